@@ -45,9 +45,13 @@ void setLogFile(const std::filesystem::path& file) {
     logFile() = std::move(stream);
 }
 
-LogCapture::LogCapture() : previous_(activeCapture()) { activeCapture() = this; }
+LogCapture::LogCapture() : previous_(activeCapture()) {
+    activeCapture() = this;
+}
 
-LogCapture::~LogCapture() { activeCapture() = previous_; }
+LogCapture::~LogCapture() {
+    activeCapture() = previous_;
+}
 
 bool LogCapture::contains(std::string_view line) const {
     return std::find(lines_.begin(), lines_.end(), line) != lines_.end();

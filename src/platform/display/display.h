@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/display/canvas.h"
+#include "platform/display/node.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::platform {
+
+// Creates display objects and holds the stage: the app's tree, with an overlay above it for
+// modal alerts. Images come from the resources folder or the documents directory and are
+// decoded once; a documents file is decoded again when it changes on disk.
+class Display {
+public:
+    Display(std::filesystem::path resources, std::filesystem::path documents, QSize screen);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+    Group& root() { return *root_; }
+    const Group& root() const { return *root_; }
+    Group& overlay() { return *overlay_; }
+    const Group& overlay() const { return *overlay_; }
+
+    const std::filesystem::path& resources() const { return resources_; }
+    const std::filesystem::path& documents() const { return documents_; }
+
+    std::shared_ptr<Group> newGroup(Group* parent);
+    // nullptr when the file is missing or does not decode: the caller picks a placeholder.
+    std::shared_ptr<ImageNode> newImage(Group* parent, const std::string& file,
+                                        ImageBase base = ImageBase::Resources);
+    bool canLoadImage(const std::string& file, ImageBase base = ImageBase::Resources);
+    std::shared_ptr<RectNode> newRect(Group* parent, double x, double y, double width,
+                                      double height);
+    std::shared_ptr<CircleNode> newCircle(Group* parent, double x, double y, double radius);
+    std::shared_ptr<LineNode> newLine(Group* parent, std::vector<QPointF> points);
+    std::shared_ptr<TextNode> newText(Group* parent, std::string text, double x, double y,
+                                      TextStyle style);
+
+private:
+    struct CachedImage {
+        std::filesystem::file_time_type modified;
+        std::shared_ptr<const QImage> image;
+    };
+    std::shared_ptr<const QImage> loadImage(const std::string& file, ImageBase base);
+
+    template <typename T> std::shared_ptr<T> place(Group* parent, std::shared_ptr<T> node) {
+        if (parent) {
+            parent->insert(node);
+        }
+        return node;
+    }
+
+    std::filesystem::path resources_;
+    std::filesystem::path documents_;
+    Canvas canvas_;
+    std::shared_ptr<Group> root_;
+    std::shared_ptr<Group> overlay_;
+    std::map<std::filesystem::path, CachedImage> images_;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,46 @@
+#include "platform/display/drawn.h"
+
+namespace velmora::platform {
+namespace {
+
+void walk(const Node& node, const QTransform& parentTransform, double parentAlpha,
+          const QRectF& clip, bool parentListening,
+          const std::function<void(const DrawnNode&)>& visit) {
+    if (!node.visible()) {
+        return;
+    }
+    const double alpha = parentAlpha * node.alpha();
+    if (alpha <= 0) {
+        return;
+    }
+    const QTransform transform = node.localTransform() * parentTransform;
+    const bool listening = parentListening || node.hasTouchHandler();
+    if (node.kind() == NodeKind::Group) {
+        const auto& group = static_cast<const Group&>(node);
+        QRectF inner = clip;
+        if (group.clip()) {
+            inner = inner.intersected(transform.mapRect(*group.clip()));
+            if (inner.isEmpty()) {
+                return;
+            }
+        }
+        for (const auto& child : group.children()) {
+            walk(*child, transform, alpha, inner, listening, visit);
+        }
+        return;
+    }
+    const QRectF bounds = transform.mapRect(node.localBounds());
+    if (!bounds.intersects(clip) && !(bounds.width() == 0 && clip.contains(bounds.topLeft()))) {
+        return;
+    }
+    visit(DrawnNode{node, transform, bounds, alpha, clip, listening});
+}
+
+} // namespace
+
+void forEachDrawn(const Group& root, const QRectF& visibleArea,
+                  const std::function<void(const DrawnNode&)>& visit) {
+    walk(root, QTransform(), 1.0, visibleArea, false, visit);
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/node.h"
+
+#include <QRectF>
+#include <QTransform>
+#include <functional>
+
+namespace velmora::platform {
+
+// One node as it is actually drawn this frame.
+struct DrawnNode {
+    const Node& node;
+    QTransform transform; // node coordinates to canvas
+    QRectF bounds;        // canvas units, after every transform and scroll offset
+    double alpha;         // multiplied down the tree
+    QRectF clip;          // canvas units; the node is drawn only inside it
+    bool listening;       // it or an enclosing group would react to a touch now
+};
+
+// Visits, back to front, every leaf that is visible, not fully transparent and inside both the
+// visible area and its clips. Painting and the dump walk the tree the same way, so what the dump
+// lists is what the screen shows.
+void forEachDrawn(const Group& root, const QRectF& visibleArea,
+                  const std::function<void(const DrawnNode&)>& visit);
+
+} // namespace velmora::platform

@@ -1,0 +1,139 @@
+#include "platform/display/renderer.h"
+
+#include "platform/display/drawn.h"
+#include "platform/display/fonts.h"
+
+#include <QPainterPath>
+
+namespace velmora::platform {
+namespace {
+
+QColor toQColor(const Color& c) {
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
+
+int alignmentFlags(TextAlign align) {
+    switch (align) {
+    case TextAlign::Center:
+        return Qt::AlignHCenter;
+    case TextAlign::Right:
+        return Qt::AlignRight;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice) {
+    const Node& node = drawn.node;
+    painter.setTransform(drawn.transform * toDevice);
+    painter.setOpacity(drawn.alpha);
+    const QRectF box = node.localBounds();
+    switch (node.kind()) {
+    case NodeKind::Rect: {
+        const auto& rect = static_cast<const RectNode&>(node);
+        painter.setPen(rect.strokeWidth() > 0 ? QPen(toQColor(rect.stroke()), rect.strokeWidth())
+                                              : QPen(Qt::NoPen));
+        painter.setBrush(toQColor(rect.fill()));
+        if (rect.cornerRadius() > 0) {
+            painter.drawRoundedRect(box, rect.cornerRadius(), rect.cornerRadius());
+        } else {
+            painter.drawRect(box);
+        }
+        break;
+    }
+    case NodeKind::Circle: {
+        const auto& circle = static_cast<const CircleNode&>(node);
+        painter.setPen(circle.strokeWidth() > 0
+                           ? QPen(toQColor(circle.stroke()), circle.strokeWidth())
+                           : QPen(Qt::NoPen));
+        painter.setBrush(toQColor(circle.fill()));
+        painter.drawEllipse(box);
+        break;
+    }
+    case NodeKind::Line: {
+        const auto& line = static_cast<const LineNode&>(node);
+        QPen pen(toQColor(line.color()), line.width());
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolyline(line.points().data(), static_cast<int>(line.points().size()));
+        break;
+    }
+    case NodeKind::Image: {
+        const auto& image = static_cast<const ImageNode&>(node);
+        painter.drawImage(box, image.image());
+        break;
+    }
+    case NodeKind::Text: {
+        const auto& text = static_cast<const TextNode&>(node);
+        const TextStyle& style = text.style();
+        painter.setFont(fontFor(style.font, style.size));
+        painter.setPen(toQColor(style.color));
+        int flags = alignmentFlags(style.align) | Qt::AlignTop;
+        if (style.wrapWidth > 0) {
+            flags |= Qt::TextWordWrap;
+        }
+        painter.drawText(box, flags, QString::fromStdString(text.text()));
+        break;
+    }
+    case NodeKind::Group:
+        break;
+    }
+}
+
+void paintTree(QPainter& painter, const Group& tree, const QRectF& area,
+               const QTransform& toDevice) {
+    forEachDrawn(tree, area, [&](const DrawnNode& drawn) {
+        painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
+        paintNode(painter, drawn, toDevice);
+    });
+}
+
+} // namespace
+
+void paintStage(QPainter& painter, const Display& display) {
+    const Canvas& canvas = display.canvas();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    painter.fillRect(QRect(QPoint(0, 0), canvas.screen()), Qt::black);
+    paintTree(painter, display.root(), canvas.visibleArea(), canvas.toScreen());
+    paintTree(painter, display.overlay(), canvas.visibleArea(), canvas.toScreen());
+    painter.setClipping(false);
+    painter.resetTransform();
+    painter.setOpacity(1);
+}
+
+QImage renderScreen(const Display& display) {
+    QImage image(display.canvas().screen(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paintStage(painter, display);
+    painter.end();
+    return image;
+}
+
+QImage renderGroup(const Group& group, double scale) {
+    // The capture starts at the group's content, wherever the group sits on the canvas.
+    const QRectF placed = group.localTransform().mapRect(group.localBounds());
+    if (placed.isEmpty() || scale <= 0) {
+        return {};
+    }
+    QImage image((placed.size() * scale).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    const QTransform toImage = QTransform::fromTranslate(-placed.left(), -placed.top()) *
+                               QTransform::fromScale(scale, scale);
+    const QRectF everything(-1e7, -1e7, 2e7, 2e7);
+    forEachDrawn(group, everything, [&](const DrawnNode& drawn) {
+        painter.setClipRect(toImage.mapRect(drawn.clip), Qt::ReplaceClip);
+        paintNode(painter, drawn, toImage);
+    });
+    painter.end();
+    return image;
+}
+
+} // namespace velmora::platform

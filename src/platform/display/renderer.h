@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/display/display.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace velmora::platform {
+
+// Paints the stage (the app's tree, then the overlay) onto a device-sized surface.
+void paintStage(QPainter& painter, const Display& display);
+
+// The device screen as it looks now.
+QImage renderScreen(const Display& display);
+
+// Paints one group and everything in it, whatever is on or off the screen, onto a transparent
+// image, `scale` pixels per canvas unit; used to capture a group to a file.
+QImage renderGroup(const Group& group, double scale);
+
+} // namespace velmora::platform

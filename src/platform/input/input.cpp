@@ -1,0 +1,166 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+
+namespace velmora::platform {
+
+const char* phaseName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Ended:
+        return "ended";
+    case TouchPhase::Cancelled:
+        return "cancelled";
+    }
+    return "cancelled";
+}
+
+namespace {
+
+void collect(const std::shared_ptr<Node>& node, const QTransform& parentTransform,
+             double parentAlpha, const QRectF& clip, QPointF point, bool wheel,
+             std::vector<std::shared_ptr<Node>>& found) {
+    if (!node->visible()) {
+        return;
+    }
+    const double alpha = parentAlpha * node->alpha();
+    if (alpha <= 0) {
+        return;
+    }
+    const QTransform transform = node->localTransform() * parentTransform;
+    const bool reacts = wheel ? static_cast<bool>(node->wheelHandler()) : node->hasTouchHandler();
+    if (reacts && clip.contains(point)) {
+        bool inverted = false;
+        const QPointF local = transform.inverted(&inverted).map(point);
+        if (inverted && node->localBounds().contains(local)) {
+            found.push_back(node);
+        }
+    }
+    if (node->kind() != NodeKind::Group) {
+        return;
+    }
+    const auto& group = static_cast<const Group&>(*node);
+    QRectF inner = clip;
+    if (group.clip()) {
+        inner = inner.intersected(transform.mapRect(*group.clip()));
+    }
+    for (const auto& child : group.children()) {
+        collect(child, transform, alpha, inner, point, wheel, found);
+    }
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Node>> Input::nodesAt(QPointF point, bool wheel) const {
+    std::vector<std::shared_ptr<Node>> found;
+    const QRectF area = display_.canvas().visibleArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    // A group found before its children is beneath them, so reversing the draw order puts the
+    // top-most first; the overlay lies above the whole app.
+    std::vector<std::shared_ptr<Node>> app;
+    for (const auto& child : display_.root().children()) {
+        collect(child, QTransform(), 1.0, area, point, wheel, app);
+    }
+    std::vector<std::shared_ptr<Node>> overlay;
+    for (const auto& child : display_.overlay().children()) {
+        collect(child, QTransform(), 1.0, area, point, wheel, overlay);
+    }
+    found.insert(found.end(), overlay.rbegin(), overlay.rend());
+    found.insert(found.end(), app.rbegin(), app.rend());
+    return found;
+}
+
+bool Input::deliver(Node& node, TouchPhase phase, QPointF pos, const Touch& touch, int id) {
+    if (!node.hasTouchHandler()) {
+        return false;
+    }
+    // Copy the handler: it may replace or clear itself while it runs.
+    const TouchHandler handler = node.touchHandler();
+    return handler(TouchEvent{phase, pos, touch.start, &node, id});
+}
+
+void Input::touch(TouchPhase phase, QPointF point, int id) {
+    if (phase == TouchPhase::Began) {
+        touches_[id] = Touch{point, {}};
+    } else if (!touches_.count(id)) {
+        return;
+    }
+    const Touch touch = touches_[id];
+    if (auto holder = touch.focus.lock()) {
+        deliver(*holder, phase, point, touch, id);
+    } else {
+        for (const auto& node : nodesAt(point)) {
+            if (deliver(*node, phase, point, touches_.count(id) ? touches_[id] : touch, id)) {
+                break;
+            }
+            // A handler that took the focus owns the rest of this touch.
+            if (touches_.count(id) && !touches_[id].focus.expired()) {
+                break;
+            }
+        }
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        touches_.erase(id);
+    }
+}
+
+void Input::setFocus(Node* node, int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) {
+        return;
+    }
+    it->second.focus = node ? node->weak_from_this() : std::weak_ptr<Node>{};
+}
+
+Node* Input::focus(int id) const {
+    auto it = touches_.find(id);
+    return it == touches_.end() ? nullptr : it->second.focus.lock().get();
+}
+
+void Input::handOver(Node& newHolder, int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) {
+        return;
+    }
+    auto previous = it->second.focus.lock();
+    it->second.focus = newHolder.weak_from_this();
+    if (previous && previous.get() != &newHolder) {
+        Touch touch = it->second;
+        deliver(*previous, TouchPhase::Cancelled, touch.start, touch, id);
+    }
+}
+
+bool Input::wheel(QPointF point, double steps) {
+    for (const auto& node : nodesAt(point, true)) {
+        const auto handler = node->wheelHandler();
+        if (handler(steps)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Input::addKeyListener(KeyListener listener) {
+    const int handle = nextKeyHandle_++;
+    keyListeners_[handle] = std::move(listener);
+    return handle;
+}
+
+void Input::removeKeyListener(int handle) {
+    keyListeners_.erase(handle);
+}
+
+bool Input::key(const std::string& name, KeyPhase phase) {
+    const KeyEvent event{name, phase};
+    auto listeners = keyListeners_;
+    for (const auto& [handle, listener] : listeners) {
+        if (listener(event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/display/display.h"
+#include "platform/input/touch_event.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::platform {
+
+enum class KeyPhase { Down, Up };
+
+struct KeyEvent {
+    std::string name; // "back", …
+    KeyPhase phase;
+};
+
+// Delivers touches, wheel steps and hardware keys. A touch goes to the top-most listening node
+// under it, then down until a handler returns true; a node that takes the focus of a touch gets
+// all its later events alone.
+class Input {
+public:
+    explicit Input(Display& display) : display_(display) {}
+
+    void touch(TouchPhase phase, QPointF canvasPoint, int id = 0);
+    void setFocus(Node* node, int id = 0);
+    Node* focus(int id = 0) const;
+    // Gives a touch to another node (a scroll view taking over a drag): the node that held it
+    // gets a cancelled event first.
+    void handOver(Node& newHolder, int id = 0);
+    bool touchActive(int id = 0) const { return touches_.count(id) > 0; }
+
+    bool wheel(QPointF canvasPoint, double steps);
+
+    using KeyListener = std::function<bool(const KeyEvent&)>;
+    int addKeyListener(KeyListener listener);
+    void removeKeyListener(int handle);
+    // True when a listener handled the key, so the platform's default action must not run.
+    bool key(const std::string& name, KeyPhase phase);
+
+    // Nodes under the point that react to touches (or with wheel=true, to the wheel),
+    // top-most first.
+    std::vector<std::shared_ptr<Node>> nodesAt(QPointF canvasPoint, bool wheel = false) const;
+
+private:
+    struct Touch {
+        QPointF start;
+        std::weak_ptr<Node> focus;
+    };
+    bool deliver(Node& node, TouchPhase phase, QPointF pos, const Touch& touch, int id);
+
+    Display& display_;
+    std::map<int, Touch> touches_;
+    std::map<int, KeyListener> keyListeners_;
+    int nextKeyHandle_ = 1;
+};
+
+} // namespace velmora::platform

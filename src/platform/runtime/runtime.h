@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QEasingCurve>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velmora::platform {
+
+class Node;
+
+using TimerId = std::uint64_t;
+using TweenId = std::uint64_t;
+
+// Which properties a tween drives, and to what; unset ones are left alone.
+struct TweenTargets {
+    std::optional<double> x, y, xScale, yScale, alpha, rotation;
+};
+
+struct TweenSpec {
+    TweenTargets to;
+    int timeMs = 500;
+    int delayMs = 0;
+    QEasingCurve::Type easing = QEasingCurve::Linear;
+    std::function<void()> onComplete;
+};
+
+// The app's clocks and everything that runs on them. Time only moves through `step`, so the
+// window (real clock) and the headless driver and tests (virtual clock) run the same code.
+// Timers and tweens hold weak references: one whose node or owner is gone never fires.
+class Runtime {
+public:
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    explicit Runtime(std::int64_t wallStartMs);
+
+    double timeMs() const { return nowMs_; }
+    std::int64_t wallClockMs() const { return wallStartMs_ + static_cast<std::int64_t>(nowMs_); }
+    std::int64_t wallClockSeconds() const { return wallClockMs() / 1000; }
+
+    // iterations 0 repeats until cancelled. An expired owner cancels the timer silently.
+    TimerId addTimer(int delayMs, std::function<void()> callback, int iterations = 1,
+                     std::weak_ptr<const void> owner = {});
+    void cancelTimer(TimerId id);
+    std::size_t pendingTimers() const;
+
+    TweenId tween(const std::shared_ptr<Node>& node, TweenSpec spec);
+    void cancelTween(TweenId id);
+    void cancelTweensOf(const Node* node);
+    bool tweensRunning() const;
+
+    // Advances both clocks by one frame of dtMs: due timers fire, then tweens move.
+    void step(double dtMs);
+    // Advances by totalMs in whole frames, calling betweenFrames after each one.
+    void advance(double totalMs, const std::function<void()>& betweenFrames = {});
+
+private:
+    struct Timer {
+        TimerId id;
+        double dueMs;
+        int delayMs;
+        int remaining; // 0 = forever
+        std::function<void()> callback;
+        std::weak_ptr<const void> owner;
+        bool hasOwner;
+    };
+    struct Tween {
+        TweenId id;
+        std::weak_ptr<Node> node;
+        TweenSpec spec;
+        double startMs;
+        bool started = false;
+        TweenTargets from;
+    };
+
+    void fireTimers();
+    void runTweens();
+    static void apply(Node& node, const TweenTargets& from, const TweenTargets& to, double k);
+
+    double nowMs_ = 0;
+    std::int64_t wallStartMs_;
+    std::uint64_t nextId_ = 1;
+    std::vector<Timer> timers_;
+    std::vector<Tween> tweens_;
+};
+
+} // namespace velmora::platform
