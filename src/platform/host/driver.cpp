@@ -1,0 +1,173 @@
+#include "platform/host/driver.h"
+
+#include "platform/display/renderer.h"
+#include "platform/host/dump.h"
+#include "platform/log/console_log.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <iostream>
+
+namespace velmora::platform {
+
+Driver::Driver(Platform& platform, std::function<void()> deliverEvents)
+    : platform_(platform), deliverEvents_(std::move(deliverEvents)) {}
+
+void Driver::advance(double ms) {
+    platform_.runtime().advance(ms, [this] {
+        if (deliverEvents_) {
+            deliverEvents_();
+        }
+    });
+}
+
+void Driver::settle(double maxMs) {
+    double spent = 0;
+    while (spent < maxMs && !platform_.device().quitRequested()) {
+        if (deliverEvents_) {
+            deliverEvents_();
+        }
+        if (!platform_.busy()) {
+            return;
+        }
+        const double dt = std::min(Runtime::kFrameMs, maxMs - spent);
+        advance(dt);
+        spent += dt;
+    }
+}
+
+void Driver::tap(QPointF point) {
+    platform_.input().touch(TouchPhase::Began, point);
+    platform_.input().touch(TouchPhase::Ended, point);
+}
+
+bool Driver::tapText(const std::string& text) {
+    auto at = findDrawnText(platform_, text);
+    if (at) {
+        tap(*at);
+    }
+    return at.has_value();
+}
+
+bool Driver::tapImage(const std::string& file) {
+    auto at = findDrawnImage(platform_, file);
+    if (at) {
+        tap(*at);
+    }
+    return at.has_value();
+}
+
+void Driver::drag(QPointF from, QPointF to, double ms) {
+    Input& input = platform_.input();
+    input.touch(TouchPhase::Began, from);
+    const int frames = std::max(1, static_cast<int>(ms / Runtime::kFrameMs));
+    for (int i = 1; i <= frames; ++i) {
+        advance(ms / frames);
+        const double k = static_cast<double>(i) / frames;
+        input.touch(TouchPhase::Moved, from + (to - from) * k);
+    }
+    input.touch(TouchPhase::Ended, to);
+}
+
+void Driver::backKey() {
+    if (platform_.device().profile() != PlatformProfile::Android) {
+        return;
+    }
+    Input& input = platform_.input();
+    const bool down = input.key("back", KeyPhase::Down);
+    const bool up = input.key("back", KeyPhase::Up);
+    if (!down && !up) {
+        platform_.device().quit();
+    }
+}
+
+void Driver::push(const std::string& json) {
+    PushNotification notification;
+    if (json != "-") {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+        if (doc.isObject()) {
+            notification.data = doc.object();
+        } else {
+            logLine("push: additional data is not a JSON object: " + json);
+        }
+    }
+    platform_.push().deliver(notification);
+}
+
+bool Driver::shot(const std::string& file) {
+    return renderScreen(platform_.display()).save(QString::fromStdString(file), "PNG");
+}
+
+bool Driver::dump(const std::string& file) {
+    QFile out(QString::fromStdString(file));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    out.write(QJsonDocument(dumpState(platform_)).toJson(QJsonDocument::Indented));
+    return true;
+}
+
+int Driver::execute(const ScriptCommand& c) {
+    const auto number = [&c](std::size_t i) { return std::stod(c.args.at(i)); };
+    const std::string where = "line " + std::to_string(c.line) + ": ";
+    if (c.name == "wait") {
+        advance(number(0));
+    } else if (c.name == "settle") {
+        settle(c.args.empty() ? 30000 : number(0));
+    } else if (c.name == "tap") {
+        tap({number(0), number(1)});
+    } else if (c.name == "tap-text") {
+        if (!tapText(c.args.at(0))) {
+            std::cerr << where << "no drawn text \"" << c.args.at(0) << "\" to tap\n";
+            return 1;
+        }
+    } else if (c.name == "tap-image") {
+        if (!tapImage(c.args.at(0))) {
+            std::cerr << where << "no drawn image " << c.args.at(0) << " to tap\n";
+            return 1;
+        }
+    } else if (c.name == "drag") {
+        drag({number(0), number(1)}, {number(2), number(3)}, c.args.size() > 4 ? number(4) : 300);
+    } else if (c.name == "key") {
+        backKey();
+    } else if (c.name == "push") {
+        push(c.args.at(0));
+    } else if (c.name == "shot") {
+        if (!shot(c.args.at(0))) {
+            std::cerr << where << "cannot write " << c.args.at(0) << "\n";
+            return 2;
+        }
+    } else if (c.name == "dump") {
+        if (!dump(c.args.at(0))) {
+            std::cerr << where << "cannot write " << c.args.at(0) << "\n";
+            return 2;
+        }
+    } else if (c.name == "expect-text" || c.name == "expect-no-text") {
+        const auto texts = drawnTexts(platform_);
+        const bool present = std::find(texts.begin(), texts.end(), c.args.at(0)) != texts.end();
+        const bool wanted = c.name == "expect-text";
+        if (present != wanted) {
+            std::cerr << where << "expected " << (wanted ? "" : "no ") << "drawn text \""
+                      << c.args.at(0) << "\"\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Driver::run(const std::vector<ScriptCommand>& script) {
+    for (const ScriptCommand& command : script) {
+        if (command.name == "exit" || platform_.device().quitRequested()) {
+            break;
+        }
+        if (const int status = execute(command); status != 0) {
+            return status;
+        }
+    }
+    return 0;
+}
+
+} // namespace velmora::platform

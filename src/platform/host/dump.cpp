@@ -1,0 +1,161 @@
+#include "platform/host/dump.h"
+
+#include "platform/display/drawn.h"
+#include "platform/host/host_options.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace velmora::platform {
+namespace {
+
+double rounded(double v) { return std::round(v * 100) / 100; }
+
+QJsonArray colorArray(const Color& c) {
+    return {rounded(c.r), rounded(c.g), rounded(c.b), rounded(c.a)};
+}
+
+QJsonArray boundsArray(const QRectF& r) {
+    return {rounded(r.x()), rounded(r.y()), rounded(r.width()), rounded(r.height())};
+}
+
+// Both layers, app first: the overlay draws above it.
+void forEachDrawnOnStage(const Platform& platform,
+                         const std::function<void(const DrawnNode&)>& visit) {
+    const Display& display = platform.display();
+    const QRectF area = display.canvas().visibleArea();
+    forEachDrawn(display.root(), area, visit);
+    forEachDrawn(display.overlay(), area, visit);
+}
+
+QJsonObject describe(const DrawnNode& drawn, bool alertShowing) {
+    QJsonObject o;
+    const Node& node = drawn.node;
+    switch (node.kind()) {
+    case NodeKind::Text: {
+        const auto& text = static_cast<const TextNode&>(node);
+        o["kind"] = "text";
+        o["text"] = QString::fromStdString(text.text());
+        o["font"] = QString::fromStdString(text.style().font);
+        o["size"] = rounded(text.style().size);
+        o["color"] = colorArray(text.style().color);
+        break;
+    }
+    case NodeKind::Image: {
+        const auto& image = static_cast<const ImageNode&>(node);
+        o["kind"] = "image";
+        o["file"] = QString::fromStdString(image.file());
+        o["base"] = image.base() == ImageBase::Resources ? "resources" : "documents";
+        break;
+    }
+    case NodeKind::Rect:
+        o["kind"] = "rect";
+        o["fill"] = colorArray(static_cast<const RectNode&>(node).fill());
+        break;
+    case NodeKind::Circle:
+        o["kind"] = "circle";
+        o["fill"] = colorArray(static_cast<const CircleNode&>(node).fill());
+        break;
+    case NodeKind::Line:
+        o["kind"] = "line";
+        o["color"] = colorArray(static_cast<const LineNode&>(node).color());
+        break;
+    case NodeKind::Group:
+        break;
+    }
+    o["bounds"] = boundsArray(drawn.bounds);
+    o["alpha"] = rounded(drawn.alpha);
+    if (!node.name().empty()) {
+        o["name"] = QString::fromStdString(node.name());
+    }
+    // Under a modal alert only the alert itself reacts.
+    const bool inAlert = node.onStage() && [&] {
+        for (const Group* p = node.parent(); p; p = p->parent()) {
+            if (p->name() == "alert") {
+                return true;
+            }
+        }
+        return false;
+    }();
+    o["listening"] = drawn.listening && (!alertShowing || inAlert);
+    return o;
+}
+
+} // namespace
+
+QJsonObject dumpState(Platform& platform) {
+    QJsonObject root;
+    const Canvas& canvas = platform.display().canvas();
+    root["time_ms"] = static_cast<qint64>(std::llround(platform.runtime().timeMs()));
+    root["now"] = QString::fromStdString(formatUtcTimestamp(platform.runtime().wallClockMs()));
+    root["screen"] = QJsonObject{{"width", canvas.screen().width()}, {"height", canvas.screen().height()}};
+    root["visible_area"] = QJsonObject{{"x", rounded(canvas.visibleArea().x())},
+                                       {"y", rounded(canvas.visibleArea().y())},
+                                       {"width", rounded(canvas.visibleArea().width())},
+                                       {"height", rounded(canvas.visibleArea().height())}};
+    const std::string& scene = platform.scenes().currentName();
+    root["scene"] = scene.empty() ? QJsonValue(QJsonValue::Null) : QString::fromStdString(scene);
+    if (const AlertInfo* alert = platform.alerts().current()) {
+        QJsonArray buttons;
+        for (const auto& b : alert->buttons) {
+            buttons.append(QString::fromStdString(b));
+        }
+        root["alert"] = QJsonObject{{"title", QString::fromStdString(alert->title)},
+                                    {"message", QString::fromStdString(alert->message)},
+                                    {"buttons", buttons}};
+    } else {
+        root["alert"] = QJsonValue(QJsonValue::Null);
+    }
+    QJsonArray opened;
+    for (const auto& url : platform.device().openedUrls()) {
+        opened.append(QString::fromStdString(url));
+    }
+    root["device"] = QJsonObject{
+        {"badge", platform.device().badge()},
+        {"scheduled_notifications", static_cast<qint64>(platform.notifications().scheduled().size())},
+        {"banner_visible", platform.ads().bannerVisible},
+        {"interstitial_loaded", platform.ads().interstitialLoaded},
+        {"opened", opened}};
+    QJsonArray objects;
+    const bool alertShowing = platform.alerts().showing();
+    forEachDrawnOnStage(platform, [&](const DrawnNode& drawn) {
+        objects.append(describe(drawn, alertShowing));
+    });
+    root["objects"] = objects;
+    return root;
+}
+
+std::optional<QPointF> findDrawnText(const Platform& platform, const std::string& text) {
+    std::optional<QPointF> found;
+    forEachDrawnOnStage(platform, [&](const DrawnNode& drawn) {
+        if (drawn.node.kind() == NodeKind::Text &&
+            static_cast<const TextNode&>(drawn.node).text() == text) {
+            found = drawn.bounds.intersected(drawn.clip).center();
+        }
+    });
+    return found;
+}
+
+std::optional<QPointF> findDrawnImage(const Platform& platform, const std::string& file) {
+    std::optional<QPointF> found;
+    forEachDrawnOnStage(platform, [&](const DrawnNode& drawn) {
+        if (drawn.node.kind() == NodeKind::Image &&
+            static_cast<const ImageNode&>(drawn.node).file() == file) {
+            found = drawn.bounds.intersected(drawn.clip).center();
+        }
+    });
+    return found;
+}
+
+std::vector<std::string> drawnTexts(const Platform& platform) {
+    std::vector<std::string> texts;
+    forEachDrawnOnStage(platform, [&](const DrawnNode& drawn) {
+        if (drawn.node.kind() == NodeKind::Text) {
+            texts.push_back(static_cast<const TextNode&>(drawn.node).text());
+        }
+    });
+    return texts;
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,114 @@
+#include "platform/host/window_host.h"
+
+#include "platform/display/renderer.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace velmora::platform {
+namespace {
+
+class PhoneWindow : public QRasterWindow {
+public:
+    explicit PhoneWindow(Platform& platform) : platform_(platform) {
+        setTitle(QStringLiteral("Velmora"));
+        const QSize device = platform.display().canvas().screen();
+        // Open at the device's shape, as large as the desktop comfortably allows.
+        const QSize available = screen() ? screen()->availableSize() : QSize(1280, 800);
+        const double fit = std::min({1.0, available.height() * 0.9 / device.height(),
+                                     available.width() * 0.9 / device.width()});
+        resize(device.toSizeF().scaled(device.toSizeF() * fit, Qt::KeepAspectRatio).toSize());
+        frames_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
+        clock_.start();
+        frames_.start(16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintStage(painter, platform_.display());
+        painted_ = displayRevision();
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        platform_.display().canvas().setScreen(size());
+        update();
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            touch(TouchPhase::Began, e->position());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() & Qt::LeftButton) {
+            touch(TouchPhase::Moved, e->position());
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            touch(TouchPhase::Ended, e->position());
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        const QPointF at = platform_.display().canvas().toCanvas(e->position());
+        platform_.input().wheel(at, e->angleDelta().y() / 120.0);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isBack(e)) {
+            platform_.input().key("back", KeyPhase::Down);
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (!isBack(e) || e->isAutoRepeat() ||
+            platform_.device().profile() != PlatformProfile::Android) {
+            return;
+        }
+        if (!platform_.input().key("back", KeyPhase::Up)) {
+            platform_.device().quit();
+        }
+    }
+
+private:
+    static bool isBack(const QKeyEvent* e) {
+        return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back;
+    }
+
+    void touch(TouchPhase phase, QPointF windowPoint) {
+        platform_.input().touch(phase, platform_.display().canvas().toCanvas(windowPoint));
+    }
+
+    void frame() {
+        const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        platform_.runtime().step(now - last_);
+        last_ = now;
+        if (displayRevision() != painted_) {
+            update();
+        }
+    }
+
+    Platform& platform_;
+    QTimer frames_;
+    QElapsedTimer clock_;
+    double last_ = 0;
+    std::uint64_t painted_ = 0;
+};
+
+} // namespace
+
+int runWindow(Platform& platform) {
+    PhoneWindow window(platform);
+    platform.device().setQuitHandler([] { QGuiApplication::quit(); });
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace velmora::platform

@@ -1,0 +1,18 @@
+#include "platform/platform.h"
+
+#include <algorithm>
+
+namespace velmora::platform {
+
+Platform::Platform(PlatformConfig config)
+    : runtime_(config.wallStartMs),
+      display_(config.resources, config.device.documents, config.screen), input_(display_),
+      scenes_(display_), alerts_(display_), device_(runtime_, config.device),
+      ads_{config.ads, false, false} {}
+
+bool Platform::busy() const {
+    return runtime_.tweensRunning() ||
+           std::any_of(probes_.begin(), probes_.end(), [](const auto& probe) { return probe(); });
+}
+
+} // namespace velmora::platform

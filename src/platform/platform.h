@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ads/ad_state.h"
+#include "platform/device/device.h"
+#include "platform/dialogs/alerts.h"
+#include "platform/display/display.h"
+#include "platform/input/input.h"
+#include "platform/notify/local_notifications.h"
+#include "platform/notify/push_client.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene_manager.h"
+
+#include <QSize>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace velmora::platform {
+
+struct PlatformConfig {
+    QSize screen{1080, 1920};
+    std::int64_t wallStartMs = 0;
+    std::filesystem::path resources;
+    DeviceConfig device;
+    AdProvider ads = AdProvider::House;
+};
+
+// Everything the app gets from the phone, in one object the app's context is built on. A test
+// builds a fresh one per case.
+class Platform {
+public:
+    explicit Platform(PlatformConfig config);
+
+    Runtime& runtime() { return runtime_; }
+    Display& display() { return display_; }
+    const Display& display() const { return display_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    Alerts& alerts() { return alerts_; }
+    Device& device() { return device_; }
+    PushClient& push() { return push_; }
+    LocalNotifications& notifications() { return notifications_; }
+    AdState& ads() { return ads_; }
+    const AdState& ads() const { return ads_; }
+
+    // Work the driver's `settle` waits for, such as requests in flight; tweens always count.
+    void addActivityProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
+    bool busy() const;
+
+private:
+    Runtime runtime_;
+    Display display_;
+    Input input_;
+    SceneManager scenes_;
+    Alerts alerts_;
+    Device device_;
+    PushClient push_;
+    LocalNotifications notifications_;
+    AdState ads_;
+    std::vector<std::function<bool()>> probes_;
+};
+
+} // namespace velmora::platform
