@@ -1,0 +1,56 @@
+#pragma once
+
+#include "i18n/traductor_pattern.h"
+#include "store/file_sqlite.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::i18n {
+
+// The phrase translator (`traductor`): turns a display text into the user's language when a
+// screen draws it. The screens write their texts in a base vocabulary (mostly Spanish, some
+// English); the English tables turn the Spanish texts into English, the Spanish tables the
+// English ones into Spanish, and each leaves the other vocabulary alone.
+class Traductor {
+public:
+    static constexpr std::string_view kDefaultLeagueLabel = "English Premier League";
+
+    // The league label is the text with which the results feed marks league fixtures; it is
+    // matched as it stands, since it comes from the settings rather than from the tables.
+    explicit Traductor(store::FileSqlite& store,
+                       std::string_view leagueLabel = kDefaultLeagueLabel);
+
+    // Substring rules in order, then the whole-text row equal to the result, if any. Any
+    // language other than "en" and "es" leaves the text as it is.
+    std::string traducir(std::string_view language, std::string_view text) const;
+
+    // The language stored now; read at every call, so a change is seen at once.
+    std::string consultarIdioma() const;
+
+private:
+    struct Rule {
+        TraductorPattern pattern;
+        std::string replacement;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    struct Tables {
+        std::vector<Rule> rules;
+        std::unordered_map<std::string, std::string, Hash, std::equal_to<>> rows;
+    };
+
+    static std::string translate(const Tables& tables, std::string_view text);
+
+    store::FileSqlite& store_;
+    Tables english_;
+    Tables spanish_;
+};
+
+} // namespace velmora::i18n
