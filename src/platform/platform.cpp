@@ -7,8 +7,8 @@ namespace velmora::platform {
 Platform::Platform(PlatformConfig config)
     : runtime_(config.wallStartMs),
       display_(config.resources, config.device.documents, config.screen), input_(display_),
-      scenes_(display_), alerts_(display_), device_(runtime_, config.device),
-      ads_{config.ads, false, false} {}
+      scenes_(display_), alerts_(display_),
+      device_(runtime_, config.device), ads_{config.ads, false, false} {}
 
 bool Platform::busy() const {
     return runtime_.tweensRunning() ||

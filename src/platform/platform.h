@@ -11,7 +11,6 @@
 #include "platform/scene/scene_manager.h"
 
 #include <QSize>
-
 #include <filesystem>
 #include <functional>
 #include <vector>

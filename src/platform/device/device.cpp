@@ -5,7 +5,8 @@
 
 namespace velmora::platform {
 
-Device::Device(Runtime& runtime, DeviceConfig config) : runtime_(runtime), config_(std::move(config)) {
+Device::Device(Runtime& runtime, DeviceConfig config)
+    : runtime_(runtime), config_(std::move(config)) {
     tzset();
 }
 

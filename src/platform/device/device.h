@@ -51,7 +51,9 @@ public:
     // Web and mail addresses handed to the desktop, in order.
     void openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return opened_; }
-    void setUrlOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+    void setUrlOpener(std::function<void(const std::string&)> opener) {
+        opener_ = std::move(opener);
+    }
 
     void quit();
     bool quitRequested() const { return quitRequested_; }

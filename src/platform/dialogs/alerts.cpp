@@ -26,7 +26,9 @@ AlertId Alerts::show(AlertInfo info, AlertListener listener) {
     return id;
 }
 
-const AlertInfo* Alerts::current() const { return open_.empty() ? nullptr : &open_.back().info; }
+const AlertInfo* Alerts::current() const {
+    return open_.empty() ? nullptr : &open_.back().info;
+}
 
 void Alerts::cancel(AlertId id) {
     auto it = std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.id == id; });
@@ -78,7 +80,8 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
     const bool stacked = info.buttons.size() > 2;
     const double buttonsHeight =
         stacked ? kButtonHeight * static_cast<double>(info.buttons.size()) : kButtonHeight;
-    const double height = kPadding + title->height() + 14 + message->height() + kPadding + buttonsHeight;
+    const double height =
+        kPadding + title->height() + 14 + message->height() + kPadding + buttonsHeight;
     const double top = centre.y() - height / 2;
 
     auto box = d.newRect(view.get(), centre.x(), centre.y(), width, height);
@@ -97,7 +100,8 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
     const auto count = static_cast<double>(info.buttons.size());
     for (std::size_t i = 0; i < info.buttons.size(); ++i) {
         const double bw = stacked ? width : width / count;
-        const double bx = stacked ? centre.x() : centre.x() - width / 2 + bw * (static_cast<double>(i) + 0.5);
+        const double bx =
+            stacked ? centre.x() : centre.x() - width / 2 + bw * (static_cast<double>(i) + 0.5);
         const double by = stacked ? buttonsTop + kButtonHeight * (static_cast<double>(i) + 0.5)
                                   : buttonsTop + kButtonHeight / 2;
         auto divider = d.newRect(view.get(), bx, by - kButtonHeight / 2, bw, 2);

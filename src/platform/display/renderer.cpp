@@ -26,6 +26,9 @@ int alignmentFlags(TextAlign align) {
 
 void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice) {
     const Node& node = drawn.node;
+    // The clip is in device pixels, so it is set before the node's own transform.
+    painter.resetTransform();
+    painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
     painter.setTransform(drawn.transform * toDevice);
     painter.setOpacity(drawn.alpha);
     const QRectF box = node.localBounds();
@@ -85,10 +88,7 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
 
 void paintTree(QPainter& painter, const Group& tree, const QRectF& area,
                const QTransform& toDevice) {
-    forEachDrawn(tree, area, [&](const DrawnNode& drawn) {
-        painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
-        paintNode(painter, drawn, toDevice);
-    });
+    forEachDrawn(tree, area, [&](const DrawnNode& drawn) { paintNode(painter, drawn, toDevice); });
 }
 
 } // namespace
@@ -128,10 +128,8 @@ QImage renderGroup(const Group& group, double scale) {
     const QTransform toImage = QTransform::fromTranslate(-placed.left(), -placed.top()) *
                                QTransform::fromScale(scale, scale);
     const QRectF everything(-1e7, -1e7, 2e7, 2e7);
-    forEachDrawn(group, everything, [&](const DrawnNode& drawn) {
-        painter.setClipRect(toImage.mapRect(drawn.clip), Qt::ReplaceClip);
-        paintNode(painter, drawn, toImage);
-    });
+    forEachDrawn(group, everything,
+                 [&](const DrawnNode& drawn) { paintNode(painter, drawn, toImage); });
     painter.end();
     return image;
 }

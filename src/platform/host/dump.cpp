@@ -4,13 +4,14 @@
 #include "platform/host/host_options.h"
 
 #include <QJsonArray>
-
 #include <cmath>
 
 namespace velmora::platform {
 namespace {
 
-double rounded(double v) { return std::round(v * 100) / 100; }
+double rounded(double v) {
+    return std::round(v * 100) / 100;
+}
 
 QJsonArray colorArray(const Color& c) {
     return {rounded(c.r), rounded(c.g), rounded(c.b), rounded(c.a)};
@@ -89,7 +90,8 @@ QJsonObject dumpState(Platform& platform) {
     const Canvas& canvas = platform.display().canvas();
     root["time_ms"] = static_cast<qint64>(std::llround(platform.runtime().timeMs()));
     root["now"] = QString::fromStdString(formatUtcTimestamp(platform.runtime().wallClockMs()));
-    root["screen"] = QJsonObject{{"width", canvas.screen().width()}, {"height", canvas.screen().height()}};
+    root["screen"] =
+        QJsonObject{{"width", canvas.screen().width()}, {"height", canvas.screen().height()}};
     root["visible_area"] = QJsonObject{{"x", rounded(canvas.visibleArea().x())},
                                        {"y", rounded(canvas.visibleArea().y())},
                                        {"width", rounded(canvas.visibleArea().width())},
@@ -111,17 +113,16 @@ QJsonObject dumpState(Platform& platform) {
     for (const auto& url : platform.device().openedUrls()) {
         opened.append(QString::fromStdString(url));
     }
-    root["device"] = QJsonObject{
-        {"badge", platform.device().badge()},
-        {"scheduled_notifications", static_cast<qint64>(platform.notifications().scheduled().size())},
-        {"banner_visible", platform.ads().bannerVisible},
-        {"interstitial_loaded", platform.ads().interstitialLoaded},
-        {"opened", opened}};
+    root["device"] = QJsonObject{{"badge", platform.device().badge()},
+                                 {"scheduled_notifications",
+                                  static_cast<qint64>(platform.notifications().scheduled().size())},
+                                 {"banner_visible", platform.ads().bannerVisible},
+                                 {"interstitial_loaded", platform.ads().interstitialLoaded},
+                                 {"opened", opened}};
     QJsonArray objects;
     const bool alertShowing = platform.alerts().showing();
-    forEachDrawnOnStage(platform, [&](const DrawnNode& drawn) {
-        objects.append(describe(drawn, alertShowing));
-    });
+    forEachDrawnOnStage(
+        platform, [&](const DrawnNode& drawn) { objects.append(describe(drawn, alertShowing)); });
     root["objects"] = objects;
     return root;
 }

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QStandardPaths>
 #include <QString>
-
 #include <functional>
 #include <map>
 #include <regex>
@@ -40,7 +39,11 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     HostOptions options;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue{
-        {"--script", [&](const std::string& v) { options.script = v; return true; }},
+        {"--script",
+         [&](const std::string& v) {
+             options.script = v;
+             return true;
+         }},
         {"--screen",
          [&](const std::string& v) {
              static const std::regex form(R"((\d{2,5})x(\d{2,5}))");
@@ -61,10 +64,26 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
              options.lang = v;
              return !v.empty();
          }},
-        {"--documents", [&](const std::string& v) { options.documents = v; return !v.empty(); }},
-        {"--resources", [&](const std::string& v) { options.resources = v; return !v.empty(); }},
-        {"--config", [&](const std::string& v) { options.config = v; return !v.empty(); }},
-        {"--feed", [&](const std::string& v) { options.feed = v; return !v.empty(); }},
+        {"--documents",
+         [&](const std::string& v) {
+             options.documents = v;
+             return !v.empty();
+         }},
+        {"--resources",
+         [&](const std::string& v) {
+             options.resources = v;
+             return !v.empty();
+         }},
+        {"--config",
+         [&](const std::string& v) {
+             options.config = v;
+             return !v.empty();
+         }},
+        {"--feed",
+         [&](const std::string& v) {
+             options.feed = v;
+             return !v.empty();
+         }},
         {"--platform",
          [&](const std::string& v) {
              if (v == "android" || v == "ios") {
@@ -73,11 +92,16 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
              }
              return false;
          }},
-        {"--model", [&](const std::string& v) { options.model = v; return !v.empty(); }},
+        {"--model",
+         [&](const std::string& v) {
+             options.model = v;
+             return !v.empty();
+         }},
         {"--ads",
          [&](const std::string& v) {
-             static const std::map<std::string, AdProvider> kinds{
-                 {"house", AdProvider::House}, {"nofill", AdProvider::NoFill}, {"off", AdProvider::Off}};
+             static const std::map<std::string, AdProvider> kinds{{"house", AdProvider::House},
+                                                                  {"nofill", AdProvider::NoFill},
+                                                                  {"off", AdProvider::Off}};
              auto it = kinds.find(v);
              if (it == kinds.end()) {
                  return false;
@@ -85,7 +109,11 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
              options.ads = it->second;
              return true;
          }},
-        {"--log", [&](const std::string& v) { options.log = v; return !v.empty(); }},
+        {"--log",
+         [&](const std::string& v) {
+             options.log = v;
+             return !v.empty();
+         }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

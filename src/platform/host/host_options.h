@@ -4,7 +4,6 @@
 #include "platform/device/device.h"
 
 #include <QSize>
-
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -15,12 +15,12 @@ struct Shape {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> table{
-        {"wait", {false, 1, 1, true}},         {"settle", {false, 0, 1, true}},
-        {"tap", {false, 2, 2, true}},          {"tap-text", {true, 1, 1, false}},
-        {"tap-image", {true, 1, 1, false}},    {"drag", {false, 4, 5, true}},
-        {"key", {false, 1, 1, false}},         {"push", {true, 1, 1, false}},
-        {"shot", {true, 1, 1, false}},         {"dump", {true, 1, 1, false}},
-        {"expect-text", {true, 1, 1, false}},  {"expect-no-text", {true, 1, 1, false}},
+        {"wait", {false, 1, 1, true}},        {"settle", {false, 0, 1, true}},
+        {"tap", {false, 2, 2, true}},         {"tap-text", {true, 1, 1, false}},
+        {"tap-image", {true, 1, 1, false}},   {"drag", {false, 4, 5, true}},
+        {"key", {false, 1, 1, false}},        {"push", {true, 1, 1, false}},
+        {"shot", {true, 1, 1, false}},        {"dump", {true, 1, 1, false}},
+        {"expect-text", {true, 1, 1, false}}, {"expect-no-text", {true, 1, 1, false}},
         {"exit", {false, 0, 0, false}},
     };
     return table;

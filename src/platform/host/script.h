@@ -9,7 +9,8 @@ namespace velmora::platform {
 struct ScriptCommand {
     int line;
     std::string name;
-    std::vector<std::string> args; // for tap-text, expect-*, push: one argument, the rest of the line
+    std::vector<std::string>
+        args; // for tap-text, expect-*, push: one argument, the rest of the line
 };
 
 // Parses a driver script: one command a line, `#` starts a comment. Returns nullopt and says

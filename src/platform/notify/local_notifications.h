@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonObject>
-
 #include <cstdint>
 #include <string>
 #include <vector>

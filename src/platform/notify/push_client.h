@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonObject>
-
 #include <functional>
 #include <optional>
 #include <string>

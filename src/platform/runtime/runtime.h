@@ -16,15 +16,20 @@ using TweenId = std::uint64_t;
 
 // Which properties a tween drives, and to what; unset ones are left alone.
 struct TweenTargets {
-    std::optional<double> x, y, xScale, yScale, alpha, rotation;
+    std::optional<double> x = {};
+    std::optional<double> y = {};
+    std::optional<double> xScale = {};
+    std::optional<double> yScale = {};
+    std::optional<double> alpha = {};
+    std::optional<double> rotation = {};
 };
 
 struct TweenSpec {
-    TweenTargets to;
+    TweenTargets to = {};
     int timeMs = 500;
     int delayMs = 0;
     QEasingCurve::Type easing = QEasingCurve::Linear;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
 };
 
 // The app's clocks and everything that runs on them. Time only moves through `step`, so the

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/settings.h"
+#include "app/shell_modules.h"
+#include "i18n/traductor.h"
+#include "platform/platform.h"
+#include "store/file_sqlite.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora::app {
+
+// The entry module (`main`): brings the app up in a fixed order (push client, local store
+// with its defaults, back-key guard, advertising, splash) and then runs the interface step,
+// which resets the per-launch tables and hands over to the top bar, the tab bar and the
+// download chain.
+class MainModule {
+public:
+    static constexpr int kSplashFadeInMs = 900;
+    static constexpr int kSplashHoldMs = 3200;
+    static constexpr int kSplashFadeOutMs = 900;
+
+    MainModule(platform::Platform& platform, const AppSettings& settings, store::FileSqlite& store,
+               const i18n::Traductor& traductor, ShellModules& modules);
+    ~MainModule();
+    MainModule(const MainModule&) = delete;
+    MainModule& operator=(const MainModule&) = delete;
+
+    // Loading the entry module: everything up to the splash.
+    void load();
+
+    void alertButton();
+    void loadSplash();
+    void closeSplash();
+    void interface();
+    void DidReceiveRemoteNotification(const platform::PushNotification& notification);
+
+    // The language read at start-up, which the exit alert keeps until the next launch.
+    const std::string& startupLanguage() const { return idioma_; }
+    bool splashShowing() const { return mainGroup_ != nullptr; }
+
+private:
+    void startup();
+
+    platform::Platform& platform_;
+    const AppSettings& settings_;
+    store::FileSqlite& store_;
+    const i18n::Traductor& traductor_;
+    ShellModules& modules_;
+
+    std::string idioma_;
+    int backKeyListener_ = 0;
+    std::shared_ptr<platform::Group> mainGroup_;
+    std::shared_ptr<platform::RectNode> backgroundSplash_;
+    std::shared_ptr<platform::ImageNode> logo_;
+    std::shared_ptr<platform::ImageNode> background_;
+    // Timers hold this as their owner, so none fires after the module is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace velmora::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velmora::app {
+
+// Settings of the build, read from velmora.conf beside the resources; a file given with
+// --config overrides what it names, and the command line overrides both.
+struct AppSettings {
+    std::string feedBaseAddress = "http://127.0.0.1:8417/";
+    std::string supportEmail;
+    std::string socialPage;
+    std::string pushAppId;
+    std::string pushSenderNumber;
+    std::string adsAppIdAndroid;
+    std::string adsInterstitialAndroid;
+    std::string adsBannerAndroid;
+    std::string adsAppIdOther;
+    std::string adsInterstitialOther;
+    std::string adsBannerOther;
+    std::string leagueLabel = "English Premier League";
+};
+
+// Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.
+AppSettings loadSettings(const std::filesystem::path& base, const std::filesystem::path& override);
+
+} // namespace velmora::app

@@ -1,0 +1,107 @@
+#include "app/app.h"
+#include "app/settings.h"
+#include "platform/display/fonts.h"
+#include "platform/host/driver.h"
+#include "platform/host/host_options.h"
+#include "platform/host/script.h"
+#include "platform/host/window_host.h"
+#include "platform/log/console_log.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+// The resources sit next to the executable in the build tree, and under share/ once installed.
+fs::path defaultResources(const char* argv0) {
+    std::error_code error;
+    const fs::path exe = fs::canonical("/proc/self/exe", error);
+    const fs::path dir = error ? fs::path(argv0).parent_path() : exe.parent_path();
+    for (const fs::path& candidate : {dir / "resources", dir / ".." / "share" / "velmora"}) {
+        if (fs::exists(candidate / "velmora.conf")) {
+            return candidate;
+        }
+    }
+    return VELMORA_INSTALLED_RESOURCES;
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = platform::parseHostOptions(args, error);
+    if (!options) {
+        std::cerr << "velmora: " << error << "\n" << platform::usage() << "\n";
+        return 2;
+    }
+    std::optional<std::vector<platform::ScriptCommand>> script;
+    if (options->headless) {
+        const auto text = readFile(options->script);
+        if (!text) {
+            std::cerr << "velmora: cannot read script " << options->script << "\n";
+            return 2;
+        }
+        script = platform::parseScript(*text, error);
+        if (!script) {
+            std::cerr << "velmora: " << options->script.string() << ": " << error << "\n";
+            return 2;
+        }
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+    if (!options->log.empty()) {
+        platform::setLogFile(options->log);
+    }
+
+    QGuiApplication qt(argc, argv);
+    if (!platform::registerAppFonts(error)) {
+        std::cerr << "velmora: " << error << "\n";
+        return 2;
+    }
+    if (options->resources.empty()) {
+        options->resources = defaultResources(argv[0]);
+    }
+    app::AppSettings settings =
+        app::loadSettings(options->resources / "velmora.conf", options->config);
+    if (!options->feed.empty()) {
+        settings.feedBaseAddress = options->feed;
+    }
+
+    platform::PlatformConfig config;
+    config.screen = options->screen;
+    config.wallStartMs = options->nowMs.value_or(QDateTime::currentMSecsSinceEpoch());
+    config.resources = options->resources;
+    config.device = {options->profile, options->model, options->lang, options->documents};
+    config.ads = options->ads;
+    platform::Platform platform(config);
+
+    app::App velmoraApp(platform, settings);
+    velmoraApp.start();
+
+    if (!options->headless) {
+        return platform::runWindow(platform);
+    }
+    platform::Driver driver(platform, [] { QCoreApplication::processEvents(); });
+    return driver.run(*script);
+}
