@@ -1,0 +1,34 @@
+#include "support/app_harness.h"
+
+#include "platform/display/renderer.h"
+#include "platform/host/host_options.h"
+
+#include <algorithm>
+
+namespace velmora::testing {
+
+AppHarness::AppHarness(HarnessOptions options)
+    : documents_(options.documents.empty() ? temp_.path() / "documents" : options.documents) {
+    platform::PlatformConfig config;
+    config.screen = options.screen;
+    config.wallStartMs = platform::parseUtcTimestamp(options.now).value_or(0);
+    config.resources = VELMORA_RESOURCES_DIR;
+    config.device = {options.profile, "Test", options.lang, documents_};
+    platform_ = std::make_unique<platform::Platform>(config);
+    app_ = std::make_unique<app::App>(
+        *platform_, app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
+    driver_ = std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
+}
+
+bool AppHarness::showsText(const std::string& text) const {
+    const auto all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+bool AppHarness::showsImage(const std::string& file) const {
+    return platform::findDrawnImage(*platform_, file).has_value();
+}
+
+QImage AppHarness::screenshot() const { return platform::renderScreen(platform_->display()); }
+
+} // namespace velmora::testing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/app.h"
+#include "platform/host/driver.h"
+#include "platform/host/dump.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+struct HarnessOptions {
+    std::string lang = "en";
+    platform::PlatformProfile profile = platform::PlatformProfile::Android;
+    std::string now = "2018-12-11T20:31:00Z";
+    QSize screen{1080, 1920};
+    std::filesystem::path documents; // empty: a fresh temporary directory
+};
+
+// The whole app on the virtual clock, with the built pictures, a temporary documents directory
+// and a fixed now, driven as a user would.
+class AppHarness {
+public:
+    explicit AppHarness(HarnessOptions options = {});
+
+    void start() { app_->start(); }
+    void advance(double ms) { driver_->advance(ms); }
+    void tap(double x, double y) { driver_->tap({x, y}); }
+    bool tapText(const std::string& text) { return driver_->tapText(text); }
+    void backKey() { driver_->backKey(); }
+    std::vector<std::string> texts() const { return platform::drawnTexts(*platform_); }
+    bool showsText(const std::string& text) const;
+    bool showsImage(const std::string& file) const;
+    QImage screenshot() const;
+
+    platform::Platform& platform() { return *platform_; }
+    app::App& app() { return *app_; }
+    const std::filesystem::path& documents() const { return documents_; }
+
+private:
+    TempDir temp_;
+    std::filesystem::path documents_;
+    std::unique_ptr<platform::Platform> platform_;
+    std::unique_ptr<app::App> app_;
+    std::unique_ptr<platform::Driver> driver_;
+};
+
+} // namespace velmora::testing

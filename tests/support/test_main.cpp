@@ -1,0 +1,23 @@
+#include "platform/display/fonts.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+// Text metrics and painting need a Qt application with the app's fonts, once per process.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    setenv("TZ", "UTC", 0);
+    QGuiApplication app(argc, argv);
+    std::string error;
+    if (!velmora::platform::registerAppFonts(error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
