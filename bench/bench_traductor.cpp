@@ -3,6 +3,7 @@
 // whole text in a hash table.
 
 #include "i18n/traductor.h"
+#include "i18n/traductor_phrase_map.h"
 #include "i18n/traductor_tables.h"
 #include "store/file_sqlite.h"
 
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -89,15 +89,8 @@ template <typename Translate> CallTiming timeCalls(benchmark::State& state, Tran
     return {elapsed.count() / calls, elapsed.count() * 1e-9};
 }
 
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
 void BM_TraductorFloorWholeTextLookup(benchmark::State& state) {
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> rows;
+    velmora::i18n::PhraseMap rows;
     for (const auto& row : velmora::i18n::englishWholeTextRows()) {
         rows.emplace(row.from, row.to);
     }
