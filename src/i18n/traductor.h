@@ -1,11 +1,11 @@
 #pragma once
 
 #include "i18n/traductor_pattern.h"
+#include "i18n/traductor_phrase_map.h"
 #include "store/file_sqlite.h"
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace velmora::i18n {
@@ -35,15 +35,9 @@ private:
         TraductorPattern pattern;
         std::string replacement;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
     struct Tables {
         std::vector<Rule> rules;
-        std::unordered_map<std::string, std::string, Hash, std::equal_to<>> rows;
+        PhraseMap rows;
     };
 
     static std::string translate(const Tables& tables, std::string_view text);

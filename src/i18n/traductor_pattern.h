@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +8,15 @@
 
 namespace velmora::i18n {
 
-// The bytes a text contains, so a rule that needs a byte the text lacks is skipped unscanned.
-using ByteSet = std::bitset<256>;
+// A one-word summary of the bytes a text contains (each byte sets bit byte % 64), so a rule
+// that needs a byte the text surely lacks is skipped without scanning. Collisions only cost a
+// needless scan, never a missed match.
+struct ByteSet {
+    std::uint64_t bits = 0;
+
+    void set(unsigned char byte) { bits |= std::uint64_t{1} << (byte % 64); }
+    bool containsAll(const ByteSet& required) const { return (required.bits & ~bits) == 0; }
+};
 
 ByteSet bytesOf(std::string_view text);
 
@@ -22,7 +29,7 @@ public:
     // A search text taken as it stands, for texts that come from the settings.
     static TraductorPattern literal(std::string_view text);
 
-    bool mayOccurIn(const ByteSet& present) const { return (required_ & present) == required_; }
+    bool mayOccurIn(const ByteSet& present) const { return present.containsAll(required_); }
 
     // Replaces every match, scanned left to right without overlap. Returns whether any was found.
     bool replaceAll(std::string& text, std::string_view replacement) const;

@@ -1,22 +1,15 @@
 #include "i18n/traductor.h"
 #include "store/file_sqlite.h"
 #include "store/store_test_support.h"
+#include "text/text_case.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace velmora::i18n {
 namespace {
 
-struct Phrase {
-    const char* text;
-    const char* translated;
-};
-
-void PrintTo(const Phrase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+using Phrase = velmora::testing::TextCase;
 
 // Every translation goes through a real store, as in the app: the language is read back from
 // the file at each call.
@@ -37,7 +30,7 @@ protected:
 class English : public TraductorTest, public ::testing::WithParamInterface<Phrase> {};
 
 TEST_P(English, TranslatesSpanishAndKeepsEnglish) {
-    EXPECT_EQ(translateIn("en", GetParam().text), GetParam().translated);
+    EXPECT_EQ(translateIn("en", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Spanish : public TraductorTest, public ::testing::WithParamInterface<Phrase> {};
 
 TEST_P(Spanish, TranslatesEnglishAndKeepsSpanish) {
-    EXPECT_EQ(translateIn("es", GetParam().text), GetParam().translated);
+    EXPECT_EQ(translateIn("es", GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,27 +1,20 @@
 #include "screens/matches/lookups/competencia.h"
+#include "text/text_case.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace velmora::matches {
 namespace {
 
-struct StageCase {
-    const char* stage;
-    const char* key;
-};
-
-void PrintTo(const StageCase& c, std::ostream* os) {
-    *os << '"' << c.stage << '"';
-}
+using StageCase = velmora::testing::TextCase;
 
 class LogoKey : public ::testing::TestWithParam<StageCase> {};
 
 TEST_P(LogoKey, FirstMatchingRowWins) {
-    EXPECT_EQ(getCompetencia(GetParam().stage), GetParam().key);
-    EXPECT_EQ(competitionLogoPath(GetParam().stage),
-              std::string("images/leagues/") + GetParam().key + ".png");
+    EXPECT_EQ(getCompetencia(GetParam().input), GetParam().expected);
+    EXPECT_EQ(competitionLogoPath(GetParam().input),
+              std::string("images/leagues/") + GetParam().expected + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,24 +1,17 @@
 #include "screens/matches/lookups/estadio.h"
+#include "text/text_case.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace velmora::matches {
 namespace {
 
-struct TeamCase {
-    const char* team;
-    const char* stadium;
-};
-
-void PrintTo(const TeamCase& c, std::ostream* os) {
-    *os << '"' << c.team << '"';
-}
+using TeamCase = velmora::testing::TextCase;
 
 class Stadium : public ::testing::TestWithParam<TeamCase> {};
 
 TEST_P(Stadium, NeedsTheExactStoredName) {
-    EXPECT_EQ(getEstadio(GetParam().team), GetParam().stadium);
+    EXPECT_EQ(getEstadio(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

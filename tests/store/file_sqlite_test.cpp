@@ -42,6 +42,12 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+void expectSettings(FileSqlite& store, const std::string& language, int reminders, int loadState) {
+    EXPECT_EQ(store.consultarTablaIdioma(), language);
+    EXPECT_EQ(store.consultarTablaNotificaciones(), reminders);
+    EXPECT_EQ(store.consultarTablaParametros(1), loadState);
+}
+
 class FileSqliteTest : public ::testing::Test {
 protected:
     std::filesystem::path documents() const { return dir_.path() / "Documents"; }
@@ -57,9 +63,7 @@ TEST_F(FileSqliteTest, FirstLaunchCreatesTheFileWithTheDefaults) {
     EXPECT_TRUE(store.isPersistent());
     EXPECT_EQ(store.path(), file());
     EXPECT_TRUE(std::filesystem::is_regular_file(file()));
-    EXPECT_EQ(store.consultarTablaIdioma(), "en");
-    EXPECT_EQ(store.consultarTablaNotificaciones(), 1);
-    EXPECT_EQ(store.consultarTablaParametros(1), 0);
+    expectSettings(store, "en", 1, 0);
 
     RawDatabase raw(file());
     EXPECT_EQ(raw.column("SELECT DESCRIPCION FROM PARAMETROS WHERE idPARAM = 1"),
@@ -111,9 +115,7 @@ TEST_F(FileSqliteTest, SecondLaunchKeepsTheUsersSettingsButRebuildsTheLoadState)
     FileSqlite second;
     launch(second, documents(), "es");
 
-    EXPECT_EQ(second.consultarTablaIdioma(), "en");
-    EXPECT_EQ(second.consultarTablaNotificaciones(), 0);
-    EXPECT_EQ(second.consultarTablaParametros(1), 0);
+    expectSettings(second, "en", 0, 0);
 }
 
 TEST_F(FileSqliteTest, InsertKeepsAnExistingRow) {
@@ -123,9 +125,7 @@ TEST_F(FileSqliteTest, InsertKeepsAnExistingRow) {
     store.insertDatosNotificaciones(1, 0);
     store.insertDatosParametros(1, "otra", 1);
 
-    EXPECT_EQ(store.consultarTablaIdioma(), "es");
-    EXPECT_EQ(store.consultarTablaNotificaciones(), 1);
-    EXPECT_EQ(store.consultarTablaParametros(1), 0);
+    expectSettings(store, "es", 1, 0);
 }
 
 TEST_F(FileSqliteTest, PartidoIsEmptiedAtEveryLaunch) {
@@ -216,9 +216,7 @@ TEST_P(UnusableDocumentsTest, FallsBackToMemoryWithOneLogLine) {
 
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_FALSE(store.isPersistent());
-    EXPECT_EQ(store.consultarTablaIdioma(), "en");
-    EXPECT_EQ(store.consultarTablaNotificaciones(), 1);
-    EXPECT_EQ(store.consultarTablaParametros(1), 0);
+    expectSettings(store, "en", 1, 0);
 
     store.updateTablaIdioma("es", 1);
     store.updateTablaNotificaciones(0, 1);

@@ -8,32 +8,27 @@
 namespace velmora::text {
 namespace {
 
-constexpr std::array<Replacement, 9> kCapitalAccents{{
+// The small accented vowels and "ñ" become capitals in every display form.
+constexpr std::array<Replacement, 6> kCapitalVowels{{
+    {"á", "Á"},
+    {"é", "É"},
+    {"í", "Í"},
+    {"ó", "Ó"},
+    {"ú", "Ú"},
+    {"ñ", "Ñ"},
+}};
+
+constexpr std::array<Replacement, 3> kCapitalLetters{{
     {"ø", "Ø"},
     {"ö", "Ö"},
     {"ș", "Ș"},
-    {"á", "Á"},
-    {"é", "É"},
-    {"í", "Í"},
-    {"ó", "Ó"},
-    {"ú", "Ú"},
-    {"ñ", "Ñ"},
 }};
 
-constexpr std::array<Replacement, 9> kPlainSAndSmallStroke{{
+constexpr std::array<Replacement, 3> kPlainSAndSmallStroke{{
     {"Ș", "s"},
     {"ș", "s"},
     {"Ø", "ø"},
-    {"á", "Á"},
-    {"é", "É"},
-    {"í", "Í"},
-    {"ó", "Ó"},
-    {"ú", "Ú"},
-    {"ñ", "Ñ"},
 }};
-
-// A feed typo that glues a "z" to the Spanish "por".
-constexpr Replacement kZporFix{"zpor", "por"};
 
 } // namespace
 
@@ -50,12 +45,14 @@ std::string replaceCharsB(std::string_view name) {
 std::string replaceCharsC(std::string_view name) {
     std::string result(name);
     applyReplacements(result, kPlainSAndSmallStroke);
+    applyReplacements(result, kCapitalVowels);
     return result;
 }
 
 std::string replaceCharsD(std::string_view name) {
     std::string result(name);
-    applyReplacements(result, kCapitalAccents);
+    applyReplacements(result, kCapitalLetters);
+    applyReplacements(result, kCapitalVowels);
     return result;
 }
 
