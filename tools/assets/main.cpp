@@ -1,13 +1,14 @@
 // velmora-assets: draws every picture the app names into its images folder.
 //
 //   velmora-assets --out DIR [--icon FILE]
-//   velmora-assets --contact-sheet FILE [--scale S] [--filter TEXT]
+//   velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]
 
 #include "tools/assets/catalogue.h"
 #include "tools/assets/fonts.h"
 #include "tools/assets/output.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 
@@ -25,7 +26,7 @@ struct Options {
 
 void printUsage() {
     std::fputs("usage: velmora-assets --out DIR [--icon FILE]\n"
-               "       velmora-assets --contact-sheet FILE [--scale S] [--filter TEXT]\n",
+               "       velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]\n",
                stderr);
 }
 
@@ -75,7 +76,8 @@ int run(const Options& options, const Studio& studio) {
         return 1;
     }
     if (!options.sheet.isEmpty()) {
-        std::erase_if(pictures, [&](const Picture& p) { return !p.path.contains(options.filter); });
+        const QRegularExpression filter(options.filter);
+        std::erase_if(pictures, [&](const Picture& p) { return !p.path.contains(filter); });
         if (!contactSheet(pictures, studio, options.scale).save(options.sheet)) {
             std::fprintf(stderr, "velmora-assets: cannot write %s\n", qPrintable(options.sheet));
             return 1;
