@@ -2,6 +2,7 @@
 #include "tools/assets/shirt.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 namespace velmora::assets {
 namespace {
@@ -27,20 +28,16 @@ QPainterPath shirtOutline() {
 }
 
 QPainterPath sleeves() {
-    QPainterPath path;
-    path.moveTo(18, 17);
-    path.lineTo(30, 12);
-    path.lineTo(24, 44);
-    path.lineTo(17, 49);
-    path.lineTo(3, 40);
-    path.closeSubpath();
-    path.moveTo(82, 17);
-    path.lineTo(70, 12);
-    path.lineTo(76, 44);
-    path.lineTo(83, 49);
-    path.lineTo(97, 40);
-    path.closeSubpath();
-    return path;
+    QPainterPath left;
+    left.moveTo(18, 17);
+    left.lineTo(30, 12);
+    left.lineTo(24, 44);
+    left.lineTo(17, 49);
+    left.lineTo(3, 40);
+    left.closeSubpath();
+    // The right sleeve is the left one mirrored about the shirt's middle.
+    const QTransform mirror(-1, 0, 0, 1, 100, 0);
+    return left.united(mirror.map(left));
 }
 
 // Pitch of the line-up view: the team's half, its goal at the top and the halfway line at the

@@ -10,19 +10,28 @@ using namespace velmora::style;
 
 constexpr int kWidth = 768;
 
+// A wash of floodlight from above and faint pitch markings give the large surfaces depth
+// without competing with the rows and texts drawn on them.
+void floodlight(QPainter& p, const QRectF& area, QPointF source, qreal reach, style::Colour colour,
+                qreal strength) {
+    QRadialGradient glow(source, reach);
+    glow.setColorAt(0, qcolour(colour, strength));
+    glow.setColorAt(1, qcolour(colour, 0));
+    p.fillRect(area, glow);
+}
+
+void centreMarkings(QPainter& p, QPointF centre, qreal radius, qreal alpha, qreal width) {
+    p.setPen(QPen(qcolour(kWhite, alpha), width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, radius, radius);
+    p.drawLine(QPointF(0, centre.y()), QPointF(kWidth, centre.y()));
+}
+
 void paintBackground(QPainter& p) {
     const QRectF area(0, 0, kWidth, 1024);
     p.fillRect(area, verticalGradient(area, qcolour(kBackground), qcolour(kBackgroundDeep)));
-    // A wash of floodlight from the top and a faint pitch motif give depth without competing
-    // with the rows drawn on top.
-    QRadialGradient glow(QPointF(384, -120), 760);
-    glow.setColorAt(0, qcolour(kAccentBlue, 0.22));
-    glow.setColorAt(1, qcolour(kAccentBlue, 0));
-    p.fillRect(area, glow);
-    p.setPen(QPen(qcolour(kWhite, 0.035), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(384, 640), 210, 210);
-    p.drawLine(QPointF(0, 640), QPointF(kWidth, 640));
+    floodlight(p, area, QPointF(384, -120), 760, kAccentBlue, 0.22);
+    centreMarkings(p, QPointF(384, 640), 210, 0.035, 3);
     p.drawRect(QRectF(164, 880, 440, 200));
 }
 
@@ -65,27 +74,30 @@ void paintRow(QPainter& p, qreal height, bool pressed) {
     bottomHairline(p, area.size(), qcolour(kBackgroundDeep));
 }
 
-void paintDateBand(QPainter& p) {
-    const QRectF area(0, 0, kWidth, 40);
-    p.fillRect(area, verticalGradient(area, blend(kBarSlate, kBackgroundDeep, 0.2),
-                                      blend(kBarSlate, kBackgroundDeep, 0.45)));
-    p.fillRect(QRectF(0, 0, kWidth, 1), qcolour(kHairline, 0.7));
+// A full-width band of the given height: slate shading from top to bottom, a dark hairline
+// under it and, for bands that stand out from the rows around them, a light one on top.
+void paintBand(QPainter& p, qreal height, const QColor& top, const QColor& bottom,
+               bool lightTopEdge) {
+    const QRectF area(0, 0, kWidth, height);
+    p.fillRect(area, verticalGradient(area, top, bottom));
+    if (lightTopEdge) {
+        p.fillRect(QRectF(0, 0, kWidth, 1), qcolour(kHairline, 0.7));
+    }
     bottomHairline(p, area.size(), qcolour(kBackgroundDeep));
+}
+
+void paintDateBand(QPainter& p) {
+    paintBand(p, 40, blend(kBarSlate, kBackgroundDeep, 0.2),
+              blend(kBarSlate, kBackgroundDeep, 0.45), true);
 }
 
 void paintHeaderBand(QPainter& p) {
-    const QRectF area(0, 0, kWidth, 50);
-    p.fillRect(area, verticalGradient(area, blend(kBarSlate, kWhite, 0.05),
-                                      blend(kBarSlate, kBackgroundDeep, 0.2)));
-    bottomHairline(p, area.size(), qcolour(kBackgroundDeep));
+    paintBand(p, 50, blend(kBarSlate, kWhite, 0.05), blend(kBarSlate, kBackgroundDeep, 0.2), false);
 }
 
 void paintSeparator(QPainter& p) {
-    const QRectF area(0, 0, kWidth, 56);
-    p.fillRect(area, verticalGradient(area, blend(kBarSlate, kBackgroundDeep, 0.1),
-                                      blend(kBarSlate, kBackgroundDeep, 0.4)));
-    p.fillRect(QRectF(0, 0, kWidth, 1), qcolour(kHairline, 0.7));
-    bottomHairline(p, area.size(), qcolour(kBackgroundDeep));
+    paintBand(p, 56, blend(kBarSlate, kBackgroundDeep, 0.1), blend(kBarSlate, kBackgroundDeep, 0.4),
+              true);
 }
 
 void paintStageHeader(QPainter& p, qreal height) {
@@ -94,14 +106,8 @@ void paintStageHeader(QPainter& p, qreal height) {
     const QRectF area(0, 0, kWidth, height);
     p.fillRect(
         area, verticalGradient(area, blend(kBarSlate, kBackgroundDeep, 0.3), qcolour(kBackground)));
-    QRadialGradient light(QPointF(384, -40), 520);
-    light.setColorAt(0, qcolour(kLightBlue, 0.28));
-    light.setColorAt(1, qcolour(kLightBlue, 0));
-    p.fillRect(area, light);
-    p.setPen(QPen(qcolour(kWhite, 0.05), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(384, height * 0.55), 120, 120);
-    p.drawLine(QPointF(0, height * 0.55), QPointF(kWidth, height * 0.55));
+    floodlight(p, area, QPointF(384, -40), 520, kLightBlue, 0.28);
+    centreMarkings(p, QPointF(384, height * 0.55), 120, 0.05, 2);
     p.fillRect(QRectF(0, height - 2, kWidth, 2), qcolour(kBackgroundDeep));
 }
 
@@ -112,18 +118,17 @@ void paintScorerHeader(QPainter& p) {
     sweep.setColorAt(0.6, qcolour(kBarSlate));
     sweep.setColorAt(1, blend(kAccentBlue, kBarSlate, 0.55));
     p.fillRect(area, sweep);
-    QPainterPath stripe;
-    stripe.moveTo(470, 0);
-    stripe.lineTo(560, 0);
-    stripe.lineTo(400, 300);
-    stripe.lineTo(310, 300);
-    p.fillPath(stripe, qcolour(kWhite, 0.04));
-    QPainterPath accent;
-    accent.moveTo(590, 0);
-    accent.lineTo(610, 0);
-    accent.lineTo(450, 300);
-    accent.lineTo(430, 300);
-    p.fillPath(accent, qcolour(kTabGreen, 0.35));
+    // Two slanted stripes across the header, leaning like a player in his stride.
+    const auto slant = [&p](qreal topLeft, qreal width, const QColor& colour) {
+        QPainterPath stripe;
+        stripe.moveTo(topLeft, 0);
+        stripe.lineTo(topLeft + width, 0);
+        stripe.lineTo(topLeft + width - 160, 300);
+        stripe.lineTo(topLeft - 160, 300);
+        p.fillPath(stripe, colour);
+    };
+    slant(470, 90, qcolour(kWhite, 0.04));
+    slant(590, 20, qcolour(kTabGreen, 0.35));
     p.fillRect(area, verticalGradient(area, QColor(0, 0, 0, 0), qcolour(kBackgroundDeep, 0.45)));
     p.fillRect(QRectF(0, 296, kWidth, 4), qcolour(kTabGreen));
 }
