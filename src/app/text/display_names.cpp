@@ -32,9 +32,6 @@ constexpr std::array<Replacement, 9> kPlainSAndSmallStroke{{
     {"ñ", "Ñ"},
 }};
 
-// A feed typo that glues a "z" to the Spanish "por".
-constexpr Replacement kZporFix{"zpor", "por"};
-
 } // namespace
 
 std::string replaceCharsA(std::string_view name) {

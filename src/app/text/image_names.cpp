@@ -30,8 +30,6 @@ constexpr std::array<Replacement, 2> kHyphens{{
     {"'", "-"},
 }};
 
-constexpr Replacement kZporFix{"zpor", "por"};
-
 } // namespace
 
 std::string replaceCharsImage1(std::string_view name) {

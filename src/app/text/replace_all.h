@@ -12,6 +12,9 @@ struct Replacement {
     std::string_view to;
 };
 
+// A feed typo that glues a "z" to the Spanish "por"; several name forms repair it.
+inline constexpr Replacement kZporFix{"zpor", "por"};
+
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
 
 // Applies the steps in order, each to the result of the one before, so a character produced by
