@@ -2,10 +2,12 @@
 //
 //   velmora-assets --out DIR [--icon FILE]
 //   velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]
+//   velmora-assets --preview FILE
 
 #include "tools/assets/catalogue.h"
 #include "tools/assets/fonts.h"
 #include "tools/assets/output.h"
+#include "tools/assets/preview.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -20,13 +22,14 @@ using namespace velmora::assets;
 constexpr double kPhoneScale = 1.875;
 
 struct Options {
-    QString out, icon, sheet, filter;
+    QString out, icon, sheet, filter, preview;
     double scale = kPhoneScale;
 };
 
 void printUsage() {
     std::fputs("usage: velmora-assets --out DIR [--icon FILE]\n"
-               "       velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]\n",
+               "       velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]\n"
+               "       velmora-assets --preview FILE\n",
                stderr);
 }
 
@@ -43,6 +46,8 @@ bool parse(const QStringList& args, Options& options) {
             options.icon = value;
         } else if (flag == "--contact-sheet") {
             options.sheet = value;
+        } else if (flag == "--preview") {
+            options.preview = value;
         } else if (flag == "--filter") {
             options.filter = value;
         } else if (flag == "--scale") {
@@ -55,7 +60,7 @@ bool parse(const QStringList& args, Options& options) {
             return false;
         }
     }
-    return !options.out.isEmpty() || !options.sheet.isEmpty();
+    return !options.out.isEmpty() || !options.sheet.isEmpty() || !options.preview.isEmpty();
 }
 
 int run(const Options& options, const Studio& studio) {
@@ -73,6 +78,10 @@ int run(const Options& options, const Studio& studio) {
     }
     if (!options.icon.isEmpty() && !writePicture(appIcon(studio), options.icon)) {
         std::fprintf(stderr, "velmora-assets: cannot write %s\n", qPrintable(options.icon));
+        return 1;
+    }
+    if (!options.preview.isEmpty() && !phonePreview(pictures, studio).save(options.preview)) {
+        std::fprintf(stderr, "velmora-assets: cannot write %s\n", qPrintable(options.preview));
         return 1;
     }
     if (!options.sheet.isEmpty()) {

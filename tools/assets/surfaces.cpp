@@ -32,7 +32,6 @@ void paintBackground(QPainter& p) {
     p.fillRect(area, verticalGradient(area, qcolour(kBackground), qcolour(kBackgroundDeep)));
     floodlight(p, area, QPointF(384, -120), 760, kAccentBlue, 0.22);
     centreMarkings(p, QPointF(384, 640), 210, 0.035, 3);
-    p.drawRect(QRectF(164, 880, 440, 200));
 }
 
 void paintNavbar(QPainter& p) {
@@ -146,10 +145,13 @@ void paintMatchTabButton(QPainter& p) {
     p.fillRect(QRectF(0, 0, 384, 80), qcolour(kWhite, 0.025));
 }
 
+// Low enough that the running clock, centred 32 units under the box's centre, clears it.
+constexpr QSize kResultBox{140, 46};
+
 void paintResultBox(QPainter& p, bool live) {
-    const QRectF box(1, 1, 148, 62);
+    const QRectF box = QRectF(QPointF(0, 0), kResultBox).adjusted(1, 1, -1, -1);
     QPainterPath shape;
-    shape.addRoundedRect(box, 14, 14);
+    shape.addRoundedRect(box, 12, 12);
     if (live) {
         p.fillPath(shape, verticalGradient(box, blend(kTabGreen, kBackgroundDeep, 0.62),
                                            blend(kTabGreen, kBackgroundDeep, 0.8)));
@@ -205,9 +207,8 @@ Pictures surfacePictures(const Studio& studio) {
         {"images/fondo_fecha.png", {kWidth, 40}, paintDateBand},
         {"images/fondo_header.png", {kWidth, 50}, paintHeaderBand},
         {"images/partido_separador.png", {kWidth, 56}, paintSeparator},
-        {"images/fondo_resultado.png", {150, 64}, [](QPainter& p) { paintResultBox(p, false); }},
-        {"images/fondo_resultado_live.png",
-         {150, 64},
+        {"images/fondo_resultado.png", kResultBox, [](QPainter& p) { paintResultBox(p, false); }},
+        {"images/fondo_resultado_live.png", kResultBox,
          [](QPainter& p) { paintResultBox(p, true); }},
         {"images/partido_message.png", {320, 84}, paintMessageBand},
         {"images/partido_fondo_resultado.png",
