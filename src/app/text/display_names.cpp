@@ -8,10 +8,8 @@
 namespace velmora::text {
 namespace {
 
-constexpr std::array<Replacement, 9> kCapitalAccents{{
-    {"ø", "Ø"},
-    {"ö", "Ö"},
-    {"ș", "Ș"},
+// The small accented vowels and "ñ" become capitals in every display form.
+constexpr std::array<Replacement, 6> kCapitalVowels{{
     {"á", "Á"},
     {"é", "É"},
     {"í", "Í"},
@@ -20,16 +18,16 @@ constexpr std::array<Replacement, 9> kCapitalAccents{{
     {"ñ", "Ñ"},
 }};
 
-constexpr std::array<Replacement, 9> kPlainSAndSmallStroke{{
+constexpr std::array<Replacement, 3> kCapitalLetters{{
+    {"ø", "Ø"},
+    {"ö", "Ö"},
+    {"ș", "Ș"},
+}};
+
+constexpr std::array<Replacement, 3> kPlainSAndSmallStroke{{
     {"Ș", "s"},
     {"ș", "s"},
     {"Ø", "ø"},
-    {"á", "Á"},
-    {"é", "É"},
-    {"í", "Í"},
-    {"ó", "Ó"},
-    {"ú", "Ú"},
-    {"ñ", "Ñ"},
 }};
 
 } // namespace
@@ -47,12 +45,14 @@ std::string replaceCharsB(std::string_view name) {
 std::string replaceCharsC(std::string_view name) {
     std::string result(name);
     applyReplacements(result, kPlainSAndSmallStroke);
+    applyReplacements(result, kCapitalVowels);
     return result;
 }
 
 std::string replaceCharsD(std::string_view name) {
     std::string result(name);
-    applyReplacements(result, kCapitalAccents);
+    applyReplacements(result, kCapitalLetters);
+    applyReplacements(result, kCapitalVowels);
     return result;
 }
 
