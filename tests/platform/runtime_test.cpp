@@ -2,7 +2,6 @@
 #include "platform/runtime/runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +25,8 @@ TEST(RuntimeTimers, OneShotFiresOnceAtItsDelay) {
 TEST(RuntimeTimers, RepeatingWithoutLimitKeepsFiringUntilCancelled) {
     Runtime runtime(0);
     int fired = 0;
-    const TimerId id = runtime.addTimer(1000, [&] { ++fired; }, 0);
+    const TimerId id = runtime.addTimer(
+        1000, [&] { ++fired; }, 0);
     runtime.advance(5010);
     EXPECT_EQ(fired, 5);
     runtime.cancelTimer(id);
@@ -47,7 +47,8 @@ TEST(RuntimeTimers, TimerWhoseOwnerIsGoneNeverFires) {
     Runtime runtime(0);
     bool fired = false;
     auto owner = std::make_shared<Group>();
-    runtime.addTimer(50, [&] { fired = true; }, 1, owner);
+    runtime.addTimer(
+        50, [&] { fired = true; }, 1, owner);
     owner.reset();
     runtime.advance(500);
     EXPECT_FALSE(fired);
@@ -83,10 +84,11 @@ TEST_P(TweenEasing, ReachesItsTargetsExactlyAndCallsCompletionOnce) {
     auto node = std::make_shared<RectNode>(10, 10);
     node->setPosition(0, 0);
     int completed = 0;
-    runtime.tween(node, {.to = {.x = 300.0, .y = -40.0, .xScale = 2.0, .alpha = 0.25, .rotation = 90.0},
-                         .timeMs = 900,
-                         .easing = GetParam().easing,
-                         .onComplete = [&] { ++completed; }});
+    runtime.tween(node,
+                  {.to = {.x = 300.0, .y = -40.0, .xScale = 2.0, .alpha = 0.25, .rotation = 90.0},
+                   .timeMs = 900,
+                   .easing = GetParam().easing,
+                   .onComplete = [&] { ++completed; }});
     runtime.advance(450);
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(runtime.tweensRunning());
@@ -139,8 +141,10 @@ TEST(Tween, CompletionsOfOneFrameRunInTheOrderTheTweensWereStarted) {
     auto a = std::make_shared<RectNode>(1, 1);
     auto b = std::make_shared<RectNode>(1, 1);
     std::vector<std::string> order;
-    runtime.tween(b, {.to = {.x = 1.0}, .timeMs = 100, .onComplete = [&] { order.push_back("first"); }});
-    runtime.tween(a, {.to = {.x = 1.0}, .timeMs = 100, .onComplete = [&] { order.push_back("second"); }});
+    runtime.tween(
+        b, {.to = {.x = 1.0}, .timeMs = 100, .onComplete = [&] { order.push_back("first"); }});
+    runtime.tween(
+        a, {.to = {.x = 1.0}, .timeMs = 100, .onComplete = [&] { order.push_back("second"); }});
     runtime.advance(200);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
 }
@@ -149,7 +153,8 @@ TEST(Tween, NodeThatIsGoneNeverGetsItsCompletion) {
     Runtime runtime(0);
     auto node = std::make_shared<RectNode>(1, 1);
     bool completed = false;
-    runtime.tween(node, {.to = {.alpha = 0.0}, .timeMs = 100, .onComplete = [&] { completed = true; }});
+    runtime.tween(node,
+                  {.to = {.alpha = 0.0}, .timeMs = 100, .onComplete = [&] { completed = true; }});
     node.reset();
     runtime.advance(500);
     EXPECT_FALSE(completed);

@@ -2,7 +2,6 @@
 #include "platform/input/input.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -132,9 +131,8 @@ TEST_F(TouchTest, TouchInTheOverlayNeverReachesTheApp) {
 }
 
 TEST_F(TouchTest, KeyListenersDecideWhetherTheKeyIsHandled) {
-    const int handle = input.addKeyListener([](const KeyEvent& key) {
-        return key.name == "back" && key.phase == KeyPhase::Up;
-    });
+    const int handle = input.addKeyListener(
+        [](const KeyEvent& key) { return key.name == "back" && key.phase == KeyPhase::Up; });
     EXPECT_FALSE(input.key("back", KeyPhase::Down));
     EXPECT_TRUE(input.key("back", KeyPhase::Up));
     EXPECT_FALSE(input.key("volumeUp", KeyPhase::Up));

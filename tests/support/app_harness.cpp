@@ -16,8 +16,10 @@ AppHarness::AppHarness(HarnessOptions options)
     config.device = {options.profile, "Test", options.lang, documents_};
     platform_ = std::make_unique<platform::Platform>(config);
     app_ = std::make_unique<app::App>(
-        *platform_, app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
-    driver_ = std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
+        *platform_,
+        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
+    driver_ =
+        std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
 }
 
 bool AppHarness::showsText(const std::string& text) const {
@@ -29,6 +31,8 @@ bool AppHarness::showsImage(const std::string& file) const {
     return platform::findDrawnImage(*platform_, file).has_value();
 }
 
-QImage AppHarness::screenshot() const { return platform::renderScreen(platform_->display()); }
+QImage AppHarness::screenshot() const {
+    return platform::renderScreen(platform_->display());
+}
 
 } // namespace velmora::testing

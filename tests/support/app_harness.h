@@ -7,7 +7,6 @@
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
 #include "platform/display/fonts.h"
 
 #include <QGuiApplication>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <iostream>
 
 // Text metrics and painting need a Qt application with the app's fonts, once per process.
