@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEasingCurve>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +43,8 @@ public:
     explicit Runtime(std::int64_t wallStartMs);
 
     double timeMs() const { return nowMs_; }
-    std::int64_t wallClockMs() const { return wallStartMs_ + static_cast<std::int64_t>(nowMs_); }
+    // Frame steps of 1000/60 ms add up with rounding errors, so whole milliseconds are rounded.
+    std::int64_t wallClockMs() const { return wallStartMs_ + std::llround(nowMs_); }
     std::int64_t wallClockSeconds() const { return wallClockMs() / 1000; }
 
     // iterations 0 repeats until cancelled. An expired owner cancels the timer silently.
