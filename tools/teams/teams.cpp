@@ -293,7 +293,6 @@ constexpr std::array kTeams{
          "Mexico",
          false},
     Team{"España", NationalTeam, {198, 11, 30}, {255, 196, 0}, "", "Madrid", "Spain", false},
-    Team{"Perú", NationalTeam, white, {217, 16, 35}, "Estadio Nacional", "Lima", "Peru", false},
 
     // Clubs of the other competition whose fixtures share the cup document.
     Team{"América",
