@@ -127,7 +127,10 @@ void decideTie(Tie& tie, std::vector<Fixture>& legs, Random& random) {
     if (legs.size() == 2) {
         const std::string& through = tie.winner == 1 ? tie.first : tie.second;
         last.nextRound = last.home == through ? 1 : 2;
-        last.message = "Global " + tie.summary + how;
+        // The message reads from the deciding match's home side, as its score does.
+        const bool secondAtHome = last.home == tie.second;
+        last.message = "Global " + std::to_string(secondAtHome ? second : first) + "-" +
+                       std::to_string(secondAtHome ? first : second) + how;
     }
 }
 
