@@ -1,0 +1,268 @@
+#include "tools/feed/server.h"
+
+#include <chrono>
+#include <fstream>
+#include <httplib.h>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
+
+namespace velmora::feedgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kGarbage = "<<< velmora feed: this body is not JSON {\"fixtures\": [";
+constexpr std::string_view kErrorPage =
+    "<!DOCTYPE html>\n<html><head><title>500 Internal Server Error</title></head>\n"
+    "<body><h1>Internal Server Error</h1><p>The server could not complete the request.</p>"
+    "</body></html>\n";
+constexpr auto kStallLimit = std::chrono::seconds(60);
+
+std::mutex logMutex;
+
+void logLine(const std::string& line) {
+    const std::lock_guard lock(logMutex);
+    std::cout << line << std::endl;
+}
+
+std::string contentTypeOf(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension == ".json") {
+        return "application/json; charset=utf-8";
+    }
+    if (extension == ".png") {
+        return "image/png";
+    }
+    if (extension == ".html") {
+        return "text/html; charset=utf-8";
+    }
+    return "application/octet-stream";
+}
+
+std::optional<std::string> readWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string_view faultName(Fault fault) {
+    switch (fault) {
+    case Fault::Null:
+        return "null";
+    case Fault::Empty:
+        return "empty";
+    case Fault::Garbage:
+        return "garbage";
+    case Fault::Status500:
+        return "status500";
+    case Fault::Reset:
+        return "reset";
+    case Fault::Truncate:
+        return "truncate";
+    case Fault::Stall:
+        return "stall";
+    }
+    return "";
+}
+
+int peerPort(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    }
+    if (address.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    }
+    return -1;
+}
+
+// httplib does not hand its handlers the connection, so the socket is found among the process's
+// descriptors by the client's port, and aborted: the linger setting makes the close a reset, and
+// the response that httplib then tries to write goes nowhere.
+void abortConnection(const httplib::Request& request) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+        int descriptor = -1;
+        try {
+            descriptor = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+            peerPort(peer) != request.remote_port) {
+            continue;
+        }
+        const linger abortive{1, 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        shutdown(descriptor, SHUT_RDWR);
+        return;
+    }
+}
+
+} // namespace
+
+std::optional<Fault> faultNamed(std::string_view name) {
+    for (const Fault fault : {Fault::Null, Fault::Empty, Fault::Garbage, Fault::Status500,
+                              Fault::Reset, Fault::Truncate, Fault::Stall}) {
+        if (faultName(fault) == name) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> resolveUnder(const fs::path& root, std::string_view requestPath) {
+    if (requestPath.find('\0') != std::string_view::npos ||
+        requestPath.find('\\') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    while (!requestPath.empty() && requestPath.front() == '/') {
+        requestPath.remove_prefix(1);
+    }
+    const fs::path relative{std::string(requestPath)};
+    for (const fs::path& part : relative) {
+        if (part == "..") {
+            return std::nullopt;
+        }
+    }
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(root, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const fs::path target = fs::weakly_canonical(base / relative, error);
+    if (error) {
+        return std::nullopt;
+    }
+    // Links inside the folder may not lead out of it either.
+    const auto [rootEnd, targetIt] =
+        std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    if (rootEnd != base.end()) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+namespace {
+void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping,
+                  const httplib::Request& request, httplib::Response& response);
+} // namespace
+
+FeedServer::FeedServer(ServeOptions options)
+    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        serveRequest(options_, stopping_, request, response);
+    });
+    server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        std::string line = request.method + " " + request.path + " " +
+                           std::to_string(response.status) + " " +
+                           std::to_string(response.body.size()) + " bytes";
+        std::string_view path = request.path;
+        path.remove_prefix(path.empty() ? 0 : 1);
+        if (const auto fault = options_.faults.find(path); fault != options_.faults.end()) {
+            line += " [fault " + std::string(faultName(fault->second)) + "]";
+        }
+        logLine(request.remote_addr + " " + line);
+    });
+}
+
+FeedServer::~FeedServer() = default;
+
+namespace {
+
+void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping,
+                  const httplib::Request& request, httplib::Response& response) {
+    const auto file = resolveUnder(options.root, request.path);
+    if (!file) {
+        response.status = 403;
+        response.set_content("403 Forbidden: outside the served folder\n", "text/plain");
+        return;
+    }
+    std::string_view path = request.path;
+    path.remove_prefix(path.empty() ? 0 : 1);
+    const auto fault = options.faults.find(path);
+    if (fault != options.faults.end()) {
+        switch (fault->second) {
+        case Fault::Null:
+            response.set_content("null", "application/json; charset=utf-8");
+            return;
+        case Fault::Empty:
+            response.set_content("", contentTypeOf(*file));
+            return;
+        case Fault::Garbage:
+            response.set_content(std::string(kGarbage), "text/plain; charset=utf-8");
+            return;
+        case Fault::Status500:
+            response.status = 500;
+            response.set_content(std::string(kErrorPage), "text/html; charset=utf-8");
+            return;
+        case Fault::Reset:
+            abortConnection(request);
+            return;
+        case Fault::Truncate:
+        case Fault::Stall:
+            break;
+        }
+    }
+    auto body = fs::is_regular_file(*file) ? readWhole(*file) : std::nullopt;
+    if (!body) {
+        response.status = 404;
+        response.set_content("404 Not Found\n", "text/plain");
+        return;
+    }
+    if (fault == options.faults.end()) {
+        response.set_content(std::move(*body), contentTypeOf(*file));
+        return;
+    }
+    const std::size_t size = body->size();
+    auto shared = std::make_shared<std::string>(std::move(*body));
+    if (fault->second == Fault::Truncate) {
+        // Announces the whole length, sends half, then gives up: the client sees a short body.
+        response.set_content_provider(
+            size, contentTypeOf(*file),
+            [shared](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::size_t half = shared->size() / 2;
+                if (offset >= half) {
+                    return false;
+                }
+                sink.write(shared->data() + offset, std::min(length, half - offset));
+                return true;
+            });
+        return;
+    }
+    // Stall: the headers go out, the body never comes, until the client or the server quits.
+    response.set_content_provider(
+        size, contentTypeOf(*file), [&stopping](std::size_t, std::size_t, httplib::DataSink& sink) {
+            const auto deadline = std::chrono::steady_clock::now() + kStallLimit;
+            while (!stopping && sink.is_writable() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return false;
+        });
+}
+
+} // namespace
+
+int FeedServer::bind() {
+    if (options_.port == 0) {
+        return server_->bind_to_any_port(options_.host);
+    }
+    return server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+}
+
+bool FeedServer::run() {
+    return server_->listen_after_bind();
+}
+
+void FeedServer::stop() {
+    stopping_ = true;
+    server_->stop();
+}
+
+} // namespace velmora::feedgen
