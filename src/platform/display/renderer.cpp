@@ -86,6 +86,8 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
 void paintTree(QPainter& painter, const Group& tree, const QRectF& area,
                const QTransform& toDevice) {
     forEachDrawn(tree, area, [&](const DrawnNode& drawn) {
+        // The clip is in device pixels; the previous node's transform must not move it.
+        painter.resetTransform();
         painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
         paintNode(painter, drawn, toDevice);
     });
@@ -129,6 +131,8 @@ QImage renderGroup(const Group& group, double scale) {
                                QTransform::fromScale(scale, scale);
     const QRectF everything(-1e7, -1e7, 2e7, 2e7);
     forEachDrawn(group, everything, [&](const DrawnNode& drawn) {
+        // The clip is in device pixels; the previous node's transform must not move it.
+        painter.resetTransform();
         painter.setClipRect(toImage.mapRect(drawn.clip), Qt::ReplaceClip);
         paintNode(painter, drawn, toImage);
     });
