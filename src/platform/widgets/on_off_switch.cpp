@@ -38,6 +38,7 @@ OnOffSwitch::OnOffSwitch(WidgetContext context, OnOffSwitchOptions options)
     onTrack_ = display.newRect(group_.get(), 0, 0, kWidth, kHeight);
     onTrack_->setCornerRadius(kHeight / 2);
     onTrack_->setFill(theme::kAccentGreen);
+    onTrack_->setStroke(theme::kAccentGreen, 1.5);
     display.newCircle(knob_.get(), 0, 2, kKnobRadius)->setFill(theme::kShadow);
     display.newCircle(knob_.get(), 0, 0, kKnobRadius)->setFill(theme::kKnob);
     group_->insert(knob_);
