@@ -8,13 +8,20 @@ namespace {
 // A 200 x 80 button centred at (384, 500): it covers x 284..484, y 460..540.
 class WidgetButtonTest : public WidgetTest {
 protected:
-    std::shared_ptr<WidgetButton> makeButton(std::string overFile = "images/btn_over.png") {
+    static WidgetButtonOptions centred(std::string id, std::string defaultFile,
+                                       std::string overFile) {
         WidgetButtonOptions options;
-        options.id = "sugerencia";
-        options.defaultFile = "images/btn.png";
+        options.id = std::move(id);
+        options.defaultFile = std::move(defaultFile);
         options.overFile = std::move(overFile);
         options.x = 384;
         options.y = 500;
+        return options;
+    }
+
+    std::shared_ptr<WidgetButton> makeButton() {
+        WidgetButtonOptions options =
+            centred("sugerencia", "images/btn.png", "images/btn_over.png");
         options.label = "Suggestion";
         options.onRelease = [this](const TouchEvent& e, WidgetButton& button) {
             released.push_back(button.id());
@@ -129,13 +136,8 @@ TEST_F(WidgetButtonTest, TurningOffMidPressShowsItReleasedAndCallsNothing) {
 
 TEST_F(WidgetButtonTest, SamePictureForBothStatesOnlySwallowsTheTouch) {
     addBackdrop();
-    WidgetButtonOptions options;
-    options.id = "dimming";
-    options.defaultFile = "images/btn.png";
-    options.overFile = "images/btn.png";
-    options.x = 384;
-    options.y = 500;
-    auto layer = WidgetButton::create(context, &display.root(), options);
+    auto layer = WidgetButton::create(context, &display.root(),
+                                      centred("dimming", "images/btn.png", "images/btn.png"));
     touch(TouchPhase::Began, {384, 500});
     EXPECT_EQ(drawnImages(), kAtRest);
     touch(TouchPhase::Ended, {384, 500});
@@ -144,11 +146,7 @@ TEST_F(WidgetButtonTest, SamePictureForBothStatesOnlySwallowsTheTouch) {
 
 TEST_F(WidgetButtonTest, MissingPictureGetsAPlaceholderThatStillWorks) {
     LogCapture log;
-    WidgetButtonOptions options;
-    options.id = "ghost";
-    options.defaultFile = "images/missing.png";
-    options.x = 384;
-    options.y = 500;
+    WidgetButtonOptions options = centred("ghost", "images/missing.png", "");
     int calls = 0;
     options.onRelease = [&](const TouchEvent&, WidgetButton&) { ++calls; };
     auto button = WidgetButton::create(context, &display.root(), options);
@@ -160,12 +158,7 @@ TEST_F(WidgetButtonTest, MissingPictureGetsAPlaceholderThatStillWorks) {
 
 TEST_F(WidgetButtonTest, HandlerMayDropTheScreenThatHoldsTheButton) {
     auto screen = display.newGroup(&display.root());
-    WidgetButtonOptions options;
-    options.id = "back";
-    options.defaultFile = "images/btn.png";
-    options.overFile = "images/btn_over.png";
-    options.x = 384;
-    options.y = 500;
+    WidgetButtonOptions options = centred("back", "images/btn.png", "images/btn_over.png");
     std::shared_ptr<WidgetButton> button;
     options.onRelease = [&](const TouchEvent&, WidgetButton&) {
         screen->removeFromParent();

@@ -1,5 +1,6 @@
 #include "platform/widgets/on_off_switch.h"
 
+#include "platform/widgets/forward_to.h"
 #include "platform/widgets/widget_theme.h"
 
 namespace velmora::platform {
@@ -13,11 +14,7 @@ constexpr double kKnobInset = 4;
 std::shared_ptr<OnOffSwitch> OnOffSwitch::create(WidgetContext context, Group* parent,
                                                  OnOffSwitchOptions options) {
     std::shared_ptr<OnOffSwitch> toggle(new OnOffSwitch(context, std::move(options)));
-    std::weak_ptr<OnOffSwitch> weak = toggle;
-    toggle->group_->setTouchHandler([weak](const TouchEvent& event) {
-        auto self = weak.lock();
-        return self && self->onTouch(event);
-    });
+    toggle->group_->setTouchHandler(forwardTo(toggle, &OnOffSwitch::onTouch));
     if (parent) {
         parent->insert(toggle->group_);
     }

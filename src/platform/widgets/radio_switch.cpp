@@ -1,5 +1,6 @@
 #include "platform/widgets/radio_switch.h"
 
+#include "platform/widgets/forward_to.h"
 #include "platform/widgets/widget_theme.h"
 
 namespace velmora::platform {
@@ -63,11 +64,7 @@ std::shared_ptr<RadioSwitch> RadioSwitch::create(WidgetContext context, Group* p
                                                  RadioSwitchOptions options) {
     std::shared_ptr<RadioSwitch> radio(
         new RadioSwitch(context, std::move(radioGroup), std::move(options)));
-    std::weak_ptr<RadioSwitch> weak = radio;
-    radio->group_->setTouchHandler([weak](const TouchEvent& event) {
-        auto self = weak.lock();
-        return self && self->onTouch(event);
-    });
+    radio->group_->setTouchHandler(forwardTo(radio, &RadioSwitch::onTouch));
     radio->radioGroup_->add(radio);
     if (radio->options_.on) {
         radio->radioGroup_->turnOn(*radio);

@@ -1,5 +1,6 @@
 #include "platform/widgets/scroll_view.h"
 
+#include "platform/widgets/forward_to.h"
 #include "platform/widgets/widget_theme.h"
 
 #include <algorithm>
@@ -49,15 +50,8 @@ ScrollView::ScrollView(WidgetContext context, ScrollViewOptions options)
 }
 
 void ScrollView::installHandlers() {
-    std::weak_ptr<ScrollView> weak = weak_from_this();
-    background_->setTouchHandler([weak](const TouchEvent& event) {
-        auto self = weak.lock();
-        return self && self->onTouch(event);
-    });
-    background_->setWheelHandler([weak](double steps) {
-        auto self = weak.lock();
-        return self && self->onWheel(steps);
-    });
+    background_->setTouchHandler(forwardTo(shared_from_this(), &ScrollView::onTouch));
+    background_->setWheelHandler(forwardTo(shared_from_this(), &ScrollView::onWheel));
 }
 
 double ScrollView::along(QPointF point) const {

@@ -1,6 +1,7 @@
 #include "platform/widgets/widget_button.h"
 
 #include "platform/log/console_log.h"
+#include "platform/widgets/forward_to.h"
 #include "platform/widgets/widget_theme.h"
 
 namespace velmora::platform {
@@ -56,11 +57,7 @@ std::shared_ptr<Node> WidgetButton::makeImage(const std::string& file) {
 }
 
 void WidgetButton::installHandler() {
-    std::weak_ptr<WidgetButton> weak = weak_from_this();
-    group_->setTouchHandler([weak](const TouchEvent& event) {
-        auto self = weak.lock();
-        return self && self->onTouchEvent(event);
-    });
+    group_->setTouchHandler(forwardTo(shared_from_this(), &WidgetButton::onTouchEvent));
 }
 
 void WidgetButton::setEnabled(bool enabled) {
