@@ -1,0 +1,287 @@
+#include "platform/widgets/scroll_view.h"
+
+#include "platform/widgets/forward_to.h"
+#include "platform/widgets/widget_theme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::platform {
+namespace {
+
+// A fling slows down evenly, like a sheet sliding on a table: speeds in units per ms.
+constexpr double kDeceleration = 0.0025;
+constexpr double kMinFlingSpeed = 0.1;
+constexpr double kMaxFlingSpeed = 8;
+// Only the last moments of a drag tell how fast the finger left the glass.
+constexpr double kVelocityWindowMs = 100;
+constexpr double kRubberBandFactor = 0.5;
+// How far past an end a fling may carry the content, as a share of the view, before it eases back.
+constexpr double kMaxOvershootShare = 0.15;
+constexpr int kBounceBackMs = 300;
+constexpr double kWheelStepUnits = 80;
+
+} // namespace
+
+std::shared_ptr<ScrollView> ScrollView::create(WidgetContext context, Group* parent,
+                                               ScrollViewOptions options) {
+    std::shared_ptr<ScrollView> view(new ScrollView(context, std::move(options)));
+    view->installHandlers();
+    if (parent) {
+        parent->insert(view->frame_);
+    }
+    return view;
+}
+
+ScrollView::ScrollView(WidgetContext context, ScrollViewOptions options)
+    : context_(context), options_(std::move(options)), frame_(std::make_shared<Group>()),
+      content_(std::make_shared<Group>()), locked_(options_.locked) {
+    frame_->setName("scroll-view");
+    frame_->setPosition(options_.left, options_.top);
+    frame_->setClip(QRectF(0, 0, options_.width, options_.height));
+    // The background is always there, transparent or not, so that a drag starting where the
+    // content leaves a gap still scrolls.
+    background_ = context_.display.newRect(frame_.get(), 0, 0, options_.width, options_.height);
+    background_->setAnchor(0, 0);
+    background_->setFill(options_.background.value_or(theme::kTransparent));
+    content_->setName("scroll-content");
+    frame_->insert(content_);
+    setScrollPosition(0);
+}
+
+void ScrollView::installHandlers() {
+    background_->setTouchHandler(forwardTo(shared_from_this(), &ScrollView::onTouch));
+    background_->setWheelHandler(forwardTo(shared_from_this(), &ScrollView::onWheel));
+}
+
+double ScrollView::along(QPointF point) const {
+    return options_.direction == ScrollDirection::Vertical ? point.y() : point.x();
+}
+
+double ScrollView::paddingBefore() const {
+    return options_.direction == ScrollDirection::Vertical ? options_.topPadding
+                                                           : options_.leftPadding;
+}
+
+double ScrollView::paddingAfter() const {
+    return options_.direction == ScrollDirection::Vertical ? options_.bottomPadding
+                                                           : options_.rightPadding;
+}
+
+double ScrollView::viewLength() const {
+    return options_.direction == ScrollDirection::Vertical ? options_.height : options_.width;
+}
+
+double ScrollView::scrollPosition() const {
+    return paddingBefore() - along(QPointF(content_->x(), content_->y()));
+}
+
+double ScrollView::maxScrollPosition() const {
+    const QRectF bounds = content_->localBounds();
+    const double contentEnd = bounds.isNull()                                   ? 0
+                              : options_.direction == ScrollDirection::Vertical ? bounds.bottom()
+                                                                                : bounds.right();
+    const double extent = paddingBefore() + std::max(contentEnd, 0.0) + paddingAfter();
+    return std::max(0.0, extent - viewLength());
+}
+
+void ScrollView::setScrollPosition(double position) {
+    const double offset = paddingBefore() - position;
+    if (options_.direction == ScrollDirection::Vertical) {
+        content_->setPosition(0, offset);
+    } else {
+        content_->setPosition(offset, 0);
+    }
+}
+
+void ScrollView::setLocked(bool locked) {
+    locked_ = locked;
+    if (locked) {
+        stopMotion();
+        drag_.reset();
+        setScrollPosition(std::clamp(scrollPosition(), 0.0, maxScrollPosition()));
+    }
+}
+
+void ScrollView::scrollTo(double position, int timeMs) {
+    const double target = std::clamp(position, 0.0, maxScrollPosition());
+    if (timeMs <= 0) {
+        stopMotion();
+        setScrollPosition(target);
+        return;
+    }
+    animateTo(target, timeMs, QEasingCurve::OutQuad);
+}
+
+bool ScrollView::takeFocus(const TouchEvent& event) {
+    Input& input = context_.input;
+    if (locked_ || !input.touchActive(event.id)) {
+        return false;
+    }
+    if (input.focus(event.id) == background_.get()) {
+        return true;
+    }
+    auto keep = shared_from_this();
+    // A row that never took the touch would not hear that it lost it; make it the holder first.
+    if (!input.focus(event.id) && event.target) {
+        input.setFocus(event.target, event.id);
+    }
+    input.handOver(*background_, event.id);
+    beginDrag(event);
+    return true;
+}
+
+bool ScrollView::onTouch(const TouchEvent& event) {
+    auto keep = shared_from_this();
+    const bool ours = drag_ && drag_->id == event.id;
+    switch (event.phase) {
+    case TouchPhase::Began:
+        context_.input.setFocus(background_.get(), event.id);
+        if (!locked_ && !drag_) {
+            beginDrag(event);
+        }
+        break;
+    case TouchPhase::Moved:
+        if (ours) {
+            followDrag(event);
+        }
+        break;
+    case TouchPhase::Ended:
+        if (ours) {
+            followDrag(event);
+            endDrag(true);
+        }
+        break;
+    case TouchPhase::Cancelled:
+        if (ours) {
+            endDrag(false);
+        }
+        break;
+    }
+    if (options_.listener) {
+        options_.listener(event);
+    }
+    return true;
+}
+
+bool ScrollView::onWheel(double steps) {
+    if (locked_) {
+        return false;
+    }
+    const double position = scrollPosition();
+    // Positive steps bring the content down, towards its start.
+    const double target = std::clamp(position - steps * kWheelStepUnits, 0.0, maxScrollPosition());
+    if (std::abs(target - position) < 1e-9) {
+        // Nothing left to scroll this way: let a view underneath have the wheel.
+        return false;
+    }
+    stopMotion();
+    setScrollPosition(target);
+    return true;
+}
+
+void ScrollView::beginDrag(const TouchEvent& event) {
+    stopMotion();
+    const double pointer = along(event.pos);
+    drag_ = Drag{event.id, pointer, scrollPosition(), {}};
+    drag_->samples.push_back({context_.runtime.timeMs(), pointer});
+}
+
+void ScrollView::followDrag(const TouchEvent& event) {
+    const double pointer = along(event.pos);
+    const double now = context_.runtime.timeMs();
+    drag_->samples.push_back({now, pointer});
+    while (drag_->samples.size() > 2 && drag_->samples.front().timeMs < now - kVelocityWindowMs) {
+        drag_->samples.pop_front();
+    }
+    setScrollPosition(rubberBand(drag_->startPosition - (pointer - drag_->startPointer)));
+}
+
+double ScrollView::rubberBand(double position) const {
+    const double max = maxScrollPosition();
+    if (!options_.bounce) {
+        return std::clamp(position, 0.0, max);
+    }
+    if (position < 0) {
+        return position * kRubberBandFactor;
+    }
+    if (position > max) {
+        return max + (position - max) * kRubberBandFactor;
+    }
+    return position;
+}
+
+double ScrollView::releaseVelocity() const {
+    const double now = context_.runtime.timeMs();
+    const auto first = std::find_if(drag_->samples.begin(), drag_->samples.end(),
+                                    [now](auto& s) { return s.timeMs >= now - kVelocityWindowMs; });
+    if (first == drag_->samples.end()) {
+        return 0;
+    }
+    const Sample& last = drag_->samples.back();
+    const double dt = last.timeMs - first->timeMs;
+    // The content moves against the finger's travel.
+    return dt > 0 ? -(last.pointer - first->pointer) / dt : 0;
+}
+
+void ScrollView::endDrag(bool fling) {
+    const double velocity = fling ? releaseVelocity() : 0;
+    drag_.reset();
+    const double position = scrollPosition();
+    if (position < 0 || position > maxScrollPosition() || std::abs(velocity) < kMinFlingSpeed) {
+        settleIntoRange();
+        return;
+    }
+    this->fling(velocity);
+}
+
+void ScrollView::fling(double velocity) {
+    const double speed = std::min(std::abs(velocity), kMaxFlingSpeed);
+    const double direction = velocity < 0 ? -1 : 1;
+    const double position = scrollPosition();
+    const double overshoot = options_.bounce ? viewLength() * kMaxOvershootShare : 0;
+    const double target = std::clamp(position + direction * speed * speed / (2 * kDeceleration),
+                                     -overshoot, maxScrollPosition() + overshoot);
+    const double distance = std::abs(target - position);
+    if (distance < 1e-9) {
+        return;
+    }
+    // Starting at the finger's speed and stopping at the target means slowing evenly over
+    // twice the time the distance would take at that speed: an ease-out quad.
+    std::weak_ptr<ScrollView> weak = weak_from_this();
+    animateTo(target, 2 * distance / speed, QEasingCurve::OutQuad, [weak] {
+        if (auto self = weak.lock()) {
+            self->settleIntoRange();
+        }
+    });
+}
+
+void ScrollView::settleIntoRange() {
+    const double position = scrollPosition();
+    const double target = std::clamp(position, 0.0, maxScrollPosition());
+    if (std::abs(target - position) > 1e-9) {
+        animateTo(target, kBounceBackMs, QEasingCurve::OutQuad);
+    }
+}
+
+void ScrollView::animateTo(double position, double timeMs, QEasingCurve::Type easing,
+                           std::function<void()> onComplete) {
+    stopMotion();
+    TweenSpec spec;
+    const double offset = paddingBefore() - position;
+    if (options_.direction == ScrollDirection::Vertical) {
+        spec.to.y = offset;
+    } else {
+        spec.to.x = offset;
+    }
+    spec.timeMs = std::max(1, static_cast<int>(std::lround(timeMs)));
+    spec.easing = easing;
+    spec.onComplete = std::move(onComplete);
+    context_.runtime.tween(content_, std::move(spec));
+}
+
+void ScrollView::stopMotion() {
+    context_.runtime.cancelTweensOf(content_.get());
+}
+
+} // namespace velmora::platform

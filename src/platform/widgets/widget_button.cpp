@@ -1,0 +1,106 @@
+#include "platform/widgets/widget_button.h"
+
+#include "platform/log/console_log.h"
+#include "platform/widgets/forward_to.h"
+#include "platform/widgets/widget_theme.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr double kPlaceholderWidth = 120;
+constexpr double kPlaceholderHeight = 60;
+
+} // namespace
+
+std::shared_ptr<WidgetButton> WidgetButton::create(WidgetContext context, Group* parent,
+                                                   WidgetButtonOptions options) {
+    std::shared_ptr<WidgetButton> button(new WidgetButton(context, std::move(options)));
+    button->installHandler();
+    if (parent) {
+        parent->insert(button->group_);
+    }
+    return button;
+}
+
+WidgetButton::WidgetButton(WidgetContext context, WidgetButtonOptions options)
+    : context_(context), options_(std::move(options)), group_(std::make_shared<Group>()) {
+    group_->setPosition(options_.x, options_.y);
+    group_->setName("button:" + options_.id);
+    defaultImage_ = makeImage(options_.defaultFile);
+    // Without a pressed picture of its own the button keeps its default one while pressed.
+    if (!options_.overFile.empty() && options_.overFile != options_.defaultFile) {
+        overImage_ = makeImage(options_.overFile);
+        overImage_->setVisible(false);
+    }
+    if (!options_.label.empty()) {
+        context_.display.newText(group_.get(), options_.label, 0, 0, options_.labelStyle);
+    }
+}
+
+std::shared_ptr<Node> WidgetButton::makeImage(const std::string& file) {
+    std::shared_ptr<Node> image;
+    if (auto loaded = context_.display.newImage(group_.get(), file, options_.base)) {
+        if (options_.width || options_.height) {
+            loaded->setSize(options_.width.value_or(loaded->width()),
+                            options_.height.value_or(loaded->height()));
+        }
+        image = loaded;
+    } else {
+        logLine("Button " + options_.id + ": cannot load image " + file);
+        auto placeholder =
+            context_.display.newRect(group_.get(), 0, 0, options_.width.value_or(kPlaceholderWidth),
+                                     options_.height.value_or(kPlaceholderHeight));
+        placeholder->setFill(theme::kPlaceholder);
+        image = placeholder;
+    }
+    return image;
+}
+
+void WidgetButton::installHandler() {
+    group_->setTouchHandler(forwardTo(shared_from_this(), &WidgetButton::onTouchEvent));
+}
+
+void WidgetButton::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled) {
+        installHandler();
+    } else {
+        group_->clearTouchHandler();
+        tracker_.reset();
+        showPressed(false);
+    }
+}
+
+bool WidgetButton::onTouchEvent(const TouchEvent& event) {
+    const PressTracker::Step step = tracker_.handle(context_.input, *group_, event);
+    if (step == PressTracker::Step::Ignored) {
+        return false;
+    }
+    showPressed(tracker_.pressed());
+    // Keep the button alive through its handlers: one of them may drop the screen holding it.
+    auto keep = shared_from_this();
+    TouchEvent reported = event;
+    if (step == PressTracker::Step::Abandoned) {
+        reported.phase = TouchPhase::Cancelled;
+    }
+    if (options_.onTouch) {
+        options_.onTouch(reported, *this);
+    }
+    if (step == PressTracker::Step::Released && options_.onRelease) {
+        options_.onRelease(event, *this);
+    }
+    return true;
+}
+
+void WidgetButton::showPressed(bool pressed) {
+    if (!overImage_) {
+        return;
+    }
+    overImage_->setVisible(pressed);
+    defaultImage_->setVisible(!pressed);
+}
+
+} // namespace velmora::platform
