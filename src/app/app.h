@@ -4,6 +4,7 @@
 #include "app/main_module.h"
 #include "app/settings.h"
 #include "app/shell_modules.h"
+#include "app/spin.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -26,6 +27,7 @@ public:
     const Limites& limites() const { return limites_; }
     ShellModules& modules() { return modules_; }
     MainModule& main() { return main_; }
+    Spin& spin() { return spin_; }
 
 private:
     platform::Platform& platform_;
@@ -35,6 +37,7 @@ private:
     Limites limites_;
     ShellModules modules_;
     MainModule main_;
+    Spin spin_;
 };
 
 } // namespace velmora::app

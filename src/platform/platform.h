@@ -9,6 +9,7 @@
 #include "platform/notify/push_client.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/widgets/widget_context.h"
 
 #include <QSize>
 #include <filesystem>
@@ -41,6 +42,7 @@ public:
     PushClient& push() { return push_; }
     LocalNotifications& notifications() { return notifications_; }
     AdState& ads() { return ads_; }
+    WidgetContext widgets() { return {display_, runtime_, input_}; }
     const AdState& ads() const { return ads_; }
 
     // Work the driver's `settle` waits for, such as requests in flight; tweens always count.
