@@ -185,20 +185,20 @@ QRectF Group::localBounds() const {
     return bounds;
 }
 
-void RectNode::setSize(double width, double height) {
-    width_ = width;
-    height_ = height;
-    changed();
-}
-
-void RectNode::setFill(Color fill) {
+void ShapeNode::setFill(Color fill) {
     fill_ = fill;
     changed();
 }
 
-void RectNode::setStroke(Color stroke, double width) {
+void ShapeNode::setStroke(Color stroke, double width) {
     stroke_ = stroke;
     strokeWidth_ = width;
+    changed();
+}
+
+void RectNode::setSize(double width, double height) {
+    width_ = width;
+    height_ = height;
     changed();
 }
 
@@ -209,17 +209,6 @@ void RectNode::setCornerRadius(double radius) {
 
 QRectF RectNode::localBounds() const {
     return {-anchorX() * width_, -anchorY() * height_, width_, height_};
-}
-
-void CircleNode::setFill(Color fill) {
-    fill_ = fill;
-    changed();
-}
-
-void CircleNode::setStroke(Color stroke, double width) {
-    stroke_ = stroke;
-    strokeWidth_ = width;
-    changed();
 }
 
 QRectF CircleNode::localBounds() const {

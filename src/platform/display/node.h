@@ -140,18 +140,31 @@ private:
     bool root_ = false;
 };
 
-class RectNode : public Node {
+// A filled shape with an optional outline: rectangles and circles.
+class ShapeNode : public Node {
 public:
-    RectNode(double width, double height) : Node(NodeKind::Rect), width_(width), height_(height) {}
+    using Node::Node;
 
-    double width() const { return width_; }
-    double height() const { return height_; }
-    void setSize(double width, double height);
     const Color& fill() const { return fill_; }
     void setFill(Color fill);
     const Color& stroke() const { return stroke_; }
     double strokeWidth() const { return strokeWidth_; }
     void setStroke(Color stroke, double width);
+
+private:
+    Color fill_;
+    Color stroke_{0, 0, 0, 0};
+    double strokeWidth_ = 0;
+};
+
+class RectNode : public ShapeNode {
+public:
+    RectNode(double width, double height)
+        : ShapeNode(NodeKind::Rect), width_(width), height_(height) {}
+
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setSize(double width, double height);
     double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double radius);
 
@@ -159,30 +172,19 @@ public:
 
 private:
     double width_, height_;
-    Color fill_;
-    Color stroke_{0, 0, 0, 0};
-    double strokeWidth_ = 0;
     double cornerRadius_ = 0;
 };
 
-class CircleNode : public Node {
+class CircleNode : public ShapeNode {
 public:
-    explicit CircleNode(double radius) : Node(NodeKind::Circle), radius_(radius) {}
+    explicit CircleNode(double radius) : ShapeNode(NodeKind::Circle), radius_(radius) {}
 
     double radius() const { return radius_; }
-    const Color& fill() const { return fill_; }
-    void setFill(Color fill);
-    const Color& stroke() const { return stroke_; }
-    double strokeWidth() const { return strokeWidth_; }
-    void setStroke(Color stroke, double width);
 
     QRectF localBounds() const override;
 
 private:
     double radius_;
-    Color fill_;
-    Color stroke_{0, 0, 0, 0};
-    double strokeWidth_ = 0;
 };
 
 class LineNode : public Node {

@@ -33,25 +33,21 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
     painter.setOpacity(drawn.alpha);
     const QRectF box = node.localBounds();
     switch (node.kind()) {
-    case NodeKind::Rect: {
-        const auto& rect = static_cast<const RectNode&>(node);
-        painter.setPen(rect.strokeWidth() > 0 ? QPen(toQColor(rect.stroke()), rect.strokeWidth())
-                                              : QPen(Qt::NoPen));
-        painter.setBrush(toQColor(rect.fill()));
-        if (rect.cornerRadius() > 0) {
-            painter.drawRoundedRect(box, rect.cornerRadius(), rect.cornerRadius());
+    case NodeKind::Rect:
+    case NodeKind::Circle: {
+        const auto& shape = static_cast<const ShapeNode&>(node);
+        painter.setPen(shape.strokeWidth() > 0 ? QPen(toQColor(shape.stroke()), shape.strokeWidth())
+                                               : QPen(Qt::NoPen));
+        painter.setBrush(toQColor(shape.fill()));
+        const double radius =
+            node.kind() == NodeKind::Rect ? static_cast<const RectNode&>(node).cornerRadius() : 0;
+        if (node.kind() == NodeKind::Circle) {
+            painter.drawEllipse(box);
+        } else if (radius > 0) {
+            painter.drawRoundedRect(box, radius, radius);
         } else {
             painter.drawRect(box);
         }
-        break;
-    }
-    case NodeKind::Circle: {
-        const auto& circle = static_cast<const CircleNode&>(node);
-        painter.setPen(circle.strokeWidth() > 0
-                           ? QPen(toQColor(circle.stroke()), circle.strokeWidth())
-                           : QPen(Qt::NoPen));
-        painter.setBrush(toQColor(circle.fill()));
-        painter.drawEllipse(box);
         break;
     }
     case NodeKind::Line: {

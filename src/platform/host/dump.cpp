@@ -51,12 +51,9 @@ QJsonObject describe(const DrawnNode& drawn, bool alertShowing) {
         break;
     }
     case NodeKind::Rect:
-        o["kind"] = "rect";
-        o["fill"] = colorArray(static_cast<const RectNode&>(node).fill());
-        break;
     case NodeKind::Circle:
-        o["kind"] = "circle";
-        o["fill"] = colorArray(static_cast<const CircleNode&>(node).fill());
+        o["kind"] = node.kind() == NodeKind::Rect ? "rect" : "circle";
+        o["fill"] = colorArray(static_cast<const ShapeNode&>(node).fill());
         break;
     case NodeKind::Line:
         o["kind"] = "line";
