@@ -28,9 +28,9 @@ std::size_t Runtime::pendingTimers() const {
     return timers_.size();
 }
 
-TweenId Runtime::tween(const std::shared_ptr<Node>& node, TweenSpec spec) {
+TweenId Runtime::tween(const std::shared_ptr<Node>& node, TweenOptions options) {
     const TweenId id = nextId_++;
-    tweens_.push_back({id, node, std::move(spec), nowMs_, false, {}});
+    tweens_.push_back({id, node, std::move(options), nowMs_, false, {}});
     return id;
 }
 
@@ -124,7 +124,7 @@ void Runtime::runTweens() {
             tweens_.erase(it);
             continue;
         }
-        const double begin = it->startMs + it->spec.delayMs;
+        const double begin = it->startMs + it->options.delayMs;
         if (nowMs_ < begin) {
             continue;
         }
@@ -133,14 +133,14 @@ void Runtime::runTweens() {
             it->from = {node->x(),      node->y(),     node->xScale(),
                         node->yScale(), node->alpha(), node->rotation()};
         }
-        const double duration = std::max(it->spec.timeMs, 0);
+        const double duration = std::max(it->options.timeMs, 0);
         const double progress = duration <= 0 ? 1.0 : std::min(1.0, (nowMs_ - begin) / duration);
         const double k =
-            progress >= 1.0 ? 1.0 : QEasingCurve(it->spec.easing).valueForProgress(progress);
-        apply(*node, it->from, it->spec.to, k);
+            progress >= 1.0 ? 1.0 : QEasingCurve(it->options.easing).valueForProgress(progress);
+        apply(*node, it->from, it->options.to, k);
         if (progress >= 1.0) {
-            if (it->spec.onComplete) {
-                completions.push_back(std::move(it->spec.onComplete));
+            if (it->options.onComplete) {
+                completions.push_back(std::move(it->options.onComplete));
             }
             tweens_.erase(it);
         }

@@ -25,7 +25,7 @@ struct TweenTargets {
     std::optional<double> rotation = {};
 };
 
-struct TweenSpec {
+struct TweenOptions {
     TweenTargets to = {};
     int timeMs = 500;
     int delayMs = 0;
@@ -53,7 +53,7 @@ public:
     void cancelTimer(TimerId id);
     std::size_t pendingTimers() const;
 
-    TweenId tween(const std::shared_ptr<Node>& node, TweenSpec spec);
+    TweenId tween(const std::shared_ptr<Node>& node, TweenOptions options);
     void cancelTween(TweenId id);
     void cancelTweensOf(const Node* node);
     bool tweensRunning() const;
@@ -76,7 +76,7 @@ private:
     struct Tween {
         TweenId id;
         std::weak_ptr<Node> node;
-        TweenSpec spec;
+        TweenOptions options;
         double startMs;
         bool started = false;
         TweenTargets from;

@@ -63,12 +63,12 @@ void OnOffSwitch::show(int timeMs) {
         onTrack_->setAlpha(alpha);
         return;
     }
-    TweenSpec slide;
+    TweenOptions slide;
     slide.to.x = x;
     slide.timeMs = timeMs;
     slide.easing = QEasingCurve::OutQuad;
     runtime.tween(knob_, slide);
-    TweenSpec fade;
+    TweenOptions fade;
     fade.to.alpha = alpha;
     fade.timeMs = timeMs;
     runtime.tween(onTrack_, fade);

@@ -267,17 +267,17 @@ void ScrollView::settleIntoRange() {
 void ScrollView::animateTo(double position, double timeMs, QEasingCurve::Type easing,
                            std::function<void()> onComplete) {
     stopMotion();
-    TweenSpec spec;
+    TweenOptions options;
     const double offset = paddingBefore() - position;
     if (options_.direction == ScrollDirection::Vertical) {
-        spec.to.y = offset;
+        options.to.y = offset;
     } else {
-        spec.to.x = offset;
+        options.to.x = offset;
     }
-    spec.timeMs = std::max(1, static_cast<int>(std::lround(timeMs)));
-    spec.easing = easing;
-    spec.onComplete = std::move(onComplete);
-    context_.runtime.tween(content_, std::move(spec));
+    options.timeMs = std::max(1, static_cast<int>(std::lround(timeMs)));
+    options.easing = easing;
+    options.onComplete = std::move(onComplete);
+    context_.runtime.tween(content_, std::move(options));
 }
 
 void ScrollView::stopMotion() {
