@@ -107,26 +107,52 @@ std::size_t nearestRound(const std::vector<Day>& days, Day today) {
     return best;
 }
 
-void playToday(Fixture& fixture, const TodayPlan& plan, Instant now, Rosters& rosters,
-               Random& random) {
-    const Instant minuteNow = now - now % 60;
-    fixture.kickoff = minuteNow + plan.minutesFromNow * 60;
+// Where a planned match stands once the clock has run on past the moment the plan was laid
+// out: extra time runs into the shoot-out and both end; everything else follows its kick-off.
+PlayState progressedState(const Fixture& fixture, const TodayPlan& plan, Instant anchor,
+                          Instant now, std::string& status) {
+    const int minutesOn = int((now - anchor) / 60);
+    if (plan.status == "EXTRATIME" || plan.status == "PENALTIES") {
+        const int minute = (plan.status == "EXTRATIME" ? 99 : 120) + minutesOn;
+        if (minute <= 120 && plan.status == "EXTRATIME") {
+            status = "EXTRATIME";
+            return {PlayState::Phase::InPlay, minute, true, false};
+        }
+        if (minute <= 130) {
+            status = "PENALTIES";
+            return {PlayState::Phase::InPlay, 120, true, false};
+        }
+        status = "FINISHED";
+        return {PlayState::Phase::Finished, 120, true, true};
+    }
+    status.clear();
+    PlayState state = regularState(fixture.kickoff, now);
+    state.levelAfter90 = plan.level;
+    return state;
+}
+
+void playToday(Fixture& fixture, const TodayPlan& plan, Instant now, Instant anchor,
+               Rosters& rosters, Random& random) {
+    const Instant minuteAnchor = anchor - anchor % 60;
+    fixture.kickoff = minuteAnchor + plan.minutesFromNow * 60;
     if (plan.onToday) {
-        const Instant dayStart = startOf(dayOf(now));
+        const Instant dayStart = startOf(dayOf(anchor));
         fixture.kickoff = std::clamp(fixture.kickoff, dayStart, dayStart + 86400 - 60);
     }
     fixture.status = std::string(plan.status);
     PlayState state = regularState(fixture.kickoff, now);
     state.levelAfter90 = plan.level;
     state.shootout = plan.shootout;
-    if (plan.status == "EXTRATIME") {
+    if (plan.status == "POSTPONED" || plan.status == "TBD") {
+        state = {};
+    } else if (plan.status == "FINISHED") {
+        state.phase = PlayState::Phase::Finished;
+    } else if (now > anchor) {
+        state = progressedState(fixture, plan, anchor, now, fixture.status);
+    } else if (plan.status == "EXTRATIME") {
         state = {PlayState::Phase::InPlay, 99, true, false};
     } else if (plan.status == "PENALTIES") {
         state = {PlayState::Phase::InPlay, 120, true, false};
-    } else if (plan.status == "FINISHED") {
-        state.phase = PlayState::Phase::Finished;
-    } else if (plan.status == "POSTPONED" || plan.status == "TBD") {
-        state = {};
     }
     settleFixture(fixture, state, kChannels, rosters, random);
     if (plan.status == "TBD") {
@@ -168,14 +194,14 @@ std::vector<Day> leagueRoundDays(int startYear) {
     return result;
 }
 
-std::vector<Fixture> leagueSeason(Instant now, Rosters& rosters, Random& random) {
+std::vector<Fixture> leagueSeason(Instant now, Instant anchor, Rosters& rosters, Random& random) {
     std::vector<std::string> clubs = leagueClubs();
     for (std::size_t i = clubs.size() - 1; i > 0; --i) {
         std::swap(clubs[i], clubs[std::size_t(random.below(int(i + 1)))]);
     }
     const auto rounds = roundRobin(clubs.size());
-    const std::vector<Day> roundDays = leagueRoundDays(seasonStartYear(now));
-    const Day today = dayOf(now);
+    const std::vector<Day> roundDays = leagueRoundDays(seasonStartYear(anchor));
+    const Day today = dayOf(anchor);
     const std::size_t todayRound = nearestRound(roundDays, today);
 
     std::vector<Fixture> fixtures;
@@ -188,7 +214,7 @@ std::vector<Fixture> leagueSeason(Instant now, Rosters& rosters, Random& random)
             fixture.away = clubs[rounds[r][m].away];
             fixture.stage = std::string(kLeagueLabel) + " | Jornada " + std::to_string(r + 1);
             if (r == todayRound) {
-                playToday(fixture, kToday[m], now, rosters, random);
+                playToday(fixture, kToday[m], now, anchor, rosters, random);
             } else {
                 Day day = roundDays[r] + days{slots[m].dayOffset};
                 // A round before today's never spills over onto today.

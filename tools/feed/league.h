@@ -13,7 +13,8 @@ std::vector<std::string> leagueClubs();
 // A double round-robin of the league clubs over 38 rounds. The round nearest to `now` is played
 // on the day of `now`, with matches finished, in play, in extra time, in a shoot-out, postponed,
 // to be decided and still to come, so that every day shows a live matchday.
-std::vector<Fixture> leagueSeason(Instant now, Rosters& rosters, Random& random);
+// Today's round is laid out around `anchor` and stands as it would at `now` (anchor <= now).
+std::vector<Fixture> leagueSeason(Instant now, Instant anchor, Rosters& rosters, Random& random);
 
 // Match days of the rounds (Saturdays, with a few midweek Tuesdays) for the season that starts in
 // August of `startYear`.

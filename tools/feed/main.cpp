@@ -138,6 +138,7 @@ int serve(const Options& options) {
         SeasonOptions season = options.season;
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+        season.todayAnchor = season.now;
         season.now += Instant(elapsed * options.nowSpeed);
         return writeFeed(options.serve.root, season);
     };

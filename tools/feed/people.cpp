@@ -48,8 +48,8 @@ std::uint64_t nameHash(std::string_view text) {
 std::vector<std::string> drawNames(Random& random, std::set<std::string>& taken, int count) {
     std::vector<std::string> names;
     while (int(names.size()) < count) {
-        std::string name = std::string(random.pick(kFirstNames)) + " " +
-                           std::string(random.pick(kSurnames));
+        std::string name =
+            std::string(random.pick(kFirstNames)) + " " + std::string(random.pick(kSurnames));
         if (taken.insert(name).second) {
             names.push_back(std::move(name));
         }

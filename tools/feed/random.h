@@ -5,8 +5,8 @@
 // portable), so one seed always yields the same season.
 
 #include <cstdint>
-#include <random>
 #include <iterator>
+#include <random>
 
 namespace velmora::feedgen {
 

@@ -48,7 +48,9 @@ Season generateSeason(const SeasonOptions& options) {
     // then count every copy, the bracket and the cup groups follow the first.
     for (int copy = 0; copy < std::max(1, options.scale); ++copy) {
         Random leagueRandom = root.fork(std::uint64_t(2 * copy + 1));
-        auto league = leagueSeason(options.now, rosters, leagueRandom);
+        auto league =
+            leagueSeason(options.now, options.todayAnchor ? options.todayAnchor : options.now,
+                         rosters, leagueRandom);
         season.leagueFixtures.insert(season.leagueFixtures.end(), league.begin(), league.end());
 
         Random cupRandom = root.fork(std::uint64_t(2 * copy + 2));

@@ -105,6 +105,10 @@ struct Season {
 
 struct SeasonOptions {
     Instant now = 0;
+    // The moment today's league round is laid out around. A server that regenerates the feed
+    // keeps it at its start and moves `now` on, so today's matches play out instead of moving
+    // with the clock. 0: the same as `now`.
+    Instant todayAnchor = 0;
     std::uint64_t seed = 1;
     int scale = 1;
 };
