@@ -119,12 +119,26 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
                 return true;
             }
             const bool inside = self->canvasBounds().contains(event.pos);
-            if (event.phase == TouchPhase::Began || event.phase == TouchPhase::Moved) {
-                self->setFill(inside ? kButtonPressed : Color{kBox.r, kBox.g, kBox.b, 0.01f});
-            } else if (event.phase == TouchPhase::Ended && inside) {
-                close(id, index);
-            } else {
-                self->setFill({kBox.r, kBox.g, kBox.b, 0.01f});
+            const Color rest{kBox.r, kBox.g, kBox.b, 0.01f};
+            switch (event.phase) {
+            case TouchPhase::Began:
+                // The button keeps the touch, so sliding off and letting go elsewhere presses
+                // nothing.
+                input_.setFocus(self.get(), event.id);
+                self->setFill(kButtonPressed);
+                break;
+            case TouchPhase::Moved:
+                self->setFill(inside ? kButtonPressed : rest);
+                break;
+            case TouchPhase::Ended:
+                self->setFill(rest);
+                if (inside) {
+                    close(id, index);
+                }
+                break;
+            case TouchPhase::Cancelled:
+                self->setFill(rest);
+                break;
             }
             return true;
         });

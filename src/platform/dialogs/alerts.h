@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/display.h"
+#include "platform/input/input.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ using AlertId = std::uint64_t;
 // listener.
 class Alerts {
 public:
-    explicit Alerts(Display& display) : display_(display) {}
+    Alerts(Display& display, Input& input) : display_(display), input_(input) {}
 
     AlertId show(AlertInfo info, AlertListener listener);
     void cancel(AlertId id);
@@ -51,6 +52,7 @@ private:
     void close(AlertId id, int index);
 
     Display& display_;
+    Input& input_;
     std::vector<Open> open_;
     AlertId nextId_ = 1;
 };
