@@ -30,7 +30,8 @@ void walk(const Node& node, const QTransform& parentTransform, double parentAlph
         return;
     }
     const QRectF bounds = transform.mapRect(node.localBounds());
-    if (!bounds.intersects(clip) && !(bounds.width() == 0 && clip.contains(bounds.topLeft()))) {
+    // Empty content (an empty text) draws nothing, so it is not listed either.
+    if (!bounds.intersects(clip)) {
         return;
     }
     visit(DrawnNode{node, transform, bounds, alpha, clip, listening});
