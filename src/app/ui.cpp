@@ -1,11 +1,11 @@
 #include "app/ui.h"
 
 #include "platform/log/console_log.h"
+#include "platform/widgets/forward_to.h"
 
 namespace velmora::app {
 
 using platform::TouchEvent;
-using platform::TouchPhase;
 
 UiButton::UiButton(platform::Platform& platform, ButtonOptions options)
     : platform_(platform), options_(std::move(options)) {}
@@ -17,12 +17,12 @@ std::shared_ptr<UiButton> UiButton::create(platform::Platform& platform, platfor
     button->group_ = display.newGroup(parent);
     button->default_ = display.newImage(button->group_.get(), button->options_.defaultImage);
     button->over_ = display.newImage(button->group_.get(), button->options_.overImage);
-    for (const auto* file : {&button->options_.defaultImage, &button->options_.overImage}) {
-        if (!display.canLoadImage(*file)) {
-            platform::logLine("Button image missing: " + *file);
-        }
+    if (!button->default_) {
+        platform::logLine("Button image missing: " + button->options_.defaultImage);
     }
-    if (button->over_) {
+    if (!button->over_) {
+        platform::logLine("Button image missing: " + button->options_.overImage);
+    } else {
         button->over_->setVisible(false);
     }
     button->addListener();
@@ -34,11 +34,7 @@ void UiButton::removeListener() {
 }
 
 void UiButton::addListener() {
-    std::weak_ptr<UiButton> self = weak_from_this();
-    group_->setTouchHandler([self](const TouchEvent& event) {
-        auto button = self.lock();
-        return button ? button->onTouch(event) : true;
-    });
+    group_->setTouchHandler(platform::forwardTo(shared_from_this(), &UiButton::onTouch));
 }
 
 void UiButton::showPressed(bool pressed) {
@@ -51,34 +47,17 @@ void UiButton::showPressed(bool pressed) {
 }
 
 bool UiButton::onTouch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) {
-        showPressed(true);
-        platform_.input().setFocus(group_.get(), event.id);
-        focus_ = true;
+    using Step = platform::PressTracker::Step;
+    const Step step = tracker_.handle(platform_.input(), *group_, event);
+    showPressed(tracker_.pressed());
+    if (step != Step::Released || !options_.onRelease) {
+        // Every event of the touch counts as handled, also one the button does not hold.
         return true;
     }
-    if (!focus_) {
-        return true;
-    }
-    // Edges count as inside.
-    const QRectF bounds = group_->canvasBounds();
-    const bool inside = bounds.left() <= event.pos.x() && event.pos.x() <= bounds.right() &&
-                        bounds.top() <= event.pos.y() && event.pos.y() <= bounds.bottom();
-    if (event.phase == TouchPhase::Moved) {
-        showPressed(inside);
-        return true;
-    }
-    showPressed(false);
-    bool result = true;
-    if (event.phase == TouchPhase::Ended && inside && options_.onRelease) {
-        // The handler may turn this button off or remove it; keep it alive until done.
-        auto keep = shared_from_this();
-        result = options_.onRelease(
-            TouchEvent{event.phase, event.pos, event.start, group_.get(), event.id});
-    }
-    platform_.input().setFocus(nullptr, event.id);
-    focus_ = false;
-    return result;
+    // The handler may turn this button off or remove it; keep it alive until done.
+    auto keep = shared_from_this();
+    return options_.onRelease(
+        TouchEvent{event.phase, event.pos, event.start, group_.get(), event.id});
 }
 
 } // namespace velmora::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/widgets/press_tracker.h"
 
 #include <functional>
 #include <memory>
@@ -31,7 +32,7 @@ public:
     void removeListener();
     void addListener();
     bool listening() const { return group_->hasTouchHandler(); }
-    bool hasFocus() const { return focus_; }
+    bool hasFocus() const { return tracker_.holding(); }
 
 private:
     UiButton(platform::Platform& platform, ButtonOptions options);
@@ -43,7 +44,7 @@ private:
     std::shared_ptr<platform::Group> group_;
     std::shared_ptr<platform::ImageNode> default_;
     std::shared_ptr<platform::ImageNode> over_;
-    bool focus_ = false;
+    platform::PressTracker tracker_;
 };
 
 } // namespace velmora::app

@@ -1,6 +1,7 @@
 #include "platform/dialogs/alerts.h"
 
 #include "platform/input/touch_event.h"
+#include "platform/widgets/press_tracker.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ constexpr Color kTitle{1, 1, 1, 1};
 constexpr Color kMessage{0.7f, 0.73f, 0.75f, 1};
 constexpr Color kButtonText{0.1f, 0.79f, 0.44f, 1};
 constexpr Color kButtonPressed{0.22f, 0.28f, 0.34f, 1};
+constexpr Color kButtonRest{kBox.r, kBox.g, kBox.b, 0};
 constexpr double kButtonHeight = 72;
 constexpr double kPadding = 28;
 
@@ -107,38 +109,24 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
         auto divider = d.newRect(view.get(), bx, by - kButtonHeight / 2, bw, 2);
         divider->setFill(kDivider);
         auto area = d.newRect(view.get(), bx, by, bw - 4, kButtonHeight - 6);
-        area->setFill({kBox.r, kBox.g, kBox.b, 0.01f});
+        area->setFill(kButtonRest);
         area->setCornerRadius(12);
         d.newText(view.get(), info.buttons[i], bx, by,
                   TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, kButtonText});
         const int index = static_cast<int>(i) + 1;
         std::weak_ptr<RectNode> weakArea = area;
-        area->setTouchHandler([this, id, index, weakArea](const TouchEvent& event) {
+        // The button keeps the touch it began, so sliding off and letting go elsewhere presses
+        // nothing.
+        auto tracker = std::make_shared<PressTracker>();
+        area->setTouchHandler([this, id, index, weakArea, tracker](const TouchEvent& event) {
             auto self = weakArea.lock();
             if (!self) {
                 return true;
             }
-            const bool inside = self->canvasBounds().contains(event.pos);
-            const Color rest{kBox.r, kBox.g, kBox.b, 0.01f};
-            switch (event.phase) {
-            case TouchPhase::Began:
-                // The button keeps the touch, so sliding off and letting go elsewhere presses
-                // nothing.
-                input_.setFocus(self.get(), event.id);
-                self->setFill(kButtonPressed);
-                break;
-            case TouchPhase::Moved:
-                self->setFill(inside ? kButtonPressed : rest);
-                break;
-            case TouchPhase::Ended:
-                self->setFill(rest);
-                if (inside) {
-                    close(id, index);
-                }
-                break;
-            case TouchPhase::Cancelled:
-                self->setFill(rest);
-                break;
+            const PressTracker::Step step = tracker->handle(input_, *self, event);
+            self->setFill(tracker->pressed() ? kButtonPressed : kButtonRest);
+            if (step == PressTracker::Step::Released) {
+                close(id, index);
             }
             return true;
         });

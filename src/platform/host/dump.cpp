@@ -30,7 +30,8 @@ void forEachDrawnOnStage(const Platform& platform,
     forEachDrawn(display.overlay(), area, visit);
 }
 
-QJsonObject describe(const DrawnNode& drawn, bool alertShowing) {
+// `reactsNow` is false for the app beneath a modal alert.
+QJsonObject describe(const DrawnNode& drawn, bool reactsNow) {
     QJsonObject o;
     const Node& node = drawn.node;
     switch (node.kind()) {
@@ -67,16 +68,7 @@ QJsonObject describe(const DrawnNode& drawn, bool alertShowing) {
     if (!node.name().empty()) {
         o["name"] = QString::fromStdString(node.name());
     }
-    // Under a modal alert only the alert itself reacts.
-    const bool inAlert = node.onStage() && [&] {
-        for (const Group* p = node.parent(); p; p = p->parent()) {
-            if (p->name() == "alert") {
-                return true;
-            }
-        }
-        return false;
-    }();
-    o["listening"] = drawn.listening && (!alertShowing || inAlert);
+    o["listening"] = reactsNow && drawn.listening;
     return o;
 }
 
@@ -117,9 +109,13 @@ QJsonObject dumpState(Platform& platform) {
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
                                  {"opened", opened}};
     QJsonArray objects;
-    const bool alertShowing = platform.alerts().showing();
-    forEachDrawnOnStage(
-        platform, [&](const DrawnNode& drawn) { objects.append(describe(drawn, alertShowing)); });
+    const Display& display = platform.display();
+    const QRectF area = display.canvas().visibleArea();
+    const bool appReacts = !platform.alerts().showing();
+    forEachDrawn(display.root(), area,
+                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, appReacts)); });
+    forEachDrawn(display.overlay(), area,
+                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, true)); });
     root["objects"] = objects;
     return root;
 }

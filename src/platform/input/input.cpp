@@ -92,11 +92,8 @@ void Input::touch(TouchPhase phase, QPointF point, int id) {
         deliver(*holder, phase, point, touch, id);
     } else {
         for (const auto& node : nodesAt(point)) {
-            if (deliver(*node, phase, point, touches_.count(id) ? touches_[id] : touch, id)) {
-                break;
-            }
             // A handler that took the focus owns the rest of this touch.
-            if (touches_.count(id) && !touches_[id].focus.expired()) {
+            if (deliver(*node, phase, point, touch, id) || focus(id)) {
                 break;
             }
         }

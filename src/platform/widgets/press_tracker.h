@@ -23,6 +23,8 @@ public:
     // bounds on the canvas, edges included.
     Step handle(Input& input, Node& area, const TouchEvent& event);
 
+    // Whether the control holds a touch now.
+    bool holding() const { return held_.has_value(); }
     // Whether the control should look pressed now.
     bool pressed() const { return held_.has_value() && inside_; }
     // Forgets the touch, as when the control is turned off mid-press.
