@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "feed/feed_lists.h"
+#include "screens/standings/partido_equipo.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +26,13 @@ struct ScreenContext {
     std::function<void(int posicion, const std::vector<feed::Goleador>& lista,
                        std::function<void()> alCerrar)>
         crearGoleador;
+
+    // The team detail (`crearDetalles` of `DetalleEquipo`): the club's name as its standings row
+    // holds it, its matches in match-list order; `alCerrar` is the caller's return (its
+    // `addListenersTabla(1)`), run when the detail has closed.
+    std::function<void(const std::string& club, const std::vector<PartidoEquipo>& partidos,
+                       std::function<void()> alCerrar)>
+        crearDetallesEquipo;
 };
 
 } // namespace velmora::screens
