@@ -5,6 +5,7 @@
 #include "platform/dialogs/alerts.h"
 #include "platform/display/display.h"
 #include "platform/input/input.h"
+#include "platform/net/http_client.h"
 #include "platform/notify/local_notifications.h"
 #include "platform/notify/push_client.h"
 #include "platform/runtime/runtime.h"
@@ -41,11 +42,13 @@ public:
     Device& device() { return device_; }
     PushClient& push() { return push_; }
     LocalNotifications& notifications() { return notifications_; }
+    const LocalNotifications& notifications() const { return notifications_; }
+    HttpClient& net() { return net_; }
     AdState& ads() { return ads_; }
     WidgetContext widgets() { return {display_, runtime_, input_}; }
     const AdState& ads() const { return ads_; }
 
-    // Work the driver's `settle` waits for, such as requests in flight; tweens always count.
+    // Work the driver's `settle` waits for; tweens and requests in flight always count.
     void addActivityProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
     bool busy() const;
 
@@ -58,6 +61,7 @@ private:
     Device device_;
     PushClient push_;
     LocalNotifications notifications_;
+    HttpClient net_;
     AdState ads_;
     std::vector<std::function<bool()>> probes_;
 };

@@ -1,6 +1,7 @@
 #include "platform/host/window_host.h"
 
 #include "platform/display/renderer.h"
+#include "platform/notify/desktop_notifier.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -107,6 +108,7 @@ private:
 int runWindow(Platform& platform) {
     PhoneWindow window(platform);
     platform.device().setQuitHandler([] { QGuiApplication::quit(); });
+    platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
     window.show();
     return QGuiApplication::exec();
 }
