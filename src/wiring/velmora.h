@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/settings.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
@@ -21,11 +22,13 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
+    feed::CargarData& cargarData() { return cargarData_; }
 
 private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring

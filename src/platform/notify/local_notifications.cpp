@@ -34,7 +34,10 @@ std::uint64_t LocalNotifications::schedule(std::int64_t fireAtUtcSeconds, std::s
     const std::uint64_t id = nextId_++;
     scheduled_.push_back({id, fireAtUtcSeconds, std::move(alert), badge, std::move(payload)});
     changed();
-    arm();
+    // Only an earlier time moves the alarm, so a download scheduling many costs no rescans.
+    if (!alarm_ || fireAtUtcSeconds < armedFor_) {
+        armAt(fireAtUtcSeconds);
+    }
     return id;
 }
 
@@ -136,8 +139,16 @@ void LocalNotifications::arm() {
         std::min_element(scheduled_.begin(), scheduled_.end(), [](const auto& a, const auto& b) {
             return a.fireAtUtcSeconds < b.fireAtUtcSeconds;
         });
+    armAt(next->fireAtUtcSeconds);
+}
+
+void LocalNotifications::armAt(std::int64_t fireAtUtcSeconds) {
+    if (alarm_) {
+        runtime_.cancelTimer(alarm_);
+    }
+    armedFor_ = fireAtUtcSeconds;
     const std::int64_t waitMs = std::clamp<std::int64_t>(
-        next->fireAtUtcSeconds * 1000 - runtime_.wallClockMs(), 0, kLongestWaitMs);
+        fireAtUtcSeconds * 1000 - runtime_.wallClockMs(), 0, kLongestWaitMs);
     alarm_ = runtime_.addTimer(
         static_cast<int>(waitMs),
         [this] {

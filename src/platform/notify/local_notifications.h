@@ -65,7 +65,9 @@ public:
 private:
     void changed();
     void load();
+    // Sets the alarm for the earliest scheduled notification, or for one time.
     void arm();
+    void armAt(std::int64_t fireAtUtcSeconds);
     void fireDue();
 
     Runtime& runtime_;
@@ -79,6 +81,7 @@ private:
     bool dirty_ = false;
     bool flushQueued_ = false;
     TimerId alarm_ = 0;
+    std::int64_t armedFor_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
