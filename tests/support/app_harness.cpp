@@ -15,9 +15,13 @@ AppHarness::AppHarness(HarnessOptions options)
     config.resources = VELMORA_RESOURCES_DIR;
     config.device = {options.profile, "Test", options.lang, documents_};
     platform_ = std::make_unique<platform::Platform>(config);
-    app_ = std::make_unique<wiring::Velmora>(
-        *platform_,
-        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
+    app::AppSettings settings =
+        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
+    settings.feedBaseAddress = options.feed;
+    if (options.feedTimeoutS > 0) {
+        settings.feedTimeoutS = options.feedTimeoutS;
+    }
+    app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings));
     driver_ =
         std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/app.h"
-#include "wiring/velmora.h"
 #include "platform/host/driver.h"
 #include "platform/host/dump.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "wiring/velmora.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -19,7 +19,9 @@ struct HarnessOptions {
     platform::PlatformProfile profile = platform::PlatformProfile::Android;
     std::string now = "2018-12-11T20:31:00Z";
     QSize screen{1080, 1920};
-    std::filesystem::path documents; // empty: a fresh temporary directory
+    std::filesystem::path documents = {}; // empty: a fresh temporary directory
+    std::string feed = {};                // data server base address; empty: the settings' one
+    int feedTimeoutS = 0;                 // 0: the settings' request timeout
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory
@@ -30,6 +32,7 @@ public:
 
     void start() { app_->start(); }
     void advance(double ms) { driver_->advance(ms); }
+    void settle(double maxMs = 30000) { driver_->settle(maxMs); }
     void tap(double x, double y) { driver_->tap({x, y}); }
     bool tapText(const std::string& text) { return driver_->tapText(text); }
     void backKey() { driver_->backKey(); }

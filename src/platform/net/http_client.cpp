@@ -152,13 +152,11 @@ void HttpClient::finished(RequestId id) {
     pending_.erase(it);
     reply->deleteLater();
     if (done.part) {
-        if (done.part->isOpen()) {
-            done.part->write(reply->readAll());
-            done.part->close();
-        }
         if (!event.isError) {
+            done.part->write(reply->readAll());
             event.file = done.part->fileName().toStdString();
         }
+        done.part->close();
     } else if (!event.isError) {
         event.response = reply->readAll().toStdString();
     }
