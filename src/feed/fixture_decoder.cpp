@@ -4,6 +4,8 @@
 #include "app/text/replace_all.h"
 #include "feed/json_values.h"
 
+#include <algorithm>
+
 namespace velmora::feed {
 namespace {
 
@@ -124,13 +126,15 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
+    // "ú" and "Ú" have the same length in UTF-8, so both steps work in place on one copy.
     std::string text(name);
     text::replaceAll(text, "ú", "Ú");
-    return text::toUpperAscii(text);
+    std::transform(text.begin(), text.end(), text.begin(), text::upperAscii);
+    return text;
 }
 
-std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
-                                     std::int64_t& kickoffUtc, std::string& problem) {
+bool decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone, Partido& partido,
+                   Kickoff& kickoff, std::string& problem) {
     const auto required = [](const Field& value) {
         return value ? textValue(*value) : std::nullopt;
     };
@@ -141,14 +145,13 @@ std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties,
     const auto stage = required(f.stage);
     if (!home || !away || !date || !status || !stage) {
         problem = "a team, the date, the status or the stage is missing or not a text";
-        return std::nullopt;
+        return false;
     }
-    const auto kickoff = parseKickoffUtc(*date);
-    if (!kickoff) {
+    const auto utc = parseKickoffUtc(*date);
+    if (!utc) {
         problem = "date \"" + std::string(*date) + "\" is not a UTC date and time";
-        return std::nullopt;
+        return false;
     }
-    Partido partido;
     const auto text = [](const element& value) { return textValue(value); };
     const auto number = [](const element& value) { return intValue(value); };
     bool typesRight = readScore(f.result, partido) &&
@@ -167,17 +170,17 @@ std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties,
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
-        return std::nullopt;
+        return false;
     }
     partido.eq_local = matchTeamName(*home);
     partido.eq_visitante = matchTeamName(*away);
     partido.estado = std::string(*status);
     partido.fase = std::string(*stage);
-    kickoffUtc = *kickoff;
-    const std::tm& local = zone.at(*kickoff);
-    partido.fecha = dateText(local);
-    partido.hora = timeText(local);
-    return partido;
+    kickoff.utc = *utc;
+    kickoff.local = &zone.at(*utc);
+    partido.fecha = dateText(*kickoff.local);
+    partido.hora = timeText(*kickoff.local);
+    return true;
 }
 
 } // namespace velmora::feed

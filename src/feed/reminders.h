@@ -44,6 +44,7 @@ private:
     std::int64_t now_ = 0;
     std::string firstLine_;
     int listener_ = 0;
+    const QJsonObject payload_{{"foo", "bar"}};
 };
 
 } // namespace velmora::feed
