@@ -1,0 +1,69 @@
+#include "shell/shell_fixture.h"
+
+#include "platform/host/dump.h"
+
+namespace velmora::testing {
+
+void RecordingChain::finish() {
+    app::App& app = harness_.app();
+    app.store().updateTablaParametros(1, 1);
+    platform::SceneManager& scenes = harness_.platform().scenes();
+    scenes.removeScene("Partidos");
+    scenes.gotoScene("Partidos");
+}
+
+void RecordingChain::failWithOk() {
+    harness_.app().shell().navbar->addListenerUpdate();
+    harness_.platform().scenes().gotoScene("Error");
+}
+
+void StandInScene::create(platform::Group& view) {
+    harness_.platform().display().newText(&view, "stand-in " + name_, 384, 600, {});
+    app::App& app = harness_.app();
+    if (name_ == "Partidos" && app.store().consultarTablaParametros(1) == 0) {
+        app.shell().tabs->removeListeners();
+        app.shell().chain->obtenerDatos();
+    }
+}
+
+void StandInScene::show(platform::Group& /*view*/, platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) {
+        return;
+    }
+    app::App& app = harness_.app();
+    app.shell().tabs->removerListenerTab(name_);
+    app.shell().publicidad->crearBanner();
+    if (app.store().consultarTablaParametros(1) == 1) {
+        app.shell().navbar->addListeners();
+    }
+}
+
+ShellTest::ShellTest(HarnessOptions options) : harness(std::move(options)) {}
+
+void ShellTest::SetUp() {
+    for (const char* name : {"Partidos", "Tabla"}) {
+        harness.platform().scenes().registerScene(
+            name, [this, name] { return std::make_unique<StandInScene>(harness, name); });
+    }
+    harness.app().shell().chain = &chain;
+    harness.app().modules().obtenerDatos = [this] { chain.obtenerDatos(); };
+}
+
+void ShellTest::startToMatchList() {
+    harness.start();
+    harness.advance(4200);
+    ASSERT_EQ(chain.downloads, 1);
+    chain.finish();
+    // Long enough for the ad client to come up and the banner to load.
+    harness.advance(2000);
+}
+
+StandInScene* ShellTest::scene(const std::string& name) {
+    return dynamic_cast<StandInScene*>(harness.platform().scenes().scene(name));
+}
+
+void ShellTest::tapImage(const std::string& file) {
+    ASSERT_TRUE(driver().tapImage(file)) << file << " is not drawn";
+}
+
+} // namespace velmora::testing
