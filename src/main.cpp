@@ -1,4 +1,3 @@
-#include "app/app.h"
 #include "app/settings.h"
 #include "platform/display/fonts.h"
 #include "platform/host/driver.h"
@@ -7,6 +6,7 @@
 #include "platform/host/window_host.h"
 #include "platform/log/console_log.h"
 #include "platform/platform.h"
+#include "wiring/velmora.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     config.ads = options->ads;
     platform::Platform platform(config);
 
-    app::App velmoraApp(platform, settings);
+    wiring::Velmora velmoraApp(platform, settings);
     velmoraApp.start();
 
     if (!options->headless) {

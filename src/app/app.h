@@ -3,6 +3,7 @@
 #include "app/limites.h"
 #include "app/main_module.h"
 #include "app/settings.h"
+#include "app/shell.h"
 #include "app/shell_modules.h"
 #include "app/spin.h"
 #include "i18n/traductor.h"
@@ -26,6 +27,7 @@ public:
     const i18n::Traductor& traductor() const { return traductor_; }
     const Limites& limites() const { return limites_; }
     ShellModules& modules() { return modules_; }
+    Shell& shell() { return shell_; }
     MainModule& main() { return main_; }
     Spin& spin() { return spin_; }
 
@@ -36,6 +38,7 @@ private:
     i18n::Traductor traductor_;
     Limites limites_;
     ShellModules modules_;
+    Shell shell_;
     MainModule main_;
     Spin spin_;
 };

@@ -36,6 +36,32 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
             *target = ini.value(QString::fromLatin1(key)).toString().toStdString();
         }
     }
+    const struct {
+        const char* key;
+        int* target;
+        int lowest;
+        int highest;
+    } numbers[] = {
+        {"feed/timeout_s", &s.feedTimeoutS, 1, 3600},
+        {"tabs/count", &s.tabsCount, 2, 5},
+        {"ads/displayed_timeout_s", &s.adsDisplayedTimeoutS, 1, 600},
+    };
+    for (const auto& number : numbers) {
+        const QString key = QString::fromLatin1(number.key);
+        if (!ini.contains(key)) {
+            continue;
+        }
+        bool ok = false;
+        const int value = ini.value(key).toString().trimmed().toInt(&ok);
+        if (ok && value >= number.lowest && value <= number.highest) {
+            *number.target = value;
+        } else {
+            platform::logLine("Setting " + std::string(number.key) +
+                              " must be a whole number from " + std::to_string(number.lowest) +
+                              " to " + std::to_string(number.highest) + "; keeping " +
+                              std::to_string(*number.target));
+        }
+    }
     if (ini.status() != QSettings::NoError) {
         platform::logLine("Settings file could not be read completely: " + file.string());
     }

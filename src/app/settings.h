@@ -20,6 +20,12 @@ struct AppSettings {
     std::string adsInterstitialOther;
     std::string adsBannerOther;
     std::string leagueLabel = "English Premier League";
+    // Real seconds a request may go without a reply before it counts as a transport error.
+    int feedTimeoutS = 30;
+    // How many tabs of the tab table the bar shows, 2 to 5.
+    int tabsCount = 2;
+    // The longest wait, on the app's clock, for a loaded interstitial to report "displayed".
+    int adsDisplayedTimeoutS = 5;
 };
 
 // Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.

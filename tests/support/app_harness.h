@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "wiring/velmora.h"
 #include "platform/host/driver.h"
 #include "platform/host/dump.h"
 #include "platform/platform.h"
@@ -38,14 +39,15 @@ public:
     QImage screenshot() const;
 
     platform::Platform& platform() { return *platform_; }
-    app::App& app() { return *app_; }
+    app::App& app() { return app_->app(); }
+    wiring::Velmora& velmora() { return *app_; }
     const std::filesystem::path& documents() const { return documents_; }
 
 private:
     TempDir temp_;
     std::filesystem::path documents_;
     std::unique_ptr<platform::Platform> platform_;
-    std::unique_ptr<app::App> app_;
+    std::unique_ptr<wiring::Velmora> app_;
     std::unique_ptr<platform::Driver> driver_;
 };
 
