@@ -1,6 +1,9 @@
 #include "shell/shell_fixture.h"
 
+#include "app/navbar/side_menu.h"
 #include "platform/host/dump.h"
+
+#include <QJsonArray>
 
 namespace velmora::testing {
 
@@ -64,6 +67,23 @@ StandInScene* ShellTest::scene(const std::string& name) {
 
 void ShellTest::tapImage(const std::string& file) {
     ASSERT_TRUE(driver().tapImage(file)) << file << " is not drawn";
+}
+
+QJsonObject ShellTest::drawn(const QString& field, const std::string& value) {
+    QJsonObject found;
+    const QJsonArray objects = platform::dumpState(harness.platform())["objects"].toArray();
+    for (const auto& object : objects) {
+        if (object.toObject()[field].toString().toStdString() == value) {
+            found = object.toObject();
+        }
+    }
+    return found;
+}
+
+void ShellTest::openMenu() {
+    tapImage("images/btn_menu.png");
+    harness.advance(app::SideMenu::kSlideInMs + 50);
+    ASSERT_NE(navbar().menu(), nullptr);
 }
 
 } // namespace velmora::testing

@@ -3,6 +3,8 @@
 #include "app/shell.h"
 #include "support/app_harness.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -67,6 +69,11 @@ protected:
     std::string current() { return harness.platform().scenes().currentName(); }
     // Taps the centre of a drawn image, as the user would.
     void tapImage(const std::string& file);
+    // The top-most drawn object whose `field` ("text" or "file") equals `value`, as the
+    // driver's dump describes it; empty when none is drawn.
+    QJsonObject drawn(const QString& field, const std::string& value);
+    // Opens the side menu and lets it slide in.
+    void openMenu();
 
     AppHarness harness;
     RecordingChain chain{harness};

@@ -16,9 +16,12 @@ AppHarness::AppHarness(HarnessOptions options)
     config.device = {options.profile, options.model, options.lang, documents_};
     config.ads = options.ads;
     platform_ = std::make_unique<platform::Platform>(config);
-    app_ = std::make_unique<wiring::Velmora>(
-        *platform_,
-        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
+    app::AppSettings settings =
+        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
+    if (options.settings) {
+        options.settings(settings);
+    }
+    app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings));
     driver_ =
         std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
 }

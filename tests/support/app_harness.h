@@ -8,6 +8,7 @@
 #include "wiring/velmora.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct HarnessOptions {
     std::filesystem::path documents; // empty: a fresh temporary directory
     std::string model = "Test";
     platform::AdProvider ads = platform::AdProvider::House;
+    // Changes to the shipped settings, for a build configured otherwise.
+    std::function<void(app::AppSettings&)> settings;
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory

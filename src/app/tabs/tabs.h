@@ -42,6 +42,10 @@ public:
     // The number of tabs shown and the width of each.
     int count() const { return static_cast<int>(tabs_.size()); }
     double tabWidth() const { return tabWidth_; }
+    // Whether the 1-based tab reacts to touches now.
+    bool listening(int tab) const {
+        return tabs_.at(static_cast<std::size_t>(tab - 1)).button->enabled();
+    }
 
 private:
     struct Tab {
