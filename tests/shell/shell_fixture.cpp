@@ -70,11 +70,16 @@ void ShellTest::tapImage(const std::string& file) {
 }
 
 QJsonObject ShellTest::drawn(const QString& field, const std::string& value) {
-    QJsonObject found;
+    const auto all = allDrawn(field, value);
+    return all.empty() ? QJsonObject() : all.back();
+}
+
+std::vector<QJsonObject> ShellTest::allDrawn(const QString& field, const std::string& value) {
+    std::vector<QJsonObject> found;
     const QJsonArray objects = platform::dumpState(harness.platform())["objects"].toArray();
     for (const auto& object : objects) {
         if (object.toObject()[field].toString().toStdString() == value) {
-            found = object.toObject();
+            found.push_back(object.toObject());
         }
     }
     return found;

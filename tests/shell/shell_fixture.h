@@ -72,6 +72,8 @@ protected:
     // The top-most drawn object whose `field` ("text" or "file") equals `value`, as the
     // driver's dump describes it; empty when none is drawn.
     QJsonObject drawn(const QString& field, const std::string& value);
+    // Every such object, back to front.
+    std::vector<QJsonObject> allDrawn(const QString& field, const std::string& value);
     // Opens the side menu and lets it slide in.
     void openMenu();
 
