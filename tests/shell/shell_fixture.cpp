@@ -34,9 +34,10 @@ void StandInScene::show(platform::Group& /*view*/, platform::ScenePhase phase) {
         return;
     }
     app::App& app = harness_.app();
-    app.shell().tabs->removerListenerTab(name_);
     app.shell().publicidad->crearBanner();
+    // Before a download has finished the bars stay deaf.
     if (app.store().consultarTablaParametros(1) == 1) {
+        app.shell().tabs->removerListenerTab(name_);
         app.shell().navbar->addListeners();
     }
 }

@@ -33,7 +33,7 @@ private:
 };
 
 // A plain scene for the screens under the tabs: it starts a download when the load state is 0,
-// marks its tab, shows the banner and, after a download, turns the top bar on.
+// shows the banner and, once a download has finished, marks its tab and turns the top bar on.
 class StandInScene : public platform::Scene, public app::Listening {
 public:
     StandInScene(AppHarness& harness, std::string name)
