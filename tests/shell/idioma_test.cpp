@@ -13,11 +13,6 @@ constexpr QPointF kEnglishRadio{672 - 30 - 18 * 1.3, 270};
 class IdiomaTest : public ShellTest {
 protected:
     explicit IdiomaTest(const char* lang = "en") : ShellTest(inLanguage(lang)) {}
-    static HarnessOptions inLanguage(const char* lang) {
-        HarnessOptions o;
-        o.lang = lang;
-        return o;
-    }
     app::Idioma& idioma() { return harness.velmora().idioma(); }
     std::string stored() { return harness.app().store().consultarTablaIdioma(); }
 

@@ -150,11 +150,6 @@ TEST_F(SideMenuTest, SwipeThatStartsOnAnEntryClosesWithoutOpeningIt) {
 class MenuLanguageTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
 protected:
     MenuLanguageTest() : ShellTest(inLanguage(GetParam())) {}
-    static HarnessOptions inLanguage(const char* lang) {
-        HarnessOptions options;
-        options.lang = lang;
-        return options;
-    }
     std::string image(const std::string& key) {
         return "images/" + key + (std::string(GetParam()) == "en" ? "_en" : "") + ".png";
     }

@@ -7,6 +7,12 @@
 
 namespace velmora::testing {
 
+HarnessOptions inLanguage(const char* lang) {
+    HarnessOptions options;
+    options.lang = lang;
+    return options;
+}
+
 void RecordingChain::finish() {
     app::App& app = harness_.app();
     app.store().updateTablaParametros(1, 1);

@@ -11,6 +11,9 @@
 
 namespace velmora::testing {
 
+// The harness on a device set to this language.
+HarnessOptions inLanguage(const char* lang);
+
 // Stands in for the download chain: records what the shell asks of it, and finishes or fails
 // when the test says so, the way the real chain ends.
 class RecordingChain : public app::DownloadChain {

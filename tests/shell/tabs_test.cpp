@@ -159,11 +159,6 @@ TEST_F(WideTabBarTest, BarScrollsSidewaysAndATabWithoutItsSceneLeavesTheUserWher
 class ErrorSceneTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
 protected:
     ErrorSceneTest() : ShellTest(inLanguage(GetParam())) {}
-    static HarnessOptions inLanguage(const char* lang) {
-        HarnessOptions o;
-        o.lang = lang;
-        return o;
-    }
 };
 
 TEST_P(ErrorSceneTest, MessageSitsBelowTheTabBarWithOnlyRefreshOn) {
