@@ -13,13 +13,17 @@ AppHarness::AppHarness(HarnessOptions options)
     config.screen = options.screen;
     config.wallStartMs = platform::parseUtcTimestamp(options.now).value_or(0);
     config.resources = VELMORA_RESOURCES_DIR;
-    config.device = {options.profile, "Test", options.lang, documents_};
+    config.device = {options.profile, options.model, options.lang, documents_};
+    config.ads = options.ads;
     platform_ = std::make_unique<platform::Platform>(config);
     app::AppSettings settings =
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
     settings.feedBaseAddress = options.feed;
     if (options.feedTimeoutS > 0) {
         settings.feedTimeoutS = options.feedTimeoutS;
+    }
+    if (options.settings) {
+        options.settings(settings);
     }
     app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings));
     driver_ =

@@ -3,6 +3,7 @@
 #include "platform/display/renderer.h"
 #include "platform/notify/desktop_notifier.h"
 
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace velmora::platform {
@@ -109,6 +111,10 @@ int runWindow(Platform& platform) {
     PhoneWindow window(platform);
     platform.device().setQuitHandler([] { QGuiApplication::quit(); });
     platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
+    // Mail and web addresses go to the user's own mail client and browser.
+    platform.device().setUrlOpener([](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    });
     window.show();
     return QGuiApplication::exec();
 }
