@@ -88,6 +88,39 @@ bool readScore(const Field& value, Partido& partido) {
     return true;
 }
 
+// The key's length and first letter pick its one candidate, so each key costs one comparison.
+FixtureFields::Field* slotFor(FixtureFields& f, std::string_view key) {
+    const auto is = [key](std::string_view name, FixtureFields::Field& slot) {
+        return key == name ? &slot : nullptr;
+    };
+    switch (key.size()) {
+    case 2:
+        return is("tv", f.tv);
+    case 4:
+        return is("date", f.date);
+    case 5:
+        return is("stage", f.stage);
+    case 6:
+        return key[0] == 'r'   ? is("result", f.result)
+               : key[1] == 't' ? is("status", f.status)
+                               : is("events", f.events);
+    case 7:
+        return key[1] == 'e' ? is("message", f.message) : is("stadium", f.stadium);
+    case 9:
+        return key[0] == 'n'   ? is("nextRound", f.nextRound)
+               : key[1] == 'o' ? is("posession", f.posession)
+                               : is("penalties", f.penalties);
+    case 10:
+        return is("localSquad", f.localSquad);
+    case 12:
+        return key[0] == 'h'   ? is("homeTeamName", f.home)
+               : key[0] == 'a' ? is("awayTeamName", f.away)
+                               : is("visitorSquad", f.visitorSquad);
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 bool collectFixture(element fixture, FixtureFields& f, std::string& problem) {
@@ -97,23 +130,7 @@ bool collectFixture(element fixture, FixtureFields& f, std::string& problem) {
         return false;
     }
     for (const auto field : object) {
-        const std::string_view key = field.key;
-        Field* slot = key == "homeTeamName"   ? &f.home
-                      : key == "awayTeamName" ? &f.away
-                      : key == "result"       ? &f.result
-                      : key == "date"         ? &f.date
-                      : key == "status"       ? &f.status
-                      : key == "stage"        ? &f.stage
-                      : key == "message"      ? &f.message
-                      : key == "nextRound"    ? &f.nextRound
-                      : key == "events"       ? &f.events
-                      : key == "posession"    ? &f.posession
-                      : key == "localSquad"   ? &f.localSquad
-                      : key == "visitorSquad" ? &f.visitorSquad
-                      : key == "stadium"      ? &f.stadium
-                      : key == "tv"           ? &f.tv
-                      : key == "penalties"    ? &f.penalties
-                                              : nullptr;
+        Field* slot = slotFor(f, field.key);
         if (slot && !field.value.is_null()) {
             *slot = field.value;
         }
