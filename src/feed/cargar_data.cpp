@@ -85,6 +85,16 @@ bool CargarData::failed(const NetworkEvent& event, Alert onError, Alert onNull) 
     return false;
 }
 
+bool CargarData::unusable(const std::optional<std::string>& problem, const char* path,
+                          Alert alert) {
+    if (!problem) {
+        return false;
+    }
+    logLine(std::string("Unusable document ") + path + ": " + *problem);
+    showAlert(alert);
+    return true;
+}
+
 void CargarData::obtenerDatos() {
     idioma_ = app_.traductor().consultarIdioma();
     app_.spin().crearSpin();
@@ -97,9 +107,8 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (auto problem = builder_.cupFixtures(event.response, idioma_, kCupFixtures)) {
-        logLine(std::string("Unusable document ") + kCupFixtures + ": " + *problem);
-        showAlert(Alert::A);
+    if (unusable(builder_.cupFixtures(event.response, idioma_, kCupFixtures), kCupFixtures,
+                 Alert::A)) {
         return;
     }
     obtenerDatosInglaterra();
@@ -116,9 +125,8 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (auto problem = builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures)) {
-        logLine(std::string("Unusable document ") + kLeagueFixtures + ": " + *problem);
-        showAlert(Alert::A);
+    if (unusable(builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures), kLeagueFixtures,
+                 Alert::A)) {
         return;
     }
     obtenerDatosGoleadoresChampions();
@@ -134,10 +142,9 @@ void CargarData::insertGoleadoresChampions(const NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (auto problem =
-            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers)) {
-        logLine(std::string("Unusable document ") + kCupScorers + ": " + *problem);
-        showAlert(Alert::C);
+    if (unusable(
+            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
+            kCupScorers, Alert::C)) {
         return;
     }
     obtenerPlayoffs();
@@ -181,10 +188,8 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (auto problem =
-            builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers)) {
-        logLine(std::string("Unusable document ") + kLeagueScorers + ": " + *problem);
-        showAlert(Alert::C);
+    if (unusable(builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
+                 kLeagueScorers, Alert::C)) {
         return;
     }
     logLine("-- descargo datos finales FINALES --");
