@@ -96,6 +96,9 @@ bool CargarData::unusable(const std::optional<std::string>& problem, const char*
 }
 
 void CargarData::obtenerDatos() {
+    // One chain at a time: a start while one runs replaces it rather than running beside it.
+    app_.platform().net().cancel(current_);
+    app_.platform().net().cancel(image_);
     idioma_ = app_.traductor().consultarIdioma();
     app_.spin().crearSpin();
     logLine("partidos: " + address(kCupFixtures));
