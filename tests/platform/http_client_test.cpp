@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -27,12 +26,27 @@ protected:
         });
         server_.Get("/moved",
                     [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/text"); });
+        server_.Get("/short", [](const httplib::Request&, httplib::Response& r) {
+            // Announces 100 bytes, sends 50, then closes.
+            r.set_content_provider(100, "text/plain",
+                                   [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                       if (offset >= 50) {
+                                           return false;
+                                       }
+                                       sink.write(std::string(50, 'x').data(), 50);
+                                       return true;
+                                   });
+        });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_));
             r.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the server runs would be lost and the join below would wait forever.
+        while (!server_.is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     void TearDown() override {
         // Closing the client's kept-alive connections lets the server stop at once.
@@ -74,17 +88,28 @@ TEST_F(HttpClientTest, TextRepliesAndErrorStatusesArriveAsBodies) {
 }
 
 TEST_F(HttpClientTest, NoServerIsATransportError) {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const int port = closed.serverPort();
-    closed.close();
+    // A privileged port nothing listens on, so no other test can take it meanwhile.
     std::optional<NetworkEvent> got;
-    client_->request("http://127.0.0.1:" + std::to_string(port) + "/x",
-                    [&](const NetworkEvent& e) { got = e; });
+    client_->request("http://127.0.0.1:9/x", [&](const NetworkEvent& e) { got = e; });
     client_->waitWhileInFlight();
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->isError);
     EXPECT_EQ(got->status, 0);
+}
+
+TEST_F(HttpClientTest, ABodyCutShortIsATransportError) {
+    testing::TempDir dir;
+    std::vector<NetworkEvent> events;
+    client_->request(url("/short"), [&](const NetworkEvent& e) { events.push_back(e); });
+    client_->download(url("/short"), dir.path() / "short.txt",
+                      [&](const NetworkEvent& e) { events.push_back(e); });
+    client_->waitWhileInFlight();
+    int errors = 0;
+    for (const NetworkEvent& e : events) {
+        errors += e.isError;
+        EXPECT_TRUE(e.file.empty());
+    }
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
@@ -104,7 +129,8 @@ TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsItsListener) {
     slowMs_ = 300;
     bool called = false;
-    const RequestId id = client_->request(url("/slow"), [&](const NetworkEvent&) { called = true; });
+    const RequestId id =
+        client_->request(url("/slow"), [&](const NetworkEvent&) { called = true; });
     client_->cancel(id);
     EXPECT_FALSE(client_->inFlight());
     QElapsedTimer clock;

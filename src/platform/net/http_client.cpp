@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <optional>
 
 namespace velmora::platform {
 namespace {
@@ -23,6 +24,20 @@ int statusOf(const QNetworkReply& reply) {
 
 bool isRedirect(int status) {
     return status >= 300 && status < 400;
+}
+
+// A connection closed before the announced length arrived is a reply cut short, though Qt
+// does not always report it. A compressed body's length is not comparable, so only a plain one
+// is checked.
+std::optional<std::string> cutShort(const QNetworkReply& reply, qint64 received) {
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding");
+    if (!length.isValid() || !(encoding.isEmpty() || encoding == "identity") ||
+        received >= length.toLongLong()) {
+        return std::nullopt;
+    }
+    return "the body was cut short: " + std::to_string(received) + " of " +
+           std::to_string(length.toLongLong()) + " bytes";
 }
 
 } // namespace
@@ -64,7 +79,11 @@ RequestId HttpClient::start(const std::string& url, NetworkListener listener, in
     }
     const RequestId id = nextId_++;
     QNetworkReply* reply = manager_->get(QNetworkRequest(QUrl(QString::fromStdString(url))));
-    pending_[id] = Pending{reply, std::move(listener), std::move(part), false, false, timeoutS};
+    Pending& pending = pending_[id];
+    pending.reply = reply;
+    pending.listener = std::move(listener);
+    pending.part = std::move(part);
+    pending.timeoutS = timeoutS;
 
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
@@ -117,8 +136,18 @@ void HttpClient::began(RequestId id) {
 
 void HttpClient::received(RequestId id) {
     auto it = pending_.find(id);
-    if (it != pending_.end() && it->second.part && it->second.part->isOpen()) {
-        it->second.part->write(it->second.reply->readAll());
+    if (it == pending_.end()) {
+        return;
+    }
+    Pending& p = it->second;
+    const QByteArray bytes = p.reply->readAll();
+    p.received += bytes.size();
+    if (p.part) {
+        if (p.part->isOpen()) {
+            p.part->write(bytes);
+        }
+    } else {
+        p.body += bytes;
     }
 }
 
@@ -129,18 +158,24 @@ void HttpClient::finished(RequestId id) {
     }
     QNetworkReply* reply = it->second.reply;
     NetworkEvent event{.phase = "ended", .status = statusOf(*reply)};
-    const bool partFailed = it->second.part && !it->second.part->isOpen();
-    if (it->second.timedOut) {
+    if (!it->second.timedOut && !isTransportError(reply->error())) {
+        received(id);
+    }
+    const Pending& p = it->second;
+    if (p.timedOut) {
         event.isError = true;
-        event.errorText = "no reply within " + std::to_string(it->second.timeoutS) + " s";
+        event.errorText = "no reply within " + std::to_string(p.timeoutS) + " s";
     } else if (isTransportError(reply->error()) || event.status == 0) {
         event.isError = true;
         event.errorText = reply->errorString().toStdString();
-    } else if (partFailed) {
+    } else if (const auto cut = cutShort(*reply, p.received)) {
+        event.isError = true;
+        event.errorText = *cut;
+    } else if (p.part && !p.part->isOpen()) {
         event.isError = true;
         event.errorText = "cannot write the downloaded file";
     }
-    if (!event.isError && it->second.part && !it->second.began) {
+    if (!event.isError && p.part && !p.began) {
         began(id);
         it = pending_.find(id);
         if (it == pending_.end()) {
@@ -152,13 +187,12 @@ void HttpClient::finished(RequestId id) {
     pending_.erase(it);
     reply->deleteLater();
     if (done.part) {
+        done.part->close();
         if (!event.isError) {
-            done.part->write(reply->readAll());
             event.file = done.part->fileName().toStdString();
         }
-        done.part->close();
     } else if (!event.isError) {
-        event.response = reply->readAll().toStdString();
+        event.response = done.body.toStdString();
     }
     done.listener(event);
     if (done.part) {

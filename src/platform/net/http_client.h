@@ -2,6 +2,7 @@
 
 #include "platform/net/network_event.h"
 
+#include <QByteArray>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +44,8 @@ private:
         QNetworkReply* reply = nullptr;
         NetworkListener listener;
         std::unique_ptr<QFile> part; // downloads only
+        QByteArray body;             // text requests only
+        qint64 received = 0;         // body bytes so far
         bool began = false;
         bool timedOut = false;
         int timeoutS = 0;
