@@ -13,6 +13,14 @@ constexpr const char* kAppName = "Velmora";
 constexpr const char* kSceneMatches = "Partidos";
 constexpr const char* kSceneError = "Error";
 
+// The step's own line, then why the request failed.
+void logTransportError(const char* line, const NetworkEvent& event) {
+    logLine(line);
+    if (!event.errorText.empty()) {
+        logLine("(" + event.errorText + ")");
+    }
+}
+
 } // namespace
 
 CargarData::CargarData(app::App& app, FeedLists& lists)
@@ -70,10 +78,7 @@ void CargarData::showAlert(Alert alert) {
 
 bool CargarData::failed(const NetworkEvent& event, Alert onError, Alert onNull) {
     if (event.isError) {
-        logLine("Network error!");
-        if (!event.errorText.empty()) {
-            logLine("(" + event.errorText + ")");
-        }
+        logTransportError("Network error!", event);
         showAlert(onError);
         return true;
     }
@@ -161,10 +166,7 @@ void CargarData::obtenerPlayoffs() {
 
 void CargarData::insertPlayoffs(const NetworkEvent& event) {
     if (event.isError) {
-        logLine("Image download error!");
-        if (!event.errorText.empty()) {
-            logLine("(" + event.errorText + ")");
-        }
+        logTransportError("Image download error!", event);
         showAlert(Alert::B);
         return;
     }
