@@ -37,8 +37,8 @@ TEST(LocalNotificationsFile, TheSetOutlivesTheRunAndCancelAllToo) {
         EXPECT_EQ(set[0].payload.value("foo").toString(), "bar");
         EXPECT_EQ(set[1].badge, 2);
         // New ids never repeat the ones loaded.
-        EXPECT_GT(phone.notifications.schedule(1544700000, "third", 1, {}),
-                  std::max(set[0].id, set[1].id));
+        const std::uint64_t loaded = std::max(set[0].id, set[1].id);
+        EXPECT_GT(phone.notifications.schedule(1544700000, "third", 1, {}), loaded);
         phone.notifications.cancelAll();
     }
     Phone phone(documents.path());
