@@ -7,7 +7,7 @@ namespace velmora::platform {
 Platform::Platform(PlatformConfig config)
     : runtime_(config.wallStartMs),
       display_(config.resources, config.device.documents, config.screen), input_(display_),
-      scenes_(display_), alerts_(display_, input_),
+      scenes_(display_), alerts_(display_, input_), share_(display_, input_),
       device_(runtime_, config.device), ads_{config.ads, false, false} {}
 
 bool Platform::busy() const {

@@ -3,6 +3,7 @@
 #include "platform/ads/ad_state.h"
 #include "platform/device/device.h"
 #include "platform/dialogs/alerts.h"
+#include "platform/dialogs/share_sheet.h"
 #include "platform/display/display.h"
 #include "platform/input/input.h"
 #include "platform/notify/local_notifications.h"
@@ -38,6 +39,8 @@ public:
     Input& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
     Alerts& alerts() { return alerts_; }
+    ShareSheet& share() { return share_; }
+    const ShareSheet& share() const { return share_; }
     Device& device() { return device_; }
     PushClient& push() { return push_; }
     LocalNotifications& notifications() { return notifications_; }
@@ -55,6 +58,7 @@ private:
     Input input_;
     SceneManager scenes_;
     Alerts alerts_;
+    ShareSheet share_;
     Device device_;
     PushClient push_;
     LocalNotifications notifications_;

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalles.h"
 #include "screens/screen_context.h"
 
 namespace velmora::wiring {
@@ -21,11 +22,13 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
+    matches::Detalles& detalles() { return detalles_; }
 
 private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    matches::Detalles detalles_;
 };
 
 } // namespace velmora::wiring

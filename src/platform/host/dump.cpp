@@ -102,12 +102,21 @@ QJsonObject dumpState(Platform& platform) {
     for (const auto& url : platform.device().openedUrls()) {
         opened.append(QString::fromStdString(url));
     }
+    QJsonArray shared;
+    for (const auto& entry : platform.share().shared()) {
+        shared.append(QJsonObject{
+            {"service", QString::fromStdString(entry.service)},
+            {"file", QString::fromStdString(entry.file)},
+            {"outcome", entry.outcome ? QJsonValue(QString::fromStdString(*entry.outcome))
+                                      : QJsonValue(QJsonValue::Null)}});
+    }
     root["device"] = QJsonObject{{"badge", platform.device().badge()},
                                  {"scheduled_notifications",
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
                                  {"banner_visible", platform.ads().bannerVisible},
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
-                                 {"opened", opened}};
+                                 {"opened", opened},
+                                 {"shared", shared}};
     QJsonArray objects;
     const Display& display = platform.display();
     const QRectF area = display.canvas().visibleArea();
