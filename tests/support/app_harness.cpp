@@ -15,6 +15,7 @@ AppHarness::AppHarness(HarnessOptions options)
     config.resources = VELMORA_RESOURCES_DIR;
     config.device = {options.profile, "Test", options.lang, documents_};
     platform_ = std::make_unique<platform::Platform>(config);
+    platform_->share().setPicturesDirectory(pictures());
     app_ = std::make_unique<wiring::Velmora>(
         *platform_,
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));

@@ -1,0 +1,129 @@
+#include "matches/detalles_support.h"
+
+#include "platform/display/drawn.h"
+
+namespace velmora::testing {
+namespace {
+
+std::size_t countUnder(const platform::Node& node) {
+    std::size_t count = 1;
+    if (node.kind() == platform::NodeKind::Group) {
+        for (const auto& child : static_cast<const platform::Group&>(node).children()) {
+            count += countUnder(*child);
+        }
+    }
+    return count;
+}
+
+std::vector<QRectF> drawnBounds(const platform::Platform& platform,
+                                const std::function<bool(const platform::Node&)>& match) {
+    std::vector<QRectF> found;
+    const auto& display = platform.display();
+    const QRectF area = display.canvas().visibleArea();
+    auto visit = [&](const platform::DrawnNode& drawn) {
+        if (match(drawn.node)) {
+            found.push_back(drawn.bounds);
+        }
+    };
+    platform::forEachDrawn(display.root(), area, visit);
+    platform::forEachDrawn(display.overlay(), area, visit);
+    return found;
+}
+
+} // namespace
+
+void RecordingAds::crearBanner() {
+    log_.calls.push_back("crearBanner");
+    log_.bannerShown = true;
+}
+
+void RecordingAds::cancelarAds() {
+    log_.calls.push_back("cancelarAds");
+    log_.bannerShown = false;
+}
+
+void RecordingAds::cargarAds() {
+    log_.calls.push_back("cargarAds");
+}
+
+void RecordingAds::crearAdsDetalles(std::function<void()> destroyInterface) {
+    log_.calls.push_back("crearAdsDetalles");
+    if (log_.interstitialLoaded) {
+        log_.pendingClose = std::move(destroyInterface);
+        return;
+    }
+    log_.bannerShown = false;
+    destroyInterface();
+}
+
+void RecordingTabs::removerListenerTab(const std::string& sceneName) {
+    log_.calls.push_back("removerListenerTab " + sceneName);
+}
+
+void RecordingTabs::removeListeners() {
+    log_.calls.push_back("tabs.removeListeners");
+}
+
+void RecordingNavbar::removeListeners() {
+    log_.calls.push_back("navbar.removeListeners");
+}
+
+void RecordingNavbar::addListeners() {
+    log_.calls.push_back("navbar.addListeners");
+}
+
+void RecordingNavbar::addListenerUpdate() {
+    log_.calls.push_back("navbar.addListenerUpdate");
+}
+
+DetailHarness::DetailHarness(HarnessOptions options, bool withShell) : harness_(options) {
+    harness_.start();
+    harness_.advance(4200);
+    if (withShell) {
+        auto& shell = harness_.app().shell();
+        shell.publicidad = &ads_;
+        shell.tabs = &tabs_;
+        shell.navbar = &navbar_;
+    }
+    fillFixture(harness_.velmora().feed());
+}
+
+DetailHarness::~DetailHarness() {
+    harness_.velmora().detalles().destroyInterface();
+    harness_.app().shell() = {};
+}
+
+void DetailHarness::open(int index) {
+    harness_.velmora().screens().crearDetallesPartido(std::to_string(index));
+    harness_.advance(800);
+}
+
+void DetailHarness::showLineups() {
+    harness_.tapImage("images/icon_field.png");
+    harness_.advance(50);
+}
+
+void DetailHarness::showMatch() {
+    harness_.tapImage("images/icon_match.png");
+    harness_.advance(50);
+}
+
+std::size_t countNodes(const platform::Display& display) {
+    return countUnder(display.root()) + countUnder(display.overlay());
+}
+
+std::vector<QRectF> drawnTextBounds(const platform::Platform& platform, const std::string& text) {
+    return drawnBounds(platform, [&](const platform::Node& node) {
+        return node.kind() == platform::NodeKind::Text &&
+               static_cast<const platform::TextNode&>(node).text() == text;
+    });
+}
+
+std::vector<QRectF> drawnImageBounds(const platform::Platform& platform, const std::string& file) {
+    return drawnBounds(platform, [&](const platform::Node& node) {
+        return node.kind() == platform::NodeKind::Image &&
+               static_cast<const platform::ImageNode&>(node).file() == file;
+    });
+}
+
+} // namespace velmora::testing
