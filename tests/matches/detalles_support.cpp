@@ -15,18 +15,22 @@ std::size_t countUnder(const platform::Node& node) {
     return count;
 }
 
+void forEachOnStage(const platform::Platform& platform,
+                    const std::function<void(const platform::DrawnNode&)>& visit) {
+    const auto& display = platform.display();
+    const QRectF area = display.canvas().visibleArea();
+    platform::forEachDrawn(display.root(), area, visit);
+    platform::forEachDrawn(display.overlay(), area, visit);
+}
+
 std::vector<QRectF> drawnBounds(const platform::Platform& platform,
                                 const std::function<bool(const platform::Node&)>& match) {
     std::vector<QRectF> found;
-    const auto& display = platform.display();
-    const QRectF area = display.canvas().visibleArea();
-    auto visit = [&](const platform::DrawnNode& drawn) {
+    forEachOnStage(platform, [&](const platform::DrawnNode& drawn) {
         if (match(drawn.node)) {
             found.push_back(drawn.bounds);
         }
-    };
-    platform::forEachDrawn(display.root(), area, visit);
-    platform::forEachDrawn(display.overlay(), area, visit);
+    });
     return found;
 }
 
@@ -124,6 +128,21 @@ std::vector<QRectF> drawnImageBounds(const platform::Platform& platform, const s
         return node.kind() == platform::NodeKind::Image &&
                static_cast<const platform::ImageNode&>(node).file() == file;
     });
+}
+
+} // namespace velmora::testing
+
+namespace velmora::testing {
+
+std::vector<std::pair<platform::Color, QRectF>> drawnRectFills(const platform::Platform& platform) {
+    std::vector<std::pair<platform::Color, QRectF>> found;
+    forEachOnStage(platform, [&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Rect) {
+            found.emplace_back(static_cast<const platform::ShapeNode&>(drawn.node).fill(),
+                               drawn.bounds);
+        }
+    });
+    return found;
 }
 
 } // namespace velmora::testing

@@ -83,5 +83,7 @@ std::size_t countNodes(const platform::Display& display);
 // Drawn texts' and images' bounds, top-most last.
 std::vector<QRectF> drawnTextBounds(const platform::Platform& platform, const std::string& text);
 std::vector<QRectF> drawnImageBounds(const platform::Platform& platform, const std::string& file);
+// Every drawn rectangle's fill and bounds.
+std::vector<std::pair<platform::Color, QRectF>> drawnRectFills(const platform::Platform& platform);
 
 } // namespace velmora::testing
