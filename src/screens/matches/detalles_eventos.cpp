@@ -57,7 +57,6 @@ std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento) {
     jugador = jugador.substr(0, jugador.find(kSeparador));
 
     if (leido.tipo == TipoEvento::Gol) {
-        // "(OG)" first: an own goal from the spot is still an own goal.
         if (terminaEn(jugador, kMarcaAutogol)) {
             leido.tipo = TipoEvento::Autogol;
             jugador.remove_suffix(kMarcaAutogol.size());
