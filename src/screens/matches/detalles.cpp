@@ -116,38 +116,33 @@ void Detalles::crearBandaEventos() {
 }
 
 void Detalles::mostrarMatch() {
-    btnMatch_->removeListener();
-    btnFormacion_->addListener();
-    if (iconMatch_) {
-        iconMatch_->setAlpha(1);
-    }
-    if (iconField_) {
-        iconField_->setAlpha(0.3);
-    }
-    scrollviewDetalles_->group().setX(0);
-    formacion_->vista().setX(kFueraDeVista);
-    bandaEventos_->setVisible(partidoConBandaEventos(partido_->estado));
+    elegirTab(true);
     if (auto* publicidad = context_.app.shell().publicidad) {
         publicidad->crearBanner();
     }
 }
 
 void Detalles::mostrarFormacion() {
-    btnFormacion_->removeListener();
-    btnMatch_->addListener();
-    if (iconField_) {
-        iconField_->setAlpha(1);
-    }
-    if (iconMatch_) {
-        iconMatch_->setAlpha(0.3);
-    }
-    formacion_->vista().setX(0);
-    scrollviewDetalles_->group().setX(kFueraDeVista);
-    bandaEventos_->setVisible(false);
+    elegirTab(false);
     if (auto* publicidad = context_.app.shell().publicidad) {
         publicidad->cancelarAds();
         publicidad->cargarAds();
     }
+}
+
+void Detalles::elegirTab(bool match) {
+    // The current tab does not listen, so tapping it does nothing.
+    (match ? btnMatch_ : btnFormacion_)->removeListener();
+    (match ? btnFormacion_ : btnMatch_)->addListener();
+    for (auto& [icon, suyo] :
+         {std::pair{iconMatch_.get(), match}, std::pair{iconField_.get(), !match}}) {
+        if (icon) {
+            icon->setAlpha(suyo ? 1 : 0.3);
+        }
+    }
+    scrollviewDetalles_->group().setX(match ? 0 : kFueraDeVista);
+    formacion_->vista().setX(match ? kFueraDeVista : 0);
+    bandaEventos_->setVisible(match && partidoConBandaEventos(partido_->estado));
 }
 
 void Detalles::cerrarPlantilla() {

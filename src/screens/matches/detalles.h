@@ -47,6 +47,7 @@ private:
     double crearCabecera();
     double crearTabs(double top);
     void crearBandaEventos();
+    void elegirTab(bool match);
     Dibujo& dibujo() { return *dibujo_; }
 
     screens::ScreenContext& context_;

@@ -24,6 +24,20 @@ double filaDos(int i) {
     return 103 + 187.0 * i;
 }
 
+// The rule most lines of three to five share.
+std::optional<double> filaDeTresACinco(int n, int i) {
+    switch (n) {
+    case 3:
+        return filaTres(i);
+    case 4:
+        return filaCuatro(i);
+    case 5:
+        return filaCinco(i);
+    default:
+        return std::nullopt;
+    }
+}
+
 int tamano(const Alineacion& a, std::size_t linea) {
     return static_cast<int>(a.lineas[linea].size());
 }
@@ -85,59 +99,39 @@ int lineaReferencia(const Alineacion& alineacion, std::size_t linea) {
 }
 
 double centroX(Linea linea, int n, int i, double anchoCampo) {
+    std::optional<double> x;
     switch (linea) {
     case Linea::Defensas:
     case Linea::Medio:
+        x = filaDeTresACinco(n, i);
+        break;
     case Linea::MedioPrimera:
-        if (linea == Linea::MedioPrimera && n == 1) {
-            return kCentro;
-        }
-        if (linea == Linea::MedioPrimera && n == 2) {
-            return filaDos(i);
-        }
-        if (n == 3) {
-            return filaTres(i);
-        }
-        if (n == 4) {
-            return filaCuatro(i);
-        }
-        if (n == 5) {
-            return filaCinco(i);
-        }
+        x = n == 1 ? kCentro : n == 2 ? std::optional(filaDos(i)) : filaDeTresACinco(n, i);
         break;
     case Linea::MedioSegunda:
         if (n == 1) {
-            return kCentro;
-        }
-        if (n == 2) {
-            return i == 1 ? 250 : 520;
-        }
-        if (n == 3) {
-            return i == 1 ? 200 : i == 2 ? kCentro : 570;
-        }
-        if (n == 4) {
-            return filaCuatro(i);
-        }
-        if (n == 5) {
-            return filaCinco(i);
+            x = kCentro;
+        } else if (n == 2) {
+            x = i == 1 ? 250 : 520;
+        } else if (n == 3) {
+            x = i == 1 ? 200 : i == 2 ? kCentro : 570;
+        } else {
+            x = filaDeTresACinco(n, i);
         }
         break;
     case Linea::Delanteros:
         if (n == 1) {
-            return kCentro;
-        }
-        if (n == 2) {
-            return filaDos(i);
-        }
-        if (n == 3) {
-            return filaTres(i);
-        }
-        if (n == 4) {
-            return filaCinco(i);
+            x = kCentro;
+        } else if (n == 2) {
+            x = filaDos(i);
+        } else if (n == 3) {
+            x = filaTres(i);
+        } else if (n == 4) {
+            x = filaCinco(i);
         }
         break;
     }
-    return repartido(n, i, anchoCampo);
+    return x.value_or(repartido(n, i, anchoCampo));
 }
 
 double desplazamientoY(const Alineacion& a, std::size_t linea, int i, bool local) {
