@@ -1,12 +1,34 @@
 #include "wiring/velmora.h"
 
+#include "app/tabs/error_scene.h"
+
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
-    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}}, detalles_(screens_) {
+    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
+      publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
+      idioma_(app_, navbar_, tabs_), detalles_(screens_) {
     screens_.crearDetallesPartido = [this](const std::string& index) {
         detalles_.crearDetalles(index);
     };
+    wireShell();
+}
+
+void Velmora::wireShell() {
+    app::Shell& shell = app_.shell();
+    shell.navbar = &navbar_;
+    shell.tabs = &tabs_;
+    shell.publicidad = &publicidad_;
+    app::ShellModules& modules = app_.modules();
+    modules.iniciarAds = [this] { publicidad_.iniciarAds(); };
+    modules.crearNavbar = [this] { navbar_.crear("Partidos"); };
+    modules.navbarRemoveListeners = [this] { navbar_.removeListeners(); };
+    modules.crearTabs = [this] { tabs_.crearTabs(); };
+    navbar_.setLanguageScreen([this] { idioma_.crearIdioma(); });
+    app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
+        return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
+                                                 tabs_.getHeight());
+    });
 }
 
 } // namespace velmora::wiring

@@ -102,7 +102,7 @@ TEST(DetallesClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
 }
 
 TEST(DetallesClosing, WithoutAnyShellModuleTheBackButtonStillCloses) {
-    DetailHarness h({}, false);
+    DetailHarness h({}, ShellModules::None);
     h.open(kShootOut);
     ASSERT_TRUE(h.app().showsText("Penalties"));
     ASSERT_TRUE(h.app().tapImage("images/btn_volver_white.png"));
@@ -145,6 +145,50 @@ TEST(DetallesLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
     EXPECT_EQ(countNodes(platform.display()), nodes);
     EXPECT_EQ(platform.runtime().pendingTimers(), timers);
     EXPECT_FALSE(platform.runtime().tweensRunning());
+}
+
+TEST(DetallesWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnLeaving) {
+    DetailHarness h({}, ShellModules::App);
+    auto& ads = h.app().platform().ads();
+    h.open(kLiveLineups);
+    h.app().advance(3000);
+    EXPECT_TRUE(ads.bannerVisible);
+    h.showLineups();
+    h.app().advance(3000);
+    EXPECT_FALSE(ads.bannerVisible);
+    h.showMatch();
+    h.app().advance(500);
+    EXPECT_TRUE(ads.bannerVisible);
+
+    ASSERT_TRUE(ads.interstitialLoaded);
+    ASSERT_TRUE(h.app().tapImage("images/btn_volver_white.png"));
+    EXPECT_TRUE(ads.interstitialVisible);
+    EXPECT_TRUE(detailOpen(h));
+    // The detail goes once the interstitial has shown, behind it.
+    h.app().advance(500);
+    EXPECT_FALSE(detailOpen(h));
+    EXPECT_TRUE(ads.interstitialVisible);
+}
+
+TEST(DetallesWithTheAppsShell, TwoHundredOpeningsWithoutInterstitialsLeaveCountsAlone) {
+    HarnessOptions options;
+    options.ads = platform::AdProvider::NoFill;
+    DetailHarness h(options, ShellModules::App);
+    auto& platform = h.app().platform();
+    h.app().advance(3000);
+    const std::size_t nodes = countNodes(platform.display());
+    const std::size_t timers = platform.runtime().pendingTimers();
+    for (int k = 0; k < 200; ++k) {
+        h.open(1 + k % 10);
+        if (k % 4 == 0) {
+            h.showLineups();
+        }
+        ASSERT_TRUE(h.app().tapImage("images/btn_volver_white.png")) << k;
+        ASSERT_FALSE(detailOpen(h)) << k;
+    }
+    h.app().advance(3000);
+    EXPECT_EQ(countNodes(platform.display()), nodes);
+    EXPECT_EQ(platform.runtime().pendingTimers(), timers);
 }
 
 } // namespace

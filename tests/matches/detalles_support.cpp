@@ -80,21 +80,22 @@ void RecordingNavbar::addListenerUpdate() {
     log_.calls.push_back("navbar.addListenerUpdate");
 }
 
-DetailHarness::DetailHarness(HarnessOptions options, bool withShell) : harness_(options) {
+DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules) : harness_(options) {
     harness_.start();
     harness_.advance(4200);
-    if (withShell) {
-        auto& shell = harness_.app().shell();
-        shell.publicidad = &ads_;
-        shell.tabs = &tabs_;
-        shell.navbar = &navbar_;
+    auto& shell = harness_.app().shell();
+    realShell_ = shell;
+    if (modules == ShellModules::Recording) {
+        shell = app::Shell{&navbar_, &tabs_, &ads_, shell.chain};
+    } else if (modules == ShellModules::None) {
+        shell = app::Shell{};
     }
     fillFixture(harness_.velmora().feed());
 }
 
 DetailHarness::~DetailHarness() {
     harness_.velmora().detalles().destroyInterface();
-    harness_.app().shell() = {};
+    harness_.app().shell() = realShell_;
 }
 
 void DetailHarness::open(int index) {

@@ -54,11 +54,18 @@ private:
     ShellLog& log_;
 };
 
-// The app past its splash with the fixture match list; `withShell` plugs in the recording
-// shell modules, otherwise the shell stays empty as before its modules exist.
+// Which shell modules the detail talks to.
+enum class ShellModules {
+    Recording, // the stand-ins above, in place of the app's own
+    None,      // none at all, as before any module exists
+    App,       // the app's own top bar, tab bar and advertising
+};
+
+// The app past its splash with the fixture match list.
 class DetailHarness {
 public:
-    explicit DetailHarness(HarnessOptions options = {}, bool withShell = true);
+    explicit DetailHarness(HarnessOptions options = {},
+                           ShellModules modules = ShellModules::Recording);
     ~DetailHarness();
 
     AppHarness& app() { return harness_; }
@@ -72,6 +79,7 @@ public:
 
 private:
     AppHarness harness_;
+    app::Shell realShell_;
     RecordingAds ads_{log};
     RecordingTabs tabs_{log};
     RecordingNavbar navbar_{log};

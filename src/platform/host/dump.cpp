@@ -115,6 +115,7 @@ QJsonObject dumpState(Platform& platform) {
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
                                  {"banner_visible", platform.ads().bannerVisible},
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
+                                 {"interstitial_visible", platform.ads().interstitialVisible},
                                  {"opened", opened},
                                  {"shared", shared}};
     QJsonArray objects;
