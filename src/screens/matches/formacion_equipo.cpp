@@ -43,7 +43,7 @@ bool dibujarFormacion(Dibujo& d, platform::Group* g, const std::optional<std::st
                       const std::string& equipo, bool local, const Campo& campo) {
     const auto alineacion = texto ? leerAlineacion(*texto) : std::nullopt;
     if (!alineacion) {
-        avisoSinFormacion(d, g, campo.top + 200);
+        avisoSinFormacion(d, g, campo.top + 330);
         return false;
     }
     d.texto(g, textoFormacion(*alineacion), kBordeFormacion, campo.top + 30,
