@@ -1,7 +1,7 @@
 #include "platform/dialogs/share_sheet.h"
 
+#include "platform/dialogs/dialog_button.h"
 #include "platform/log/console_log.h"
-#include "platform/widgets/press_tracker.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,12 +14,8 @@ namespace velmora::platform {
 namespace {
 
 constexpr Color kScrim{0, 0, 0, 0.55f};
-constexpr Color kPanel{0.15f, 0.2f, 0.25f, 1};
-constexpr Color kDivider{0.3f, 0.36f, 0.42f, 1};
 constexpr Color kLabel{1, 1, 1, 1};
 constexpr Color kCancelLabel{0.1f, 0.79f, 0.44f, 1};
-constexpr Color kPressed{0.22f, 0.28f, 0.34f, 1};
-constexpr Color kRest{kPanel.r, kPanel.g, kPanel.b, 0};
 constexpr double kRowHeight = 76;
 constexpr double kPadding = 24;
 constexpr double kMaxPreviewHeight = 420;
@@ -93,7 +89,7 @@ void ShareSheet::build(const ShareRequest& request) {
     const double centre = area.center().x();
 
     auto panel = display_.newRect(view_.get(), centre, top + height / 2, width, height);
-    panel->setFill(kPanel);
+    panel->setFill(kDialogPanel);
     panel->setCornerRadius(18);
     panel->setTouchHandler([](const TouchEvent&) { return true; });
     if (preview) {
@@ -111,28 +107,11 @@ void ShareSheet::build(const ShareRequest& request) {
                 {"Cancel", Action::Cancel, kCancelLabel}};
     double y = top + kPadding + previewHeight + kRowHeight / 2;
     for (const auto& row : rows) {
-        auto divider = display_.newRect(view_.get(), centre, y - kRowHeight / 2, width, 2);
-        divider->setFill(kDivider);
-        auto button = display_.newRect(view_.get(), centre, y, width - 8, kRowHeight - 6);
-        button->setFill(kRest);
-        button->setCornerRadius(12);
-        button->setName(row.label);
-        display_.newText(view_.get(), row.label, centre, y,
-                         TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, row.colour});
-        std::weak_ptr<RectNode> weak = button;
-        auto tracker = std::make_shared<PressTracker>();
-        button->setTouchHandler([this, weak, tracker, action = row.action](const TouchEvent& e) {
-            auto self = weak.lock();
-            if (!self) {
-                return true;
-            }
-            const PressTracker::Step step = tracker->handle(input_, *self, e);
-            self->setFill(tracker->pressed() ? kPressed : kRest);
-            if (step == PressTracker::Step::Released) {
-                act(action);
-            }
-            return true;
-        });
+        addDialogButton(
+            display_, input_, *view_,
+            {{centre, y}, width, kRowHeight, row.label, row.colour, [this, action = row.action] {
+                 act(action);
+             }});
         y += kRowHeight;
     }
 }
