@@ -7,11 +7,13 @@ namespace velmora::wiring {
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_), detalles_(screens_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_) {
     screens_.crearDetallesPartido = [this](const std::string& index) {
         detalles_.crearDetalles(index);
     };
     wireShell();
+    app_.shell().chain = &cargarData_;
+    app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
 }
 
 void Velmora::wireShell() {

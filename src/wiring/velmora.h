@@ -6,6 +6,7 @@
 #include "app/publicidad/publicidad.h"
 #include "app/settings.h"
 #include "app/tabs/tabs.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalles.h"
@@ -30,6 +31,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    feed::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return detalles_; }
 
 private:
@@ -40,6 +42,7 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    feed::CargarData cargarData_;
     matches::Detalles detalles_;
 
     void wireShell();

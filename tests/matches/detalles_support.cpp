@@ -81,6 +81,8 @@ void RecordingNavbar::addListenerUpdate() {
 }
 
 DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules) : harness_(options) {
+    // The fixture stands in for a download: no chain runs, so no failure alert covers the screen.
+    harness_.app().modules().obtenerDatos = {};
     harness_.start();
     harness_.advance(4200);
     auto& shell = harness_.app().shell();

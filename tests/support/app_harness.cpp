@@ -19,6 +19,10 @@ AppHarness::AppHarness(HarnessOptions options)
     platform_->share().setPicturesDirectory(pictures());
     app::AppSettings settings =
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
+    settings.feedBaseAddress = options.feed;
+    if (options.feedTimeoutS > 0) {
+        settings.feedTimeoutS = options.feedTimeoutS;
+    }
     if (options.settings) {
         options.settings(settings);
     }

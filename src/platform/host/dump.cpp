@@ -4,6 +4,7 @@
 #include "platform/host/host_options.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::platform {
@@ -110,6 +111,20 @@ QJsonObject dumpState(Platform& platform) {
             {"outcome", entry.outcome ? QJsonValue(QString::fromStdString(*entry.outcome))
                                       : QJsonValue(QJsonValue::Null)}});
     }
+    std::vector<const ScheduledNotification*> inFireOrder;
+    for (const ScheduledNotification& n : platform.notifications().scheduled()) {
+        inFireOrder.push_back(&n);
+    }
+    std::stable_sort(inFireOrder.begin(), inFireOrder.end(), [](const auto* a, const auto* b) {
+        return a->fireAtUtcSeconds < b->fireAtUtcSeconds;
+    });
+    QJsonArray notifications;
+    for (const ScheduledNotification* n : inFireOrder) {
+        notifications.append(QJsonObject{
+            {"fire_utc", QString::fromStdString(formatUtcTimestamp(n->fireAtUtcSeconds * 1000))},
+            {"text", QString::fromStdString(n->alert)},
+            {"badge", n->badge}});
+    }
     root["device"] = QJsonObject{{"badge", platform.device().badge()},
                                  {"scheduled_notifications",
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
@@ -117,6 +132,7 @@ QJsonObject dumpState(Platform& platform) {
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
                                  {"interstitial_visible", platform.ads().interstitialVisible},
                                  {"opened", opened},
+                                 {"notifications", notifications},
                                  {"shared", shared}};
     QJsonArray objects;
     const Display& display = platform.display();
