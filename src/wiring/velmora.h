@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 
 namespace velmora::wiring {
@@ -26,6 +27,7 @@ private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    matches::EstadoPartidos estadoPartidos_;
 };
 
 } // namespace velmora::wiring
