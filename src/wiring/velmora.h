@@ -22,6 +22,7 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
 
 private:
     app::App app_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace velmora::matchtest {
 namespace {
@@ -20,6 +21,32 @@ std::string formatted(const std::string& fecha) {
     char buffer[64];
     std::strftime(buffer, sizeof buffer, "%A %d, %B %Y", &normalised);
     return buffer;
+}
+
+const platform::Group* findGroup(const platform::Group& group, const std::string& name) {
+    for (const auto& child : group.children()) {
+        if (child->kind() != platform::NodeKind::Group) {
+            continue;
+        }
+        const auto& inner = static_cast<const platform::Group&>(*child);
+        if (inner.name() == name) {
+            return &inner;
+        }
+        if (const auto* found = findGroup(inner, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void eachLeaf(const platform::Group& group, const std::function<void(const platform::Node&)>& f) {
+    for (const auto& child : group.children()) {
+        if (child->kind() == platform::NodeKind::Group) {
+            eachLeaf(static_cast<const platform::Group&>(*child), f);
+        } else if (child->visible()) {
+            f(*child);
+        }
+    }
 }
 
 } // namespace
@@ -70,7 +97,7 @@ std::string diaRelativo(int days) {
     return buffer;
 }
 
-ListaPartidos::ListaPartidos(const std::string& lang)
+ListaPartidos::ListaPartidos(const std::string& lang, bool conShell)
     : harness_([&] {
           testing::HarnessOptions options;
           options.lang = lang;
@@ -82,12 +109,23 @@ ListaPartidos::ListaPartidos(const std::string& lang)
     store.insertDatosParametros(1, "insertPartidos", 1);
     store.crearTablaIdioma();
     store.insertDatosIdioma(1, lang);
+    if (conShell) {
+        shell_.instalar(harness_.app().shell());
+        harness_.velmora().screens().crearDetallesPartido = [this](const std::string& indice) {
+            shell_.llamadas.push_back("crearDetalles " + indice);
+            abiertos_.push_back(indice);
+        };
+    }
 }
 
 void ListaPartidos::mostrar(const std::vector<Fila>& filas) {
     llenarLista(feed(), filas);
     scenes().gotoScene(matches::Partidos::kSceneName);
     harness_.advance(20);
+}
+
+matches::EstadoPartidos& ListaPartidos::estado() {
+    return harness_.velmora().estadoPartidos();
 }
 
 matches::Partidos* ListaPartidos::lista() {
@@ -129,6 +167,34 @@ std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
                 found = static_cast<const platform::TextNode&>(drawn.node).text();
             }
         });
+    return found;
+}
+
+std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int indice) {
+    std::vector<Texto> found;
+    if (const auto* row =
+            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
+        eachLeaf(*row, [&](const platform::Node& node) {
+            if (node.kind() == platform::NodeKind::Text) {
+                const auto& text = static_cast<const platform::TextNode&>(node);
+                found.push_back({text.text(), text.style(), text.canvasBounds()});
+            }
+        });
+    }
+    return found;
+}
+
+std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
+    std::vector<Imagen> found;
+    if (const auto* row =
+            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
+        eachLeaf(*row, [&](const platform::Node& node) {
+            if (node.kind() == platform::NodeKind::Image) {
+                found.push_back(
+                    {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
+            }
+        });
+    }
     return found;
 }
 
