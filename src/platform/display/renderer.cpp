@@ -24,7 +24,73 @@ int alignmentFlags(TextAlign align) {
     return Qt::AlignLeft;
 }
 
-void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice) {
+// Only a node that is moved and scaled on its way to the device, not rotated or mirrored, is
+// painted from the cache.
+bool cacheable(const QTransform& toDevice) {
+    return toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
+}
+
+QSize deviceSize(const QRectF& box, const QTransform& toDevice) {
+    return {qRound(box.width() * toDevice.m11()), qRound(box.height() * toDevice.m22())};
+}
+
+// On whole device pixels, so that the copy is a plain copy or blend.
+QPoint devicePoint(const QRectF& box, const QTransform& toDevice) {
+    const QPointF corner = toDevice.map(box.topLeft());
+    return {qRound(corner.x()), qRound(corner.y())};
+}
+
+void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
+                      const QTransform& toDevice, PaintCache& cache) {
+    const QSize size = deviceSize(box, toDevice);
+    if (size.isEmpty()) {
+        return;
+    }
+    painter.resetTransform();
+    painter.drawImage(devicePoint(box, toDevice), cache.scaled(image, size));
+}
+
+void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
+    const TextStyle& style = text.style();
+    painter.setFont(fontFor(style.font, style.size));
+    painter.setPen(toQColor(style.color));
+    int flags = alignmentFlags(style.align) | Qt::AlignTop;
+    if (style.wrapWidth > 0) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.drawText(box, flags, QString::fromStdString(text.text()));
+}
+
+std::string textKey(const TextNode& text, const QTransform& toDevice) {
+    const TextStyle& s = text.style();
+    return "text " + s.font + " " + std::to_string(s.size) + " " + std::to_string(s.wrapWidth) +
+           " " + std::to_string(static_cast<int>(s.align)) + " " + std::to_string(s.color.r) + " " +
+           std::to_string(s.color.g) + " " + std::to_string(s.color.b) + " " +
+           std::to_string(s.color.a) + " " + std::to_string(toDevice.m11()) + " " +
+           std::to_string(toDevice.m22()) + "|" + text.text();
+}
+
+void paintCachedText(QPainter& painter, const TextNode& text, const QRectF& box,
+                     const QTransform& toDevice, PaintCache& cache) {
+    // Glyphs may reach a little past the laid-out box (italics, accents).
+    constexpr int kPad = 3;
+    const QSize inner = deviceSize(box, toDevice);
+    if (inner.isEmpty()) {
+        return;
+    }
+    const QSize size = inner + QSize(2 * kPad, 2 * kPad);
+    const QImage& image = cache.drawn(textKey(text, toDevice), size, [&](QPainter& p) {
+        p.translate(kPad, kPad);
+        p.scale(toDevice.m11(), toDevice.m22());
+        p.translate(-box.topLeft());
+        drawText(p, text, box);
+    });
+    painter.resetTransform();
+    painter.drawImage(devicePoint(box, toDevice) - QPoint(kPad, kPad), image);
+}
+
+void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice,
+               PaintCache* cache) {
     const Node& node = drawn.node;
     // The clip is in device pixels, so it is set before the node's own transform.
     painter.resetTransform();
@@ -62,19 +128,22 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
     }
     case NodeKind::Image: {
         const auto& image = static_cast<const ImageNode&>(node);
-        painter.drawImage(box, image.image());
+        const QTransform full = drawn.transform * toDevice;
+        if (cache && cacheable(full)) {
+            paintCachedImage(painter, image.image(), box, full, *cache);
+        } else {
+            painter.drawImage(box, image.image());
+        }
         break;
     }
     case NodeKind::Text: {
         const auto& text = static_cast<const TextNode&>(node);
-        const TextStyle& style = text.style();
-        painter.setFont(fontFor(style.font, style.size));
-        painter.setPen(toQColor(style.color));
-        int flags = alignmentFlags(style.align) | Qt::AlignTop;
-        if (style.wrapWidth > 0) {
-            flags |= Qt::TextWordWrap;
+        const QTransform full = drawn.transform * toDevice;
+        if (cache && cacheable(full)) {
+            paintCachedText(painter, text, box, full, *cache);
+        } else {
+            drawText(painter, text, box);
         }
-        painter.drawText(box, flags, QString::fromStdString(text.text()));
         break;
     }
     case NodeKind::Group:
@@ -82,9 +151,10 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
     }
 }
 
-void paintTree(QPainter& painter, const Group& tree, const QRectF& area,
-               const QTransform& toDevice) {
-    forEachDrawn(tree, area, [&](const DrawnNode& drawn) { paintNode(painter, drawn, toDevice); });
+void paintTree(QPainter& painter, const Group& tree, const QRectF& area, const QTransform& toDevice,
+               PaintCache& cache) {
+    forEachDrawn(tree, area,
+                 [&](const DrawnNode& drawn) { paintNode(painter, drawn, toDevice, &cache); });
 }
 
 } // namespace
@@ -94,8 +164,10 @@ void paintStage(QPainter& painter, const Display& display) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
     painter.fillRect(QRect(QPoint(0, 0), canvas.screen()), Qt::black);
-    paintTree(painter, display.root(), canvas.visibleArea(), canvas.toScreen());
-    paintTree(painter, display.overlay(), canvas.visibleArea(), canvas.toScreen());
+    paintTree(painter, display.root(), canvas.visibleArea(), canvas.toScreen(),
+              display.paintCache());
+    paintTree(painter, display.overlay(), canvas.visibleArea(), canvas.toScreen(),
+              display.paintCache());
     painter.setClipping(false);
     painter.resetTransform();
     painter.setOpacity(1);
@@ -125,7 +197,7 @@ QImage renderGroup(const Group& group, double scale) {
                                QTransform::fromScale(scale, scale);
     const QRectF everything(-1e7, -1e7, 2e7, 2e7);
     forEachDrawn(group, everything,
-                 [&](const DrawnNode& drawn) { paintNode(painter, drawn, toImage); });
+                 [&](const DrawnNode& drawn) { paintNode(painter, drawn, toImage, nullptr); });
     painter.end();
     return image;
 }
