@@ -4,6 +4,10 @@
 #include "platform/display/fonts.h"
 
 #include <QPainterPath>
+#include <QRegion>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace velmora::platform {
 namespace {
@@ -90,11 +94,15 @@ void paintCachedText(QPainter& painter, const TextNode& text, const QRectF& box,
 }
 
 void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice,
-               PaintCache* cache) {
+               PaintCache* cache, const QRegion* visible = nullptr) {
     const Node& node = drawn.node;
     // The clip is in device pixels, so it is set before the node's own transform.
     painter.resetTransform();
-    painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
+    if (visible) {
+        painter.setClipRegion(*visible, Qt::ReplaceClip);
+    } else {
+        painter.setClipRect(toDevice.mapRect(drawn.clip), Qt::ReplaceClip);
+    }
     painter.setTransform(drawn.transform * toDevice);
     painter.setOpacity(drawn.alpha);
     const QRectF box = node.localBounds();
@@ -151,10 +159,67 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
     }
 }
 
-void paintTree(QPainter& painter, const Group& tree, const QRectF& area, const QTransform& toDevice,
-               PaintCache& cache) {
-    forEachDrawn(tree, area,
-                 [&](const DrawnNode& drawn) { paintNode(painter, drawn, toDevice, &cache); });
+// The whole device pixels inside a rectangle, rounding inwards.
+QRect innerPixels(const QRectF& r) {
+    const int left = static_cast<int>(std::ceil(r.left()));
+    const int top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+// The device pixels a node may touch.
+QRect outerPixels(const DrawnNode& drawn, const QTransform& toDevice) {
+    return toDevice.mapRect(drawn.bounds).toAlignedRect().adjusted(-1, -1, 1, 1) &
+           toDevice.mapRect(drawn.clip).toAlignedRect();
+}
+
+// The device pixels an opaque picture paints over whatever lies beneath: a picture from the
+// cache without a see-through pixel, at full opacity. Empty for anything else.
+QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCache& cache) {
+    if (drawn.node.kind() != NodeKind::Image || drawn.alpha < 1) {
+        return {};
+    }
+    const QTransform full = drawn.transform * toDevice;
+    const QRectF box = drawn.node.localBounds();
+    if (!cacheable(full) || deviceSize(box, full).isEmpty()) {
+        return {};
+    }
+    const QImage& image =
+        cache.scaled(static_cast<const ImageNode&>(drawn.node).image(), deviceSize(box, full));
+    if (image.hasAlphaChannel()) {
+        return {};
+    }
+    return QRect(devicePoint(box, full), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
+}
+
+// Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over
+// the background then costs little more than the background alone. What shows is the same.
+void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTransform& toDevice,
+                 PaintCache& cache) {
+    std::vector<std::optional<QRegion>> visible(nodes.size());
+    std::vector<bool> hidden(nodes.size(), false);
+    QRegion covered;
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const QRect area = outerPixels(nodes[i], toDevice);
+        const QRegion shows = QRegion(area).subtracted(covered);
+        if (shows.isEmpty()) {
+            hidden[i] = true;
+            continue;
+        }
+        const QRect opaque = opaquePixels(nodes[i], toDevice, cache);
+        if (!opaque.isEmpty()) {
+            if (shows != QRegion(area)) {
+                visible[i] = shows;
+            }
+            covered += opaque;
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!hidden[i]) {
+            paintNode(painter, nodes[i], toDevice, &cache, visible[i] ? &*visible[i] : nullptr);
+        }
+    }
 }
 
 } // namespace
@@ -164,10 +229,11 @@ void paintStage(QPainter& painter, const Display& display) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
     painter.fillRect(QRect(QPoint(0, 0), canvas.screen()), Qt::black);
-    paintTree(painter, display.root(), canvas.visibleArea(), canvas.toScreen(),
-              display.paintCache());
-    paintTree(painter, display.overlay(), canvas.visibleArea(), canvas.toScreen(),
-              display.paintCache());
+    std::vector<DrawnNode> nodes;
+    const auto collect = [&nodes](const DrawnNode& drawn) { nodes.push_back(drawn); };
+    forEachDrawn(display.root(), canvas.visibleArea(), collect);
+    forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
+    paintLayers(painter, nodes, canvas.toScreen(), display.paintCache());
     painter.setClipping(false);
     painter.resetTransform();
     painter.setOpacity(1);
