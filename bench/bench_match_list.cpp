@@ -1,12 +1,10 @@
 #include "app/text/ascii_case.h"
 #include "app/text/replace_all.h"
-#include "platform/display/fonts.h"
-#include "platform/display/renderer.h"
+#include "bench_screen.h"
 #include "screens/matches/list/match_list.h"
 #include "tools/feed/season.h"
 #include "wiring/velmora.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -23,22 +21,6 @@ namespace vp = velmora::platform;
 namespace vf = velmora::feed;
 
 constexpr std::int64_t kNow = 1544560260; // 2018-12-11T20:31:00Z
-
-QGuiApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = [] {
-        auto* created = new QGuiApplication(argc, argv);
-        std::string error;
-        if (!vp::registerAppFonts(error)) {
-            qFatal("%s", error.c_str());
-        }
-        return created;
-    }();
-    return *app;
-}
 
 std::string localText(std::int64_t t, const char* format) {
     const std::time_t instant = static_cast<std::time_t>(t);
@@ -105,7 +87,7 @@ struct ListApp {
     std::unique_ptr<velmora::wiring::Velmora> velmora;
 
     ListApp(int scale, bool wide) {
-        qtApp();
+        velmora::bench::qtApp();
         vp::PlatformConfig config;
         config.wallStartMs = kNow * 1000;
         config.resources = VELMORA_RESOURCES_DIR;
@@ -153,22 +135,11 @@ void BM_MatchList_BuildWideWindowScale3(benchmark::State& state) {
     buildList(state, 3, true);
 }
 
-void paintFrames(benchmark::State& state, vp::Display& display, const std::function<void()>& next) {
-    QImage target(display.canvas().screen(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        next();
-        QPainter painter(&target);
-        vp::paintStage(painter, display);
-        painter.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-
 void BM_MatchList_FrameBackgroundOnly(benchmark::State& state) {
-    qtApp();
+    velmora::bench::qtApp();
     vp::Display display(VELMORA_RESOURCES_DIR, "", QSize(1080, 1920));
     display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
-    paintFrames(state, display, [] {});
+    velmora::bench::paintFrames(state, display);
 }
 
 // A finger on the list moves up a few units a frame; at the end of the list it lifts and the
@@ -188,7 +159,7 @@ void BM_MatchList_FrameDraggingWideList(benchmark::State& state) {
     QPointF finger = start;
     scroll.scrollTo(0, 0);
     input.touch(vp::TouchPhase::Began, finger);
-    paintFrames(state, display, [&] {
+    velmora::bench::paintFrames(state, display, [&] {
         finger.ry() -= 7;
         if (finger.y() < 260) {
             state.PauseTiming();

@@ -132,69 +132,69 @@ matches::Partidos* ListaPartidos::lista() {
     return dynamic_cast<matches::Partidos*>(scenes().scene(matches::Partidos::kSceneName));
 }
 
+void ListaPartidos::cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f) {
+    const auto& display = harness_.platform().display();
+    platform::forEachDrawn(display.root(), display.canvas().visibleArea(), f);
+}
+
 std::vector<QRectF> ListaPartidos::textos(const std::string& text) {
     std::vector<QRectF> found;
-    const auto& display = harness_.platform().display();
-    platform::forEachDrawn(
-        display.root(), display.canvas().visibleArea(), [&](const platform::DrawnNode& drawn) {
-            if (drawn.node.kind() == platform::NodeKind::Text &&
-                static_cast<const platform::TextNode&>(drawn.node).text() == text) {
-                found.push_back(drawn.bounds);
-            }
-        });
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Text &&
+            static_cast<const platform::TextNode&>(drawn.node).text() == text) {
+            found.push_back(drawn.bounds);
+        }
+    });
     return found;
 }
 
 std::optional<QRectF> ListaPartidos::objeto(const std::string& name) {
     std::optional<QRectF> found;
-    const auto& display = harness_.platform().display();
-    platform::forEachDrawn(
-        display.root(), display.canvas().visibleArea(), [&](const platform::DrawnNode& drawn) {
-            const platform::Node* parent = drawn.node.parent();
-            if (drawn.node.name() == name || (parent && parent->name() == name)) {
-                found = found ? found->united(drawn.bounds) : drawn.bounds;
-            }
-        });
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        const platform::Node* parent = drawn.node.parent();
+        if (drawn.node.name() == name || (parent && parent->name() == name)) {
+            found = found ? found->united(drawn.bounds) : drawn.bounds;
+        }
+    });
     return found;
 }
 
 std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
     std::optional<std::string> found;
-    const auto& display = harness_.platform().display();
-    platform::forEachDrawn(
-        display.root(), display.canvas().visibleArea(), [&](const platform::DrawnNode& drawn) {
-            if (drawn.node.name() == name && drawn.node.kind() == platform::NodeKind::Text) {
-                found = static_cast<const platform::TextNode&>(drawn.node).text();
-            }
-        });
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.name() == name && drawn.node.kind() == platform::NodeKind::Text) {
+            found = static_cast<const platform::TextNode&>(drawn.node).text();
+        }
+    });
     return found;
+}
+
+void ListaPartidos::cadaHoja(int indice, const std::function<void(const platform::Node&)>& f) {
+    if (const auto* row =
+            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
+        eachLeaf(*row, f);
+    }
 }
 
 std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int indice) {
     std::vector<Texto> found;
-    if (const auto* row =
-            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
-        eachLeaf(*row, [&](const platform::Node& node) {
-            if (node.kind() == platform::NodeKind::Text) {
-                const auto& text = static_cast<const platform::TextNode&>(node);
-                found.push_back({text.text(), text.style(), text.canvasBounds()});
-            }
-        });
-    }
+    cadaHoja(indice, [&](const platform::Node& node) {
+        if (node.kind() == platform::NodeKind::Text) {
+            const auto& text = static_cast<const platform::TextNode&>(node);
+            found.push_back({text.text(), text.style(), text.canvasBounds()});
+        }
+    });
     return found;
 }
 
 std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
     std::vector<Imagen> found;
-    if (const auto* row =
-            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
-        eachLeaf(*row, [&](const platform::Node& node) {
-            if (node.kind() == platform::NodeKind::Image) {
-                found.push_back(
-                    {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
-            }
-        });
-    }
+    cadaHoja(indice, [&](const platform::Node& node) {
+        if (node.kind() == platform::NodeKind::Image) {
+            found.push_back(
+                {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
+        }
+    });
     return found;
 }
 

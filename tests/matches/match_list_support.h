@@ -120,6 +120,11 @@ public:
     bool muestraImagen(const std::string& file) { return harness_.showsImage(file); }
 
 private:
+    // Every shown leaf of the row of match `indice`, in drawing order.
+    void cadaHoja(int indice, const std::function<void(const platform::Node&)>& f);
+    // Every drawn object of the stage, back to front.
+    void cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f);
+
     ShellGrabado shell_;
     std::vector<std::string> abiertos_;
     testing::AppHarness harness_;

@@ -78,26 +78,26 @@ void Partidos::destroy(platform::Group& /*view*/) {
 }
 
 void Partidos::removeListeners() {
-    if (scrollView_main_) {
-        scrollView_main_->setLocked(true);
-    }
-    for (const auto& fila : filas_) {
-        fila->setEnabled(false);
-    }
-    if (btn_cargar_mas_) {
-        btn_cargar_mas_->removeListener();
-    }
+    escuchar(false);
 }
 
 void Partidos::addListeners() {
+    escuchar(true);
+}
+
+void Partidos::escuchar(bool on) {
     if (scrollView_main_) {
-        scrollView_main_->setLocked(false);
+        scrollView_main_->setLocked(!on);
     }
     for (const auto& fila : filas_) {
-        fila->setEnabled(true);
+        fila->setEnabled(on);
     }
     if (btn_cargar_mas_) {
-        btn_cargar_mas_->addListener();
+        if (on) {
+            btn_cargar_mas_->addListener();
+        } else {
+            btn_cargar_mas_->removeListener();
+        }
     }
 }
 

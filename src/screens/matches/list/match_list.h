@@ -46,6 +46,8 @@ public:
     std::size_t relojesActivos() const { return relojes_.size(); }
 
 private:
+    // Off while another screen covers the list: the scroll view locked, rows and button deaf.
+    void escuchar(bool on);
     void restarFechas(const feed::Partido& partido, int indice);
     void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& fila);
     static void actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado);
