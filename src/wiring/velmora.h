@@ -6,6 +6,7 @@
 #include "app/publicidad/publicidad.h"
 #include "app/settings.h"
 #include "app/tabs/tabs.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/list/match_list_state.h"
@@ -31,6 +32,7 @@ public:
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
+    feed::CargarData& cargarData() { return cargarData_; }
 
 private:
     app::App app_;
@@ -44,6 +46,7 @@ private:
 
     void wireShell();
     void wireMatches();
+    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring
