@@ -1,6 +1,7 @@
 #include "wiring/velmora.h"
 
 #include "app/tabs/error_scene.h"
+#include "screens/matches/list/match_list.h"
 
 namespace velmora::wiring {
 
@@ -12,6 +13,7 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
         detalles_.crearDetalles(index);
     };
     wireShell();
+    wireMatches();
     app_.shell().chain = &cargarData_;
     app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
 }
@@ -30,6 +32,12 @@ void Velmora::wireShell() {
     app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
         return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
                                                  tabs_.getHeight());
+    });
+}
+
+void Velmora::wireMatches() {
+    app_.platform().scenes().registerScene(matches::Partidos::kSceneName, [this] {
+        return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
     });
 }
 

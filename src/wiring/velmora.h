@@ -10,6 +10,7 @@
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalles.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 
 namespace velmora::wiring {
@@ -31,6 +32,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return detalles_; }
 
@@ -42,10 +44,12 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
     feed::CargarData cargarData_;
     matches::Detalles detalles_;
 
     void wireShell();
+    void wireMatches();
 };
 
 } // namespace velmora::wiring
