@@ -5,6 +5,7 @@
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
+#include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
 
@@ -21,11 +22,13 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
+    standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    standings::ModulosTabla tablas_;
 };
 
 } // namespace velmora::wiring
