@@ -151,6 +151,7 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
         d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo);
         d.texto(content, d.traducir("Grupo ") + letraGrupo(g), platform::Canvas::kWidth / 2, titulo,
                 {kFuente, 23, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
+        d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo + altoBarra);
         const Columnas c = cabeceraColumnas(d, content, titulo + altoBarra, variante.ptsDestacado);
         tabla.filas(grupos[g], y + 2 * altoBarra, c);
         y += 2 * altoBarra + grupos[g].size() * tabla.altoFila;
