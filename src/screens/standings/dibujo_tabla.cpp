@@ -1,7 +1,11 @@
 #include "screens/standings/dibujo_tabla.h"
 
+#include "app/text/split.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/lookups/escudo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora::standings {
 
@@ -15,6 +19,25 @@ std::shared_ptr<platform::TextNode> Dibujo::texto(platform::Group* parent, std::
     auto node = platform.display().newText(parent, std::move(contenido), x, y, std::move(estilo));
     node->setAnchor(anchorX, 0.5);
     return node;
+}
+
+platform::TextStyle Dibujo::palabrasCaben(const std::string& contenido,
+                                          platform::TextStyle estilo) const {
+    if (estilo.wrapWidth <= 0) {
+        return estilo;
+    }
+    platform::TextStyle unaLinea = estilo;
+    unaLinea.wrapWidth = 0;
+    double widest = 0;
+    for (const std::string& palabra : text::split(contenido, " ")) {
+        widest = std::max(widest, platform::TextNode(palabra, unaLinea).width());
+    }
+    // Glyphs drawn at the screen's pixel size come out a little wider than measured here.
+    const double cabe = estilo.wrapWidth * 0.95;
+    if (widest > cabe) {
+        estilo.size = std::floor(estilo.size * cabe / widest);
+    }
+    return estilo;
 }
 
 std::shared_ptr<platform::ImageNode>

@@ -33,6 +33,10 @@ struct Dibujo {
     std::shared_ptr<platform::TextNode> texto(platform::Group* parent, std::string contenido,
                                               double x, double y, platform::TextStyle estilo,
                                               double anchorX = 0.5) const;
+    // The style with its font made smaller, when need be, so that the widest word of `contenido`
+    // fits the wrapping width: a long club name then wraps between words instead of being cut.
+    platform::TextStyle palabrasCaben(const std::string& contenido,
+                                      platform::TextStyle estilo) const;
     // A resources picture centred on (x, y), or none when it cannot be loaded.
     std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
                                                 double x, double y) const;

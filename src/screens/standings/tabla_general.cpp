@@ -75,9 +75,10 @@ struct Tabla {
         auto rango = d.texto(g, std::to_string(i) + ". ", columnaEscudo() + 50, y,
                              {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
         const double centroRango = columnaEscudo() + 50 + rango->width() / 2;
-        d.texto(g, d.traducir(text::replaceCharsB(f.equipos)), centroRango + 30, y,
-                {kFuenteNegrita, variante.tamanoNombre, 160, platform::TextAlign::Left,
-                 color(style::kWhite)},
+        const std::string nombre = d.traducir(text::replaceCharsB(f.equipos));
+        d.texto(g, nombre, centroRango + 30, y,
+                d.palabrasCaben(nombre, {kFuenteNegrita, variante.tamanoNombre, 160,
+                                         platform::TextAlign::Left, color(style::kWhite)}),
                 0);
         d.texto(g, std::to_string(f.partidos_jugados), c.p, y,
                 estiloCelda(50, kFuente, style::kLightGrey));
