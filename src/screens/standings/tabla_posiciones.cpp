@@ -203,18 +203,18 @@ void TablaPosiciones::removeListenersGoleadores() {
 }
 
 void TablaPosiciones::addListenersTabla(int tab) {
-    if (!abierta()) {
-        return;
-    }
-    escuchar(general_, true);
-    mostrarTabla(tab);
+    volverDeDetalle(general_, tab);
 }
 
 void TablaPosiciones::addListenersGoleadores(int tab) {
+    volverDeDetalle(goleadores_, tab);
+}
+
+void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
     if (!abierta()) {
         return;
     }
-    escuchar(goleadores_, true);
+    escuchar(filas, true);
     mostrarTabla(tab);
 }
 

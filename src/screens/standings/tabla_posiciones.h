@@ -48,6 +48,8 @@ private:
     void removeListenersTabla();
     void removeListenersGoleadores();
     void escuchar(FilasTabla& filas, bool activas);
+    // A detail opened from `filas` has closed.
+    void volverDeDetalle(FilasTabla& filas, int tab);
     void cerrarPlantilla();
     void destroyInterface();
 
