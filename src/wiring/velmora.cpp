@@ -1,12 +1,37 @@
 #include "wiring/velmora.h"
 
+#include "app/tabs/error_scene.h"
 #include "screens/standings/tabla_scene.h"
 
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
-    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}}, tablas_(screens_) {
-    platform.scenes().registerScene(
+    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
+      publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
+      idioma_(app_, navbar_, tabs_), tablas_(screens_) {
+    wireShell();
+    wireStandings();
+}
+
+void Velmora::wireShell() {
+    app::Shell& shell = app_.shell();
+    shell.navbar = &navbar_;
+    shell.tabs = &tabs_;
+    shell.publicidad = &publicidad_;
+    app::ShellModules& modules = app_.modules();
+    modules.iniciarAds = [this] { publicidad_.iniciarAds(); };
+    modules.crearNavbar = [this] { navbar_.crear("Partidos"); };
+    modules.navbarRemoveListeners = [this] { navbar_.removeListeners(); };
+    modules.crearTabs = [this] { tabs_.crearTabs(); };
+    navbar_.setLanguageScreen([this] { idioma_.crearIdioma(); });
+    app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
+        return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
+                                                 tabs_.getHeight());
+    });
+}
+
+void Velmora::wireStandings() {
+    app_.platform().scenes().registerScene(
         "Tabla", [this] { return std::make_unique<standings::Tabla>(screens_, tablas_); });
 }
 
