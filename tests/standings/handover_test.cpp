@@ -212,3 +212,33 @@ TEST_F(Handover, OpeningAndClosingEachScreenAHundredTimesLeavesNoNodeOrTimerBehi
 
 } // namespace
 } // namespace velmora::standings
+
+namespace velmora::standings {
+namespace {
+
+TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) {
+    testing::StandingsApp app;
+    app.feed().retornarPosiciones() = {testing::liga(4)};
+    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.showPicker();
+    auto& velmora = app.harness().velmora();
+    ASSERT_TRUE(velmora.tabs().built());
+    EXPECT_FALSE(velmora.tabs().listening(2));
+    EXPECT_TRUE(velmora.tabs().listening(1));
+    for (const char* competition : {"Premier League", "Champions League"}) {
+        app.tapAndSettle(competition);
+        EXPECT_FALSE(velmora.tabs().listening(1)) << competition;
+        EXPECT_FALSE(velmora.tabs().listening(2)) << competition;
+        EXPECT_FALSE(velmora.navbar().menuListening()) << competition;
+        EXPECT_FALSE(velmora.navbar().refreshListening()) << competition;
+        app.back();
+        EXPECT_TRUE(velmora.tabs().listening(1)) << competition;
+        EXPECT_FALSE(velmora.tabs().listening(2)) << competition;
+        EXPECT_TRUE(velmora.navbar().menuListening()) << competition;
+        EXPECT_TRUE(velmora.navbar().refreshListening()) << competition;
+        EXPECT_TRUE(app.harness().platform().ads().bannerVisible) << competition;
+    }
+}
+
+} // namespace
+} // namespace velmora::standings
