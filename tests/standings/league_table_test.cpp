@@ -135,6 +135,18 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
     }
 }
 
+TEST_F(LeagueTable, AClubNameWithAWordWiderThanItsColumnIsDrawnSmallerInsteadOfCut) {
+    open({testing::fila("liverpool", 30, 10, 40), testing::fila("wolverhampton", 20, 20, 30)});
+    const auto shrunk = app.text("WOLVERHAMPTON");
+    const auto plain = app.text("LIVERPOOL");
+    ASSERT_TRUE(shrunk && plain);
+    EXPECT_EQ(plain->style.size, 18);
+    EXPECT_LT(shrunk->style.size, 18);
+    platform::TextStyle oneLine = shrunk->style;
+    oneLine.wrapWidth = 0;
+    EXPECT_LE(platform::TextNode("WOLVERHAMPTON", oneLine).width(), 160);
+}
+
 TEST_F(LeagueTable, RanksCountRowsInTheGroupsOrderNotTheFeedsPositions) {
     feed::Grupo grupo = testing::liga(3);
     grupo[0].posicion = 3;

@@ -192,7 +192,7 @@ std::vector<TextoDibujado> StandingsApp::texts() const {
     forEachDrawn([&](const platform::DrawnNode& drawn) {
         if (drawn.node.kind() == platform::NodeKind::Text) {
             const auto& node = static_cast<const platform::TextNode&>(drawn.node);
-            out.push_back({node.text(), drawn.bounds, node.style().color});
+            out.push_back({node.text(), drawn.bounds, node.style().color, node.style()});
         }
     });
     return out;

@@ -28,6 +28,7 @@ struct TextoDibujado {
     std::string text;
     QRectF bounds;
     platform::Color color;
+    platform::TextStyle style;
 };
 struct RectDibujado {
     platform::Color fill;
