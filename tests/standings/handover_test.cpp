@@ -216,6 +216,25 @@ TEST_F(Handover, OpeningAndClosingEachScreenAHundredTimesLeavesNoNodeOrTimerBehi
 namespace velmora::standings {
 namespace {
 
+TEST(LeagueLabel, TheSettingsLabelDecidesWhichFixturesAreTheLeagues) {
+    testing::StandingsApp app("en", [](app::AppSettings& s) { s.leagueLabel = "Liga Demo"; });
+    app.feed().retornarPosiciones() = {testing::liga(4)};
+    app.feed().retornarPartidos().partido = {
+        testing::partido("LIVERPOOL", "EVERTON", "English Premier League | Jornada 16",
+                         "2018-12-02"),
+        testing::partido("LIVERPOOL", "ARSENAL", "Liga Demo | Jornada 17", "2018-12-09"),
+    };
+    std::vector<screens::PartidoEquipo> handed;
+    app.harness().velmora().screens().crearDetallesEquipo =
+        [&](const std::string&, const std::vector<screens::PartidoEquipo>& partidos,
+            std::function<void()>) { handed = partidos; };
+    app.showPicker();
+    app.tapAndSettle("Premier League");
+    app.tapAndSettle("LIVERPOOL");
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front().equipo_visitante, "ARSENAL");
+}
+
 TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) {
     testing::StandingsApp app;
     app.feed().retornarPosiciones() = {testing::liga(4)};

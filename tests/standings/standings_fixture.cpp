@@ -105,10 +105,11 @@ feed::Partido partido(std::string local, std::string visitante, std::string fase
     return p;
 }
 
-StandingsApp::StandingsApp(std::string lang)
+StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings&)> settings)
     : harness_([&] {
           velmora::testing::HarnessOptions options;
           options.lang = std::move(lang);
+          options.settings = std::move(settings);
           return options;
       }()) {
     harness_.start();

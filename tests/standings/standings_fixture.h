@@ -62,7 +62,8 @@ public:
 // by the test.
 class StandingsApp {
 public:
-    explicit StandingsApp(std::string lang = "en");
+    explicit StandingsApp(std::string lang = "en",
+                          std::function<void(app::AppSettings&)> settings = {});
 
     velmora::testing::AppHarness& harness() { return harness_; }
     feed::FeedLists& feed() { return harness_.velmora().feed(); }
