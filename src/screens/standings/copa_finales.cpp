@@ -5,7 +5,7 @@ namespace velmora::standings {
 
 std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& d, platform::Group& tab,
                                                   const std::string& imagen, double arriba) {
-    // The tab's strip of buttons is one unit taller than the strip behind it.
+    // A little air between the tab buttons and the top of the picture.
     auto view = listaVertical(d, tab, arriba + 5, true);
     const std::string file = imagen + ".png";
     auto cuadro =
