@@ -9,6 +9,11 @@
 
 namespace velmora::standings {
 
+Dibujo Dibujo::de(app::App& app) {
+    return {app.platform(), app.traductor(), app.traductor().consultarIdioma(),
+            app.limites().topLeft(), app.limites().bottomRight()};
+}
+
 std::string Dibujo::traducir(std::string_view texto) const {
     return traductor.traducir(idioma, texto);
 }

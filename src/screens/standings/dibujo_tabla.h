@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app.h"
 #include "app/style/palette.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
@@ -26,6 +27,9 @@ struct Dibujo {
     std::string idioma;
     QPointF topLeft;
     QPointF bottomRight;
+
+    // The app's display, its language now and the visible corners now.
+    static Dibujo de(app::App& app);
 
     std::string traducir(std::string_view texto) const;
 

@@ -33,8 +33,7 @@ void TablaPosiciones::crearTabla(const std::string& nombre,
         return;
     }
     app::App& app = ctx_.app;
-    dibujo_.emplace(Dibujo{app.platform(), app.traductor(), app.traductor().consultarIdioma(),
-                           app.limites().topLeft(), app.limites().bottomRight()});
+    dibujo_.emplace(Dibujo::de(app));
     if (app.shell().publicidad) {
         app.shell().publicidad->crearBanner();
     }

@@ -22,8 +22,7 @@ Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas) : ctx_(ctx), tab
 
 void Tabla::create(platform::Group& view) {
     app::App& app = ctx_.app;
-    const Dibujo d{app.platform(), app.traductor(), app.traductor().consultarIdioma(),
-                   app.limites().topLeft(), app.limites().bottomRight()};
+    const Dibujo d = Dibujo::de(app);
     const double borde = app.shell().tabs ? app.shell().tabs->getHeight() : kBordeTabs;
     const std::string barra = "images/fondo_header.png";
     const double altoBarra = d.altoImagen(barra, 50);
