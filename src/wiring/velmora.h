@@ -6,6 +6,7 @@
 #include "app/publicidad/publicidad.h"
 #include "app/settings.h"
 #include "app/tabs/tabs.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
@@ -30,6 +31,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    feed::CargarData& cargarData() { return cargarData_; }
     standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     standings::ModulosTabla tablas_;
 
     void wireShell();
+    feed::CargarData cargarData_;
     void wireStandings();
 };
 
