@@ -113,8 +113,15 @@ StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings
           return options;
       }()) {
     harness_.start();
-    // Past the splash: the store is open and nothing else is on the stage.
+    // Past the splash. With no data server the download chain gives up with an alert; its "OK"
+    // leaves the error screen, and the test fills the lists itself.
     harness_.advance(6000);
+    harness_.settle();
+    auto& alerts = harness_.platform().alerts();
+    while (alerts.showing()) {
+        alerts.press(1);
+        harness_.settle();
+    }
 }
 
 void StandingsApp::showPicker() {
