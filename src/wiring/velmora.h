@@ -9,6 +9,7 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 #include "screens/standings/modulos_tabla.h"
 
@@ -31,6 +32,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
     standings::ModulosTabla& tablas() { return tablas_; }
 
@@ -42,9 +44,11 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
     standings::ModulosTabla tablas_;
 
     void wireShell();
+    void wireMatches();
     feed::CargarData cargarData_;
     void wireStandings();
 };
