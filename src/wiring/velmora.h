@@ -5,6 +5,7 @@
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
 
 namespace velmora::wiring {
 
@@ -26,6 +27,7 @@ private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    squads::DetallePlantilla detallePlantilla_{screens_};
 };
 
 } // namespace velmora::wiring
