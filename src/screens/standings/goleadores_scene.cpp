@@ -112,7 +112,7 @@ void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
                        left + kCrestOffset, middle, matches::getSizeEscudo());
     screens::textAt(
         display, &content,
-        text::firstToUpperLeadingLetter(std::to_string(posicion) + ". " + goleador.jugador),
+        std::to_string(posicion) + ". " + text::firstToUpperLeadingLetter(goleador.jugador),
         left + kNameOffset, middle - 17,
         TextStyle{"Helvetica-Bold", 22, 0, TextAlign::Left, screens::colour(style::kWhite)});
     screens::textAt(
