@@ -13,6 +13,12 @@
 
 namespace velmora::testing {
 
+inline HarnessOptions inLanguage(std::string lang) {
+    HarnessOptions options;
+    options.lang = std::move(lang);
+    return options;
+}
+
 // The app past its splash, the feed filled by the test, one scene gone to directly, and the
 // shell's modules recorded.
 class SceneTest : public ::testing::Test {
