@@ -53,12 +53,25 @@ protected:
         bool listening;
     };
 
-    // Every text and image drawn now, back to front.
-    std::vector<Drawn> drawn() {
+    static bool inside(const platform::Node& node, const std::string& groupName) {
+        for (const platform::Node* n = &node; n; n = n->parent()) {
+            if (n->name() == groupName) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Every text and image drawn now, back to front; with a group name, only those inside the
+    // group of that name.
+    std::vector<Drawn> drawn(const std::string& under = {}) {
         std::vector<Drawn> all;
         const platform::Display& display = harness.platform().display();
         platform::forEachDrawn(
             display.root(), display.canvas().visibleArea(), [&](const platform::DrawnNode& d) {
+                if (!under.empty() && !inside(d.node, under)) {
+                    return;
+                }
                 if (d.node.kind() == platform::NodeKind::Text) {
                     all.push_back({static_cast<const platform::TextNode&>(d.node).text(), d.bounds,
                                    d.listening});
@@ -81,9 +94,9 @@ protected:
     }
 
     // The drawn texts, top to bottom and, on one line, left to right.
-    std::vector<std::string> textsInOrder() {
+    std::vector<std::string> textsInOrder(const std::string& under = {}) {
         std::vector<Drawn> texts;
-        for (const Drawn& d : drawn()) {
+        for (const Drawn& d : drawn(under)) {
             if (!d.what.starts_with("images/")) {
                 texts.push_back(d);
             }

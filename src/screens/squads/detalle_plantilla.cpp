@@ -187,6 +187,9 @@ void DetallePlantilla::addPages(const std::string& equipo) {
             pages_.push_back(crearPaginaCompetencia(frame, mainGroup_.get(), group.games));
         }
     }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i]->group().setName("pagina-" + std::to_string(i + 1));
+    }
 }
 
 void DetallePlantilla::mostrarTabla(int tab) {
