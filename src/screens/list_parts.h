@@ -84,6 +84,25 @@ inline platform::ButtonHandler handDragTo(std::weak_ptr<platform::ScrollView> vi
     };
 }
 
+// A canvas-wide row button in a vertical list, centred at `middle` of the list's content; a drag
+// that starts on it scrolls the list.
+inline std::shared_ptr<platform::WidgetButton>
+listRow(platform::WidgetContext widgets, const std::shared_ptr<platform::ScrollView>& list,
+        std::string id, std::string file, std::string pressedFile, double middle, double height,
+        platform::ButtonHandler onRelease) {
+    platform::WidgetButtonOptions row;
+    row.id = std::move(id);
+    row.defaultFile = std::move(file);
+    row.overFile = std::move(pressedFile);
+    row.x = platform::Canvas::kWidth / 2;
+    row.y = middle;
+    row.width = platform::Canvas::kWidth;
+    row.height = height;
+    row.onTouch = handDragTo(list, platform::ScrollDirection::Vertical);
+    row.onRelease = std::move(onRelease);
+    return platform::WidgetButton::create(widgets, &list->content(), std::move(row));
+}
+
 // A list's part of the touch protocol: the view locked and every row deaf, or both back on.
 inline void setListening(platform::ScrollView* view,
                          const std::vector<std::shared_ptr<platform::WidgetButton>>& rows,

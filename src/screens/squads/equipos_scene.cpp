@@ -72,19 +72,12 @@ double Equipos::addRow(const std::string& equipo, double top) {
     const double middle = top + kRowHeight / 2;
     const double left = app.limites().topLeft().x();
 
-    platform::WidgetButtonOptions row;
-    row.id = equipo;
-    row.defaultFile = "images/fondo_partido_xs.png";
-    row.overFile = "images/fondo_partido_xs_over.png";
-    row.x = platform::Canvas::kWidth / 2;
-    row.y = middle;
-    row.width = platform::Canvas::kWidth;
-    row.height = kRowHeight;
-    row.onTouch = screens::handDragTo(scroll_, platform::ScrollDirection::Vertical);
-    row.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton& button) {
-        abrirPlantilla(button.id());
-    };
-    rows_.push_back(platform::WidgetButton::create(app.platform().widgets(), &content, row));
+    rows_.push_back(
+        screens::listRow(app.platform().widgets(), scroll_, equipo, "images/fondo_partido_xs.png",
+                         "images/fondo_partido_xs_over.png", middle, kRowHeight,
+                         [this](const platform::TouchEvent&, platform::WidgetButton& button) {
+                             abrirPlantilla(button.id());
+                         }));
 
     if (auto crest = screens::teamPicture(display, &content, equipo, text::ImageNameForm::Form3,
                                           left + kTextMargin + kCrestSize / 2, middle, 1)) {

@@ -93,19 +93,12 @@ void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
     const double middle = kRowHeight / 2 + (posicion - 1) * kRowHeight;
     const double left = app.limites().topLeft().x();
 
-    platform::WidgetButtonOptions row;
-    row.id = std::to_string(posicion);
-    row.defaultFile = "images/fondo_partido.png";
-    row.overFile = "images/fondo_partido_over.png";
-    row.x = platform::Canvas::kWidth / 2;
-    row.y = middle;
-    row.width = platform::Canvas::kWidth;
-    row.height = kRowHeight;
-    row.onTouch = screens::handDragTo(scroll_, platform::ScrollDirection::Vertical);
-    row.onRelease = [this, posicion](const platform::TouchEvent&, platform::WidgetButton&) {
-        abrirGoleador(posicion);
-    };
-    rows_.push_back(platform::WidgetButton::create(app.platform().widgets(), &content, row));
+    rows_.push_back(screens::listRow(
+        app.platform().widgets(), scroll_, std::to_string(posicion), "images/fondo_partido.png",
+        "images/fondo_partido_over.png", middle, kRowHeight,
+        [this, posicion](const platform::TouchEvent&, platform::WidgetButton&) {
+            abrirGoleador(posicion);
+        }));
 
     screens::pictureAt(display, &content,
                        escudoGoleador(goleador.equipo, screens::loadableOn(display)),
