@@ -97,7 +97,9 @@ TEST_F(DetalleTest, TeamWithoutMatchesGetsNoTabsAndClosesAsUsual) {
     openTeam("ARSENAL");
     EXPECT_EQ(textsInOrder("DetallePlantilla"), std::vector<std::string>{"ARSENAL"});
     EXPECT_TRUE(tabs().empty());
-    EXPECT_FALSE(find("images/tab_barra_over.png"));
+    for (const Drawn& d : drawn("DetallePlantilla")) {
+        EXPECT_NE(d.what, "images/tab_barra_over.png");
+    }
     shell.calls.clear();
     tapOn("images/btn_volver_white.png");
     harness.advance(600);

@@ -27,6 +27,13 @@ protected:
 struct HeaderCase {
     std::vector<std::string> teams;
     std::vector<std::string> shown;
+
+    friend void PrintTo(const HeaderCase& c, std::ostream* os) {
+        *os << c.teams.size() << " teams";
+        for (const std::string& team : c.teams) {
+            *os << " " << team;
+        }
+    }
 };
 
 class EquiposHeadersTest : public EquiposTest, public ::testing::WithParamInterface<HeaderCase> {};
@@ -38,7 +45,7 @@ TEST_P(EquiposHeadersTest, HeadersStandOnlyOverTheRowsTheyName) {
         squads().push_back({team, "", "", "", "", ""});
     }
     openScene("Equipos");
-    EXPECT_EQ(textsInOrder(), GetParam().shown);
+    EXPECT_EQ(textsInOrder("Equipos"), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, EquiposHeadersTest,
@@ -124,8 +131,9 @@ protected:
 
 TEST_F(EquiposSpanishTest, HeadersAndNamesInSpanish) {
     openScene("Equipos");
-    EXPECT_EQ(textsInOrder(), (std::vector<std::string>{"Selección Nacional", "MÉXICO", "Clubes",
-                                                        "ARSENAL", "LIVERPOOL", "PERÚ"}));
+    EXPECT_EQ(textsInOrder("Equipos"),
+              (std::vector<std::string>{"Selección Nacional", "MÉXICO", "Clubes", "ARSENAL",
+                                        "LIVERPOOL", "PERÚ"}));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
                 {"Ángel Gomes", "1. fc köln", 4, 0, "300", 5, 2}};
     openScene("Goleadores");
     // Only a leading a-z is made a capital, in the name and in the club alike.
-    EXPECT_EQ(textsInOrder(),
+    EXPECT_EQ(textsInOrder("Goleadores"),
               (std::vector<std::string>{"PLAYER", "GOALS", "1. Mohamed salah", "13", "Liverpool",
                                         "2. Harry Kane", "11", "Tottenham hotspur",
                                         "3. Ángel Gomes", "4", "1. fc köln"}));
@@ -135,6 +135,7 @@ TEST_F(GoleadoresTest, DragOverTheRowsScrollsAndOpensNothing) {
 
 TEST_F(GoleadoresTest, WithoutAScorerCardTheTapLeavesEverythingListening) {
     league() = scorers(2);
+    harness.velmora().screens().crearGoleador = nullptr;
     openScene("Goleadores");
     shell.calls.clear();
     tapOn("1. Player 1");
@@ -146,6 +147,10 @@ struct EmptyCase {
     std::string lang;
     std::vector<feed::Goleador> list;
     std::string playerTitle;
+
+    friend void PrintTo(const EmptyCase& c, std::ostream* os) {
+        *os << c.lang << " with " << c.list.size() << " scorers";
+    }
 };
 
 class GoleadoresEmptyTest : public GoleadoresTest, public ::testing::WithParamInterface<EmptyCase> {
@@ -157,9 +162,10 @@ TEST_P(GoleadoresEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
     league() = GetParam().list;
     recordCardOpenings();
     openScene("Goleadores");
-    EXPECT_EQ(textsInOrder(), (std::vector<std::string>{GetParam().playerTitle,
-                                                        GetParam().lang == "es" ? "GOLES" : "GOALS",
-                                                        std::string(Goleadores::kEmptyNotice)}));
+    EXPECT_EQ(textsInOrder("Goleadores"),
+              (std::vector<std::string>{GetParam().playerTitle,
+                                        GetParam().lang == "es" ? "GOLES" : "GOALS",
+                                        std::string(Goleadores::kEmptyNotice)}));
     EXPECT_FALSE(find("images/fondo_partido.png"));
 }
 
