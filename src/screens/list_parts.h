@@ -7,6 +7,7 @@
 #include "platform/widgets/widget_button.h"
 #include "screens/matches/lookups/escudo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -54,6 +55,32 @@ inline std::shared_ptr<platform::ImageNode> pictureAt(platform::Display& display
         picture->setScale(scale, scale);
     }
     return picture;
+}
+
+// A wrapped text box breaks lines between words only; a word wider than the box would be cut
+// off, so the size comes down, to no less than `smallest`, until every word fits.
+inline platform::TextStyle fitWords(const std::string& text, platform::TextStyle style,
+                                    double smallest) {
+    if (style.wrapWidth <= 0) {
+        return style;
+    }
+    const auto widestWord = [&text](const platform::TextStyle& s) {
+        platform::TextStyle oneLine = s;
+        oneLine.wrapWidth = 0;
+        double widest = 0;
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            widest = std::max(widest,
+                              platform::TextNode(text.substr(start, end - start), oneLine).width());
+            start = end + 1;
+        }
+        return widest;
+    };
+    while (style.size > smallest && widestWord(style) > style.wrapWidth) {
+        style.size -= 1;
+    }
+    return style;
 }
 
 // A team's picture: the team name in the screen's own image-name form under the crest folder,

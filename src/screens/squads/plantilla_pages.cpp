@@ -24,6 +24,7 @@ constexpr double kNameInset = 60;  // name boxes from the page's edges
 constexpr double kSpaceAfterMatches = 110;
 constexpr double kSpaceAfterSquad = 105;
 constexpr double kNoticeTop = 88;
+constexpr double kSmallestName = 12;
 
 std::shared_ptr<platform::ScrollView> newPage(const PageFrame& frame, Group* parent,
                                               double spaceAfter) {
@@ -70,15 +71,15 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
                          frame.width - kCrestInset, middle, 0.45);
     const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
                               screens::colour(style::kLightGrey)};
-    screens::textAt(display, &content,
-                    frame.traductor.traducir(frame.idioma, text::replaceCharsC(game.equipo_local)),
-                    kNameInset, middle, nameStyle);
-    TextStyle awayStyle = nameStyle;
-    awayStyle.align = TextAlign::Right;
-    screens::textAt(
-        display, &content,
-        frame.traductor.traducir(frame.idioma, text::replaceCharsC(game.equipo_visitante)),
-        frame.width - kNameInset, middle, awayStyle);
+    const auto name = [&](const std::string& team, double x, TextAlign align) {
+        std::string shown = frame.traductor.traducir(frame.idioma, text::replaceCharsC(team));
+        TextStyle style = nameStyle;
+        style.align = align;
+        style = screens::fitWords(shown, style, kSmallestName);
+        screens::textAt(display, &content, std::move(shown), x, middle, style);
+    };
+    name(game.equipo_local, kNameInset, TextAlign::Left);
+    name(game.equipo_visitante, frame.width - kNameInset, TextAlign::Right);
     double size = 30;
     std::string centre = centreText(frame, game, size);
     screens::textAt(
