@@ -1,17 +1,38 @@
 #include "wiring/velmora.h"
 
+#include "app/tabs/error_scene.h"
 #include "screens/squads/equipos_scene.h"
 #include "screens/standings/goleadores_scene.h"
 
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
-    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}} {
+    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
+      publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
+      idioma_(app_, navbar_, tabs_) {
+    wireShell();
     platform::SceneManager& scenes = platform.scenes();
     scenes.registerScene(std::string(standings::Goleadores::kSceneName),
                          [this] { return std::make_unique<standings::Goleadores>(screens_); });
     scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
         return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+    });
+}
+
+void Velmora::wireShell() {
+    app::Shell& shell = app_.shell();
+    shell.navbar = &navbar_;
+    shell.tabs = &tabs_;
+    shell.publicidad = &publicidad_;
+    app::ShellModules& modules = app_.modules();
+    modules.iniciarAds = [this] { publicidad_.iniciarAds(); };
+    modules.crearNavbar = [this] { navbar_.crear("Partidos"); };
+    modules.navbarRemoveListeners = [this] { navbar_.removeListeners(); };
+    modules.crearTabs = [this] { tabs_.crearTabs(); };
+    navbar_.setLanguageScreen([this] { idioma_.crearIdioma(); });
+    app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
+        return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
+                                                 tabs_.getHeight());
     });
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/app.h"
-#include "wiring/velmora.h"
 #include "platform/host/driver.h"
 #include "platform/host/dump.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "wiring/velmora.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct HarnessOptions {
     std::string now = "2018-12-11T20:31:00Z";
     QSize screen{1080, 1920};
     std::filesystem::path documents; // empty: a fresh temporary directory
+    std::string model = "Test";
+    platform::AdProvider ads = platform::AdProvider::House;
+    // Changes to the shipped settings, for a build configured otherwise.
+    std::function<void(app::AppSettings&)> settings;
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory
@@ -38,6 +43,7 @@ public:
     bool showsImage(const std::string& file) const;
     QImage screenshot() const;
 
+    platform::Driver& driver() { return *driver_; }
     platform::Platform& platform() { return *platform_; }
     app::App& app() { return app_->app(); }
     wiring::Velmora& velmora() { return *app_; }
