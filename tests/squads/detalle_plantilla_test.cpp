@@ -185,6 +185,33 @@ TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) 
     EXPECT_TRUE(textsInOrder("pagina-1").empty());
 }
 
+std::size_t nodesUnder(const platform::Group& group) {
+    std::size_t count = group.size();
+    for (const auto& child : group.children()) {
+        if (child->kind() == platform::NodeKind::Group) {
+            count += nodesUnder(static_cast<const platform::Group&>(*child));
+        }
+    }
+    return count;
+}
+
+TEST_F(DetalleTest, OpeningsAndClosingsLeaveNothingBehindEvenWhenBackComesEarly) {
+    openScene("Equipos");
+    const platform::Group& root = harness.platform().display().root();
+    const std::size_t before = nodesUnder(root);
+    for (int i = 0; i < 20; ++i) {
+        tapOn(i % 2 ? "MEXICO" : "LIVERPOOL");
+        // Every other time the back button is pressed while the detail is still sliding in.
+        harness.advance(i % 2 ? 700 : 150);
+        tapOn("images/btn_volver_white.png");
+        harness.advance(600);
+        EXPECT_TRUE(drawn("DetallePlantilla").empty()) << i;
+    }
+    EXPECT_EQ(nodesUnder(root), before);
+    EXPECT_FALSE(harness.platform().runtime().tweensRunning());
+    EXPECT_EQ(shell.calls.back(), "crearBanner");
+}
+
 class DetalleSpanishTest : public DetalleTest {
 protected:
     DetalleSpanishTest() : DetalleTest("es") {}

@@ -215,14 +215,17 @@ void DetallePlantilla::cerrarPlantilla() {
     }
     back_->setEnabled(false);
     std::weak_ptr<int> alive = alive_;
-    context_.app.platform().runtime().tween(mainGroup_, {.to = {.x = platform::Canvas::kWidth},
-                                                         .timeMs = kSlideOutMs,
-                                                         .easing = QEasingCurve::OutExpo,
-                                                         .onComplete = [this, alive] {
-                                                             if (alive.lock()) {
-                                                                 destroyInterface();
-                                                             }
-                                                         }});
+    platform::Runtime& runtime = context_.app.platform().runtime();
+    // A back tap during the slide-in: the slide-out takes over from where the detail stands.
+    runtime.cancelTweensOf(mainGroup_.get());
+    runtime.tween(mainGroup_, {.to = {.x = platform::Canvas::kWidth},
+                               .timeMs = kSlideOutMs,
+                               .easing = QEasingCurve::OutExpo,
+                               .onComplete = [this, alive] {
+                                   if (alive.lock()) {
+                                       destroyInterface();
+                                   }
+                               }});
 }
 
 void DetallePlantilla::destroyInterface() {
