@@ -51,8 +51,8 @@ TEST_F(DetalleTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
     EXPECT_NEAR(strip[1].bounds.left(), 96 + 288, 0.5);
     EXPECT_FALSE(strip[0].listening);
     EXPECT_TRUE(strip[1].listening);
-    EXPECT_LT(find("English Premier League")->bounds.center().x(),
-              find("UEFA Champions League")->bounds.center().x());
+    EXPECT_LT(boundsOf("English Premier League").center().x(),
+              boundsOf("UEFA Champions League").center().x());
     EXPECT_EQ(textsInOrder("pagina-1"),
               (std::vector<std::string>{" 11 December 2018 | Matchday 15", "EVERTON", "0 - 1",
                                         "LIVERPOOL", " 11 December 2018 | Matchday 17", "LIVERPOOL",
@@ -66,8 +66,8 @@ TEST_F(DetalleTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
     const auto after = tabs();
     EXPECT_TRUE(after[0].listening);
     EXPECT_FALSE(after[1].listening);
-    EXPECT_NEAR(find("images/tab_barra_over.png")->bounds.center().x(),
-                after[1].bounds.center().x(), 0.5);
+    EXPECT_NEAR(boundsOf("images/tab_barra_over.png").center().x(), after[1].bounds.center().x(),
+                0.5);
 }
 
 TEST_F(DetalleTest, OnlyAFinishedMatchShowsItsScore) {
@@ -127,16 +127,15 @@ TEST_F(DetalleTest, NationalTeamSquadIsGroupedByPositionWithAShirtPerPlayer) {
                   "Midfielders", "Andrés Guardado ", "Real Betis", "Héctor Herrera", "Forwards",
                   "Raúl Jiménez ", "Wolverhampton"}));
     // Each section's header sits one header plus 100 units per player below the one before.
-    const double goalkeepers = find("Goalkeepers")->bounds.center().y();
-    EXPECT_NEAR(find("Defenders")->bounds.center().y() - goalkeepers, 50 + 2 * 100, 0.5);
-    EXPECT_NEAR(find("Midfielders")->bounds.center().y() - goalkeepers, 2 * 50 + 3 * 100, 0.5);
+    const double goalkeepers = boundsOf("Goalkeepers").center().y();
+    EXPECT_NEAR(boundsOf("Defenders").center().y() - goalkeepers, 50 + 2 * 100, 0.5);
+    EXPECT_NEAR(boundsOf("Midfielders").center().y() - goalkeepers, 2 * 50 + 3 * 100, 0.5);
     int shirts = 0;
     for (const Drawn& d : drawn("pagina-2")) {
         shirts += d.what == "images/shirts/Fmexico.png";
     }
     EXPECT_EQ(shirts, 6);
-    const auto shirt = find("images/shirts/Fmexico.png");
-    EXPECT_NEAR(shirt->bounds.width(), 55, 0.5);
+    EXPECT_NEAR(boundsOf("images/shirts/Fmexico.png").width(), 55, 0.5);
 }
 
 TEST_F(DetalleTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
@@ -145,7 +144,7 @@ TEST_F(DetalleTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
     tapOn("Squad");
     EXPECT_EQ(textsInOrder("pagina-2"),
               std::vector<std::string>{"The squad is not yet available."});
-    EXPECT_NEAR(find("The squad is not yet available.")->bounds.top(), 125 + 90 + 88, 0.5);
+    EXPECT_NEAR(boundsOf("The squad is not yet available.").top(), 125 + 90 + 88, 0.5);
 }
 
 TEST_F(DetalleTest, NationalMatchPageOpensAtItsLatestMatches) {

@@ -60,24 +60,18 @@ INSTANTIATE_TEST_SUITE_P(Teams, EquiposHeadersTest,
 
 TEST_F(EquiposTest, RowsAreLaidOutUnderTheTabBarWithTheirCrests) {
     openScene("Equipos");
-    const auto header = find("images/fondo_header.png");
-    ASSERT_TRUE(header);
     // The first header at the top of the list, which starts at the tab bar's bottom edge.
-    const auto national = find("National Team");
-    EXPECT_NEAR(national->bounds.center().y(), 209 + 25, 1);
-    const auto mexico = find("MEXICO");
-    EXPECT_NEAR(mexico->bounds.center().y(), 209 + 50 + 35, 1);
-    EXPECT_NEAR(find("Clubs")->bounds.center().y(), 209 + 50 + 70 + 25, 1);
+    EXPECT_NEAR(boundsOf("National Team").center().y(), 209 + 25, 1);
+    const QRectF mexico = boundsOf("MEXICO");
+    EXPECT_NEAR(mexico.center().y(), 209 + 50 + 35, 1);
+    EXPECT_NEAR(boundsOf("Clubs").center().y(), 209 + 50 + 70 + 25, 1);
     // Crests 40 x 40 at the row's left, in image form 3; an unknown team gets the placeholder.
-    const auto shirt = find("images/shirts/Fmexico.png");
-    ASSERT_TRUE(shirt);
-    EXPECT_NEAR(shirt->bounds.width(), 40, 0.5);
-    EXPECT_NEAR(shirt->bounds.height(), 40, 0.5);
-    EXPECT_NEAR(shirt->bounds.center().y(), mexico->bounds.center().y(), 1);
-    EXPECT_LT(shirt->bounds.right(), mexico->bounds.left());
-    const auto placeholder = find("images/shields/noShield.png");
-    ASSERT_TRUE(placeholder);
-    EXPECT_NEAR(placeholder->bounds.width(), 40, 0.5);
+    const QRectF shirt = boundsOf("images/shirts/Fmexico.png");
+    EXPECT_NEAR(shirt.width(), 40, 0.5);
+    EXPECT_NEAR(shirt.height(), 40, 0.5);
+    EXPECT_NEAR(shirt.center().y(), mexico.center().y(), 1);
+    EXPECT_LT(shirt.right(), mexico.left());
+    EXPECT_NEAR(boundsOf("images/shields/noShield.png").width(), 40, 0.5);
 }
 
 TEST_F(EquiposTest, ShowingTheSceneShowsTheBannerAndMarksItsTab) {
@@ -116,12 +110,12 @@ TEST_F(EquiposTest, DragOverARowScrollsTheListAndOpensNothing) {
         squads().push_back({"CLUB " + std::to_string(10 + i), "", "", "", "", ""});
     }
     openScene("Equipos");
-    const double before = find("CLUB 15")->bounds.top();
+    const double before = boundsOf("CLUB 15").top();
     shell.calls.clear();
-    drag({384, find("CLUB 15")->bounds.center().y()}, {384, 300});
+    drag({384, boundsOf("CLUB 15").center().y()}, {384, 300});
     EXPECT_TRUE(shell.calls.empty());
     ASSERT_TRUE(find("CLUB 15"));
-    EXPECT_LT(find("CLUB 15")->bounds.top(), before - 250);
+    EXPECT_LT(boundsOf("CLUB 15").top(), before - 250);
 }
 
 class EquiposSpanishTest : public EquiposTest {

@@ -34,7 +34,7 @@ protected:
     bool rowListens(const std::string& name) {
         // The row's picture lies under its texts; the texts sit on the row's button.
         for (const Drawn& d : drawn()) {
-            if (d.what == "images/fondo_partido.png" && d.bounds.contains(find(name)->bounds)) {
+            if (d.what == "images/fondo_partido.png" && d.bounds.contains(boundsOf(name))) {
                 return d.listening;
             }
         }
@@ -57,11 +57,8 @@ TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
               (std::vector<std::string>{"PLAYER", "GOALS", "1. Mohamed salah", "13", "Liverpool",
                                         "2. Harry Kane", "11", "Tottenham hotspur",
                                         "3. Ángel Gomes", "4", "1. fc köln"}));
-    const auto goalsTitle = find("GOALS");
-    const auto goals = find("13");
-    ASSERT_TRUE(goalsTitle && goals);
-    EXPECT_NEAR(goals->bounds.center().x(), goalsTitle->bounds.center().x(), 1);
-    EXPECT_GE(find("images/fondo_header.png")->bounds.top(), 209);
+    EXPECT_NEAR(boundsOf("13").center().x(), boundsOf("GOALS").center().x(), 1);
+    EXPECT_GE(boundsOf("images/fondo_header.png").top(), 209);
 }
 
 TEST_F(GoleadoresTest, ClubCrestIsLookedUpByItsImageName) {
@@ -125,12 +122,12 @@ TEST_F(GoleadoresTest, DragOverTheRowsScrollsAndOpensNothing) {
     league() = scorers(20);
     recordCardOpenings();
     openScene("Goleadores");
-    const double before = find("5. Player 5")->bounds.top();
+    const double before = boundsOf("5. Player 5").top();
     drag({384, 700}, {384, 400});
     EXPECT_TRUE(openedAt.empty());
     EXPECT_FALSE(find("1. Player 1"));
     ASSERT_TRUE(find("5. Player 5"));
-    EXPECT_LT(find("5. Player 5")->bounds.top(), before - 250);
+    EXPECT_LT(boundsOf("5. Player 5").top(), before - 250);
 }
 
 TEST_F(GoleadoresTest, WithoutAScorerCardTheTapLeavesEverythingListening) {

@@ -19,13 +19,14 @@ inline HarnessOptions inLanguage(std::string lang) {
     return options;
 }
 
-// The app past its splash, the feed filled by the test, one scene gone to directly, and the
-// shell's modules recorded.
+// The app past its splash, the feed filled by the test (no download runs over it), one scene
+// gone to directly, and the shell's modules recorded.
 class SceneTest : public ::testing::Test {
 protected:
     explicit SceneTest(HarnessOptions options = {}) : harness(std::move(options)) {}
 
     void openScene(const std::string& name) {
+        harness.app().modules().obtenerDatos = {};
         harness.start();
         harness.advance(4200);
         harness.platform().scenes().gotoScene(name);
@@ -91,6 +92,16 @@ protected:
             }
         }
         return last;
+    }
+
+    // Where `what` is drawn; a failure of the test, and an empty rectangle, when it is not.
+    QRectF boundsOf(const std::string& what) {
+        const std::optional<Drawn> d = find(what);
+        if (!d) {
+            ADD_FAILURE() << "not drawn: " << what;
+            return {};
+        }
+        return d->bounds;
     }
 
     // The drawn texts, top to bottom and, on one line, left to right.
