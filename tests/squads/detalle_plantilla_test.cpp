@@ -6,7 +6,8 @@ namespace {
 
 class DetalleTest : public SceneTest {
 protected:
-    explicit DetalleTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {
+    explicit DetalleTest(HarnessOptions options = inLanguage("en"))
+        : SceneTest(std::move(options)) {
         fillSquadsFeed(harness.velmora().feed());
     }
 
@@ -163,14 +164,19 @@ TEST_F(DetalleTest, NationalMatchPageOpensAtItsLatestMatches) {
     EXPECT_NEAR(last.bounds.center().y(), 1024 - 110 - 30, 1);
 }
 
-TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) {
-    auto& partidos = feed().retornarPartidos().partido;
+// A club in five competitions.
+void fiveCompetitions(feed::FeedLists& lists) {
+    auto& partidos = lists.retornarPartidos().partido;
     partidos.clear();
     for (const char* competition : {"Liga MX", "Copa MX", "CONCACAF", "Amistoso", "Supercopa"}) {
         partidos.push_back(
             partido("TIGRES", "PUEBLA", std::string(competition) + " | Final", "FINISHED", 1, 0));
     }
-    squadOf("TIGRES");
+    lists.retornarEquipos().push_back({"TIGRES", "", "", "", "", ""});
+}
+
+TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) {
+    fiveCompetitions(feed());
     openTeam("TIGRES");
     const auto strip = tabs();
     ASSERT_EQ(strip.size(), 4u); // the fifth lies beyond the right edge
@@ -182,6 +188,24 @@ TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) 
     tapOn("Supercopa");
     EXPECT_FALSE(textsInOrder("pagina-5").empty());
     EXPECT_TRUE(textsInOrder("pagina-1").empty());
+}
+
+class DetalleIpadTest : public DetalleTest {
+protected:
+    DetalleIpadTest() : DetalleTest(ipad()) {}
+    static HarnessOptions ipad() {
+        HarnessOptions options = inLanguage("en");
+        options.model = "iPad";
+        return options;
+    }
+};
+
+TEST_F(DetalleIpadTest, FourOrMoreTabsAreAFixedWidthOnAnIpad) {
+    fiveCompetitions(feed());
+    openTeam("TIGRES");
+    const auto strip = tabs();
+    ASSERT_EQ(strip.size(), 3u);
+    EXPECT_NEAR(strip[0].bounds.width(), 192, 0.5);
 }
 
 std::size_t nodesUnder(const platform::Group& group) {
@@ -213,7 +237,7 @@ TEST_F(DetalleTest, OpeningsAndClosingsLeaveNothingBehindEvenWhenBackComesEarly)
 
 class DetalleSpanishTest : public DetalleTest {
 protected:
-    DetalleSpanishTest() : DetalleTest("es") {}
+    DetalleSpanishTest() : DetalleTest(inLanguage("es")) {}
 };
 
 TEST_F(DetalleSpanishTest, TitleTabsAndSquadInSpanish) {
