@@ -9,6 +9,7 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 #include "screens/squads/detalle_plantilla.h"
 
@@ -31,6 +32,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
 
 private:
@@ -41,9 +43,11 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
     squads::DetallePlantilla detallePlantilla_{screens_};
 
     void wireShell();
+    void wireMatches();
     feed::CargarData cargarData_;
 };
 
