@@ -7,8 +7,10 @@ namespace velmora::wiring {
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_) {
     wireShell();
+    app_.shell().chain = &cargarData_;
+    app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
 }
 
 void Velmora::wireShell() {

@@ -6,6 +6,7 @@
 #include "app/publicidad/publicidad.h"
 #include "app/settings.h"
 #include "app/tabs/tabs.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
@@ -29,6 +30,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    feed::CargarData& cargarData() { return cargarData_; }
 
 private:
     app::App app_;
@@ -40,6 +42,7 @@ private:
     app::Idioma idioma_;
 
     void wireShell();
+    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring
