@@ -9,6 +9,7 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 
 namespace velmora::wiring {
@@ -30,6 +31,7 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
 
 private:
@@ -40,8 +42,10 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
 
     void wireShell();
+    void wireMatches();
     feed::CargarData cargarData_;
 };
 
