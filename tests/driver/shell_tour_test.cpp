@@ -67,6 +67,7 @@ TEST_F(ShellTourTest, MenuRemindersAndLanguageOnTheBundledFeed) {
                                "dump DIR/list.json\n"
                                "tap-image images/btn_menu.png\nwait 700\n"
                                "dump DIR/menu.json\n"
+                               "tap-image images/menu_btn_sugerencias.png\n"
                                "tap 506 365\nwait 300\n"
                                "dump DIR/reminders.json\n"
                                "tap-image images/menu_btn_idioma.png\nwait 700\n"
@@ -85,6 +86,8 @@ TEST_F(ShellTourTest, MenuRemindersAndLanguageOnTheBundledFeed) {
     EXPECT_TRUE(draws(dump("menu.json"), "file", "images/menu_btn_idioma.png"));
     const QJsonObject reminders = dump("reminders.json")["device"].toObject();
     EXPECT_TRUE(reminders["notifications"].toArray().isEmpty());
+    EXPECT_EQ(reminders["opened"].toArray(),
+              QJsonArray{"mailto:soporte@velmora.app?subject=Suggestion%20Velmora"});
 
     const QJsonObject english = dump("english.json");
     EXPECT_EQ(english["scene"].toString(), "Partidos");
