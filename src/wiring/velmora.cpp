@@ -8,7 +8,10 @@ namespace velmora::wiring {
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_) {
+    screens_.crearDetallesPartido = [this](const std::string& index) {
+        detalles_.crearDetalles(index);
+    };
     wireShell();
     wireMatches();
     app_.shell().chain = &cargarData_;

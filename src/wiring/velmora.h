@@ -9,6 +9,7 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 
@@ -33,6 +34,7 @@ public:
     app::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
+    matches::Detalles& detalles() { return detalles_; }
 
 private:
     app::App app_;
@@ -43,10 +45,11 @@ private:
     app::Navbar navbar_;
     app::Idioma idioma_;
     matches::EstadoPartidos estadoPartidos_;
+    feed::CargarData cargarData_;
+    matches::Detalles detalles_;
 
     void wireShell();
     void wireMatches();
-    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring
