@@ -120,5 +120,25 @@ TEST_F(ShellTourTest, FailedDownloadAnsweredOkEndsOnTheErrorScene) {
     }
 }
 
+TEST_F(ShellTourTest, InterstitialShowsOnLeavingAMatchDetailNeverOnOpeningIt) {
+    feedtest::ServedFeed feed(temp.path() / "feed", {});
+    const std::string script = "wait 4200\nsettle\nwait 2000\n"
+                               "tap-text HOFFENHEIM\nwait 1500\n"
+                               "dump DIR/detail.json\n"
+                               "tap-image images/btn_volver_white.png\nwait 500\n"
+                               "dump DIR/leaving.json\n"
+                               "tap 626 46\nwait 500\n"
+                               "dump DIR/after.json\n";
+    ASSERT_EQ(run(feed.port(), script), 0) << output;
+    const auto ads = [this](const std::string& name) { return dump(name)["device"].toObject(); };
+    EXPECT_TRUE(ads("detail.json")["interstitial_loaded"].toBool());
+    EXPECT_FALSE(ads("detail.json")["interstitial_visible"].toBool());
+    EXPECT_TRUE(ads("leaving.json")["interstitial_visible"].toBool());
+    EXPECT_FALSE(ads("after.json")["interstitial_visible"].toBool());
+    EXPECT_TRUE(ads("after.json")["banner_visible"].toBool());
+    EXPECT_EQ(dump("after.json")["scene"].toString(), "Partidos");
+    EXPECT_FALSE(draws(dump("after.json"), "file", "images/btn_volver_white.png"));
+}
+
 } // namespace
 } // namespace velmora::testing
