@@ -12,6 +12,7 @@
 #include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
 
@@ -35,6 +36,7 @@ public:
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return detalles_; }
+    standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
     app::App app_;
@@ -47,9 +49,11 @@ private:
     matches::EstadoPartidos estadoPartidos_;
     feed::CargarData cargarData_;
     matches::Detalles detalles_;
+    standings::ModulosTabla tablas_;
 
     void wireShell();
     void wireMatches();
+    void wireStandings();
 };
 
 } // namespace velmora::wiring
