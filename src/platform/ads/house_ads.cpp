@@ -119,6 +119,8 @@ void HouseAds::showBanner(std::optional<double> top) {
     }
     const HouseFeature feature = houseFeature(banner_.served - 1, spanish());
     bannerView_ = drawHouseBanner(context_.display, layer(), feature, y, spanish());
+    // A full-screen interstitial stays above a banner shown while it is up.
+    layer().insertAt(0, bannerView_);
     state_.bannerVisible = true;
     later(kDisplayMs, [this] { report("displayed", AdType::Banner); });
 }
