@@ -140,7 +140,8 @@ void HouseAds::showInterstitial() {
     // A shown interstitial is used up; the next one needs a new request.
     interstitial_.loaded = false;
     state_.interstitialLoaded = false;
-    const HouseFeature feature = houseFeature(interstitial_.served - 1, spanish());
+    // One feature ahead of the banners, so the two never promote the same thing at once.
+    const HouseFeature feature = houseFeature(interstitial_.served, spanish());
     interstitialView_ = drawHouseInterstitial(context_.display, layer(), feature, spanish());
     interstitialView_->close->setTouchHandler([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) {
