@@ -112,7 +112,7 @@ protected:
         fs::remove_all(path("documents"));
         return run("wait 4500\nsettle\n" + script,
                    {"--now", kNow, "--lang", QString::fromStdString(lang), "--feed",
-                    QString("http://127.0.0.1:%1/").arg(server_->port()), "--log",
+                    QString("http://127.0.0.1:%1/").arg(server_->port()), "--ads", "off", "--log",
                     QString::fromStdString(path("log.txt"))});
     }
 
@@ -157,7 +157,6 @@ protected:
         }
         return found;
     }
-    std::string log() { return feedtest::readFile(path("log.txt")); }
 
 private:
     static QRectF box(const QJsonObject& o) {
@@ -301,7 +300,7 @@ TEST_F(MatchListDriverTest, OpensAtTheFirstMatchOfTodayOrLaterOrAtTheTopWithoutO
     EXPECT_NEAR(row->center().y(), 200 + 182 - 35, 1);
 }
 
-TEST_F(MatchListDriverTest, TapOpensARowADragScrollsAndLoadMoreWidensTheWindowForGood) {
+TEST_F(MatchListDriverTest, TapOpensTheDetailADragScrollsAndLoadMoreWidensTheWindowForGood) {
     serve({{-100, "19:00:00", "FINISHED", "Arsenal", "Burnley", {{1, 0}}},
            {0, "21:00:00", "TIMED", "Crystal Palace", "Bournemouth"},
            {0, "21:15:00", "TIMED", "Southampton", "Newcastle"},
@@ -315,6 +314,11 @@ TEST_F(MatchListDriverTest, TapOpensARowADragScrollsAndLoadMoreWidensTheWindowFo
                                     "wait 500\n"
                                     "dump dragged.json\n"
                                     "tap-text SOUTHAMPTON\n"
+                                    "wait 500\n"
+                                    "dump detail.json\n"
+                                    "tap-image images/btn_volver_white.png\n"
+                                    "settle\n"
+                                    "dump back.json\n"
                                     "drag 384 300 384 1000 300\n"
                                     "settle\n"
                                     "tap-image images/btn_cargar_mas_en.png\n"
@@ -333,12 +337,24 @@ TEST_F(MatchListDriverTest, TapOpensARowADragScrollsAndLoadMoreWidensTheWindowFo
     const auto dragged = text(readDump("dragged.json"), "SOUTHAMPTON");
     ASSERT_TRUE(before && dragged);
     EXPECT_LT(dragged->top(), before->top() - 40) << "the drag scrolled the list";
-    // Without the detail screen in this build, the row says which match it would open: the
-    // third of the whole list (the one 100 days back counts too). The drag opened nothing.
-    const std::string log = this->log();
-    const std::size_t opened = log.find("no match detail to open for 3\n");
-    EXPECT_NE(opened, std::string::npos) << log;
-    EXPECT_EQ(opened, log.rfind("no match detail to open")) << log;
+    // The tap opened the match detail over the list, which stopped listening; its back button
+    // gave the list back.
+    const QJsonObject detail = readDump("detail.json");
+    EXPECT_TRUE(hasImage(detail, "images/btn_volver_white.png"));
+
+    const auto listening = [](const QJsonObject& dump, const QString& file) {
+        for (const auto& value : dump["objects"].toArray()) {
+            const QJsonObject o = value.toObject();
+            if (o["file"].toString() == file && o.contains("listening")) {
+                return o["listening"].toBool();
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(listening(readDump("before.json"), "images/fondo_partido.png"));
+    EXPECT_FALSE(listening(detail, "images/fondo_partido.png"));
+    EXPECT_FALSE(hasImage(readDump("back.json"), "images/btn_volver_white.png"));
+    EXPECT_TRUE(listening(readDump("back.json"), "images/fondo_partido.png"));
 
     // Downloaded again, the list reaches 100 days back and has no button at its top; a refresh
     // from the top bar keeps it so.
