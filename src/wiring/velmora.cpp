@@ -2,6 +2,8 @@
 
 #include "app/tabs/error_scene.h"
 #include "screens/matches/list/match_list.h"
+#include "screens/squads/equipos_scene.h"
+#include "screens/standings/goleadores_scene.h"
 #include "screens/standings/tabla_scene.h"
 
 namespace velmora::wiring {
@@ -19,6 +21,12 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     app_.shell().chain = &cargarData_;
     app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
     wireStandings();
+    platform::SceneManager& scenes = platform.scenes();
+    scenes.registerScene(std::string(standings::Goleadores::kSceneName),
+                         [this] { return std::make_unique<standings::Goleadores>(screens_); });
+    scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
+        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+    });
 }
 
 void Velmora::wireShell() {

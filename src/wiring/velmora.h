@@ -12,6 +12,7 @@
 #include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
 #include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
@@ -50,6 +51,7 @@ private:
     feed::CargarData cargarData_;
     matches::Detalles detalles_;
     standings::ModulosTabla tablas_;
+    squads::DetallePlantilla detallePlantilla_{screens_};
 
     void wireShell();
     void wireMatches();
