@@ -80,7 +80,7 @@ TEST_F(HttpClientTest, NoServerIsATransportError) {
     closed.close();
     std::optional<NetworkEvent> got;
     client_->request("http://127.0.0.1:" + std::to_string(port) + "/x",
-                     [&](const NetworkEvent& e) { got = e; });
+                    [&](const NetworkEvent& e) { got = e; });
     client_->waitWhileInFlight();
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->isError);
@@ -104,8 +104,7 @@ TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsItsListener) {
     slowMs_ = 300;
     bool called = false;
-    const RequestId id =
-        client_->request(url("/slow"), [&](const NetworkEvent&) { called = true; });
+    const RequestId id = client_->request(url("/slow"), [&](const NetworkEvent&) { called = true; });
     client_->cancel(id);
     EXPECT_FALSE(client_->inFlight());
     QElapsedTimer clock;
