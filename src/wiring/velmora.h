@@ -4,7 +4,9 @@
 #include "app/settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalle_equipo.h"
 #include "screens/screen_context.h"
+#include "screens/standings/detalles_goleador.h"
 
 namespace velmora::wiring {
 
@@ -26,6 +28,8 @@ private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    standings::DetallesGoleador detallesGoleador_{screens_};
+    matches::DetalleEquipo detalleEquipo_{screens_};
 };
 
 } // namespace velmora::wiring
