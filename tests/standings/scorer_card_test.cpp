@@ -155,6 +155,18 @@ TEST_F(ScorerCard, ThePlayerNameIsNotATouchTarget) {
     EXPECT_TRUE(harness_->showsText("Mohamed Salah"));
 }
 
+TEST_F(ScorerCard, TheBackKeyAsksToQuitInsteadOfClosingTheCard) {
+    startIn("en");
+    open(1);
+    harness_->advance(600);
+    harness_->backKey();
+    ASSERT_TRUE(harness_->platform().alerts().showing());
+    EXPECT_TRUE(harness_->tapText("No"));
+    harness_->advance(600);
+    EXPECT_TRUE(harness_->showsText("Mohamed Salah"));
+    EXPECT_EQ(returns_, 0);
+}
+
 TEST_F(ScorerCard, APositionOutsideTheListOpensNothingAndGivesTheTouchesBack) {
     startIn("en");
     const testing::StageCensus before = testing::takeCensus(harness_->platform());
