@@ -1,5 +1,5 @@
-# Shared build rules: every project target gets the same warnings, and the sanitizer build
-# instruments project code and its tests alike.
+# Shared build rules: every project target gets the same warnings (errors unless VELMORA_WERROR
+# is off), and the sanitizer build instruments project code and its tests alike.
 
 set(VELMORA_INSTALL_RESOURCES ${CMAKE_INSTALL_DATADIR}/velmora)
 
@@ -8,7 +8,7 @@ function(velmora_warnings target)
     if(kind STREQUAL "INTERFACE_LIBRARY")
         return()
     endif()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${VELMORA_WERROR}>:-Werror>)
     if(VELMORA_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined
                                                  -fno-sanitize-recover=undefined

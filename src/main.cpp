@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
         std::cerr << "velmora: " << error << "\n" << platform::usage() << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << platform::usage() << "\n";
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "velmora " VELMORA_VERSION "\n";
+        return 0;
+    }
     std::optional<std::vector<platform::ScriptCommand>> script;
     if (options->headless) {
         const auto text = readFile(options->script);
@@ -74,7 +83,15 @@ int main(int argc, char** argv) {
         platform::setLogFile(options->log);
     }
 
-    QGuiApplication qt(argc, argv);
+    // Qt reads options of its own from the command line (-platform, -style, -reverse, ...) and
+    // our --platform names the device profile, not a Qt plugin: the command line is ours alone.
+    // The headless run picks its Qt plugin through QT_QPA_PLATFORM above.
+    int qtArgc = 1;
+    QGuiApplication qt(qtArgc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("velmora"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // Ties the window to the installed velmora.desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     if (!platform::registerAppFonts(error)) {
         std::cerr << "velmora: " << error << "\n";
         return 2;
@@ -82,6 +99,8 @@ int main(int argc, char** argv) {
     if (options->resources.empty()) {
         options->resources = defaultResources(argv[0]);
     }
+    QGuiApplication::setWindowIcon(
+        QIcon(QString::fromStdString((options->resources / "velmora.png").string())));
     app::AppSettings settings =
         app::loadSettings(options->resources / "velmora.conf", options->config);
     if (!options->feed.empty()) {

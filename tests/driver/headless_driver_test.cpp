@@ -1,64 +1,16 @@
+#include "driver/headless_app.h"
 #include "platform/host/script.h"
-#include "support/temp_dir.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace velmora::platform {
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the real app binary headless on a script, as the acceptance checks do.
-class HeadlessDriverTest : public ::testing::Test {
-protected:
-    testing::TempDir temp;
-
-    std::string path(const std::string& name) const { return (temp.path() / name).string(); }
-
-    Outcome run(const std::string& script, QStringList extra = {}) {
-        std::ofstream(path("script.txt")) << script;
-        QProcess app;
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList args{"--headless",
-                         "--documents",
-                         QString::fromStdString(path("documents")),
-                         "--resources",
-                         VELMORA_RESOURCES_DIR,
-                         "--script",
-                         QString::fromStdString(path("script.txt"))};
-        args += extra;
-        app.start(VELMORA_APP_BIN, args);
-        EXPECT_TRUE(app.waitForFinished(60000));
-        return {app.exitCode(), app.readAll().toStdString()};
-    }
-
-    QJsonObject readDump(const std::string& name) {
-        QFile file(QString::fromStdString(path(name)));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
-
-    static bool hasImage(const QJsonObject& dump, const QString& file) {
-        for (const auto& object : dump["objects"].toArray()) {
-            if (object.toObject()["file"].toString() == file) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
+using HeadlessDriverTest = HeadlessAppTest;
 
 TEST_F(HeadlessDriverTest, SplashThenBackgroundOnTheVirtualClock) {
     const Outcome result = run("wait 1000\ndump " + path("a.json") + "\nwait 4000\ndump " +
@@ -113,6 +65,24 @@ TEST_F(HeadlessDriverTest, UnusableScriptOrOptionExitsTwo) {
     EXPECT_EQ(run("wait 10\n", {"--screen", "big"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--now", "2018-12-11 20:31"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--platform", "windows"}).exitCode, 2);
+}
+
+// The back key asks to leave on Android only, so the alert shows which profile the app runs.
+TEST_F(HeadlessDriverTest, EachDeviceProfileRunsItsScript) {
+    const struct {
+        const char* platform;
+        bool exitAlert;
+    } cases[] = {{"android", true}, {"ios", false}};
+    for (const auto& c : cases) {
+        const std::string dump = std::string(c.platform) + ".json";
+        const Outcome result = run("wait 4500\nkey back\ndump " + path(dump) + "\n",
+                                   {"--platform", c.platform, "--lang", "es"});
+        ASSERT_EQ(result.exitCode, 0) << c.platform << "\n" << result.output;
+        const QJsonObject state = readDump(dump);
+        EXPECT_TRUE(hasImage(state, "images/background.jpg")) << c.platform;
+        EXPECT_EQ(state["alert"].toObject()["title"].toString(), c.exitAlert ? "Velmora" : "")
+            << c.platform;
+    }
 }
 
 TEST_F(HeadlessDriverTest, PushCommandReachesTheAppsHandler) {

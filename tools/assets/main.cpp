@@ -3,6 +3,7 @@
 //   velmora-assets --out DIR [--icon FILE]
 //   velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]
 //   velmora-assets --preview FILE
+//   velmora-assets --help | --version
 
 #include "tools/assets/catalogue.h"
 #include "tools/assets/fonts.h"
@@ -22,20 +23,27 @@ using namespace velmora::assets;
 constexpr double kPhoneScale = 1.875;
 
 struct Options {
+    bool help = false;
+    bool version = false;
     QString out, icon, sheet, filter, preview;
     double scale = kPhoneScale;
 };
 
-void printUsage() {
+void printUsage(std::FILE* to) {
     std::fputs("usage: velmora-assets --out DIR [--icon FILE]\n"
                "       velmora-assets --contact-sheet FILE [--scale S] [--filter REGEX]\n"
-               "       velmora-assets --preview FILE\n",
-               stderr);
+               "       velmora-assets --preview FILE\n"
+               "       velmora-assets --help | --version\n",
+               to);
 }
 
 bool parse(const QStringList& args, Options& options) {
     for (int i = 1; i < args.size(); ++i) {
         const QString& flag = args[i];
+        if (flag == "--help" || flag == "-h" || flag == "--version") {
+            (flag == "--version" ? options.version : options.help) = true;
+            return true;
+        }
         if (i + 1 >= args.size()) {
             return false;
         }
@@ -104,12 +112,26 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+    }
     Options options;
-    if (!parse(QCoreApplication::arguments(), options)) {
-        printUsage();
+    if (!parse(args, options)) {
+        printUsage(stderr);
         return 2;
     }
+    if (options.help) {
+        printUsage(stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("velmora-assets " VELMORA_VERSION);
+        return 0;
+    }
+    // Qt would take options of its own (-platform, -style, ...) from the command line.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     const FontLoad fonts = loadFonts();
     if (!fonts.fonts) {
         std::fprintf(stderr, "velmora-assets: %s\n", qPrintable(fonts.error));

@@ -19,6 +19,7 @@ using namespace velmora::feedgen;
 
 constexpr std::string_view kUsage =
     "usage:\n"
+    "  velmora-feed --help | --version\n"
     "  velmora-feed generate --out DIR [--now ISO] [--seed N] [--scale K]\n"
     "  velmora-feed serve --root DIR [--host 127.0.0.1] [--port 8417] [--fault PATH=KIND]...\n"
     "                     [--regenerate-every SECONDS [--now-speed X] [--now ISO] [--seed N]\n"
@@ -26,6 +27,8 @@ constexpr std::string_view kUsage =
     "fault kinds: null empty garbage status500 reset truncate stall\n";
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::string command;
     std::string out;
     SeasonOptions season;
@@ -50,12 +53,21 @@ std::string parseArguments(int argc, char** argv, Options& options) {
         return "no command given";
     }
     options.command = argv[1];
+    options.help = options.command == "--help" || options.command == "-h";
+    options.version = options.command == "--version";
+    if (options.help || options.version) {
+        return "";
+    }
     if (options.command != "generate" && options.command != "serve") {
         return "unknown command " + options.command;
     }
     options.season.now = currentInstant();
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            return "";
+        }
         if (i + 1 >= argc) {
             return "missing value after " + std::string(flag);
         }
@@ -194,6 +206,14 @@ int main(int argc, char** argv) {
     Options options;
     if (const std::string error = parseArguments(argc, argv, options); !error.empty()) {
         return usageError(error);
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "velmora-feed " VELMORA_VERSION "\n";
+        return 0;
     }
     // The bracket image needs fonts, which need a GUI application, but never a display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

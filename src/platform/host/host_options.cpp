@@ -31,7 +31,8 @@ std::string usage() {
     return "usage: velmora [--headless --script FILE] [--screen WxH] [--now YYYY-MM-DDTHH:MM:SSZ]\n"
            "               [--lang CODE] [--documents DIR] [--resources DIR] [--config FILE]\n"
            "               [--feed URL] [--platform android|ios] [--model NAME]\n"
-           "               [--ads house|nofill|off] [--log FILE]";
+           "               [--ads house|nofill|off] [--log FILE]\n"
+           "       velmora --help | --version";
 }
 
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args,
@@ -117,6 +118,11 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            HostOptions request;
+            (arg == "--version" ? request.version : request.help) = true;
+            return request;
+        }
         if (arg == "--headless") {
             options.headless = true;
             continue;

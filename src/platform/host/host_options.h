@@ -13,6 +13,8 @@ namespace velmora::platform {
 
 // The command line of the app, shared by the window and the headless driver.
 struct HostOptions {
+    bool help = false;    // --help: print the usage and stop
+    bool version = false; // --version: print the version and stop
     bool headless = false;
     std::filesystem::path script;
     QSize screen{1080, 1920};
@@ -29,6 +31,7 @@ struct HostOptions {
 };
 
 // Parses argv (without the program name). On failure returns nullopt and says why in `error`.
+// --help or --version in place of any option wins over the rest of the line.
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args,
                                             std::string& error);
 

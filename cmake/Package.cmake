@@ -1,0 +1,37 @@
+# The Debian package: `cpack -G DEB` in the build folder. It holds the app, the sample feed
+# server (for those who host their own feed) and everything they read at run time.
+
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "Velmora")
+set(CPACK_PACKAGE_CONTACT "Velmora <soporte@velmora.app>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Football results for the Premier League and the Champions League")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Fixtures day by day with running clocks, match details with events and\n"
+    "line-ups, tables, the cup bracket, top scorers and kick-off reminders, in\n"
+    "Spanish and English. The package also holds velmora-feed, which generates\n"
+    "and serves a sample season of the results feed.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Every run-time package is named here, the same on every build machine: Qt loads its platform
+# plugin, and the app its fonts and time zones, by path at run time, which no linker dependency
+# would reveal. The version floors are those of Debian 12.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34)"
+    "libgcc-s1 (>= 3.0)"
+    "libstdc++6 (>= 12)"
+    "libqt6core6 (>= 6.4)"
+    "libqt6gui6 (>= 6.4)"
+    "libqt6network6 (>= 6.4)"
+    "qt6-qpa-plugins (>= 6.4)"
+    "libsqlite3-0 (>= 3.7.15)"
+    "libsimdjson14"
+    "libcpp-httplib0.11"
+    "fonts-liberation2"
+    "fonts-roboto-unhinted"
+    "tzdata")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS})
+
+include(CPack)
