@@ -1,4 +1,4 @@
-#include "support/app_harness.h"
+#include "support/detail_screen_test.h"
 #include "support/stage_search.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@ namespace velmora::matches {
 namespace {
 
 using screens::PartidoEquipo;
-using testing::AppHarness;
-using testing::HarnessOptions;
 
 PartidoEquipo match(std::string fase, std::string fecha, std::string local, std::string visitante,
                     std::string estado, std::string hora, std::string resultado = "") {
@@ -16,28 +14,14 @@ PartidoEquipo match(std::string fase, std::string fecha, std::string local, std:
             std::move(fase), std::move(resultado), std::move(estado), std::move(hora)};
 }
 
-class TeamDetail : public ::testing::Test {
+class TeamDetail : public testing::DetailScreenTest {
 protected:
-    void startIn(const std::string& lang) {
-        HarnessOptions options;
-        options.lang = lang;
-        harness_ = std::make_unique<AppHarness>(options);
-        harness_->start();
-        harness_->advance(4200);
-    }
     void open(const std::string& club, const std::vector<PartidoEquipo>& partidos) {
-        harness_->velmora().screens().crearDetallesEquipo(club, partidos, [this] { ++returns_; });
-    }
-    void tapBack() {
-        const QPointF topLeft = harness_->app().limites().topLeft();
-        harness_->tap(topLeft.x() + 45, topLeft.y() + 75);
+        harness_->velmora().screens().crearDetallesEquipo(club, partidos, countReturns());
     }
     const platform::TextNode* text(const std::string& shown) {
         return testing::findTextNode(harness_->platform().display().root(), shown);
     }
-
-    std::unique_ptr<AppHarness> harness_;
-    int returns_ = 0;
 };
 
 const std::vector<PartidoEquipo> kLiverpool = {
@@ -165,12 +149,7 @@ TEST_F(TeamDetail, RowsOpenNothingAndTheBackButtonReturnsOnce) {
 TEST_F(TeamDetail, HundredOpeningsAndClosingsLeaveNothingBehind) {
     startIn("en");
     const testing::StageCensus before = testing::takeCensus(harness_->platform());
-    for (int i = 0; i < 100; ++i) {
-        open("liverpool", kLiverpool);
-        harness_->advance(600);
-        tapBack();
-        harness_->advance(520); // frame steps do not land exactly on the slide's end
-    }
+    openAndClose(100, [&] { open("liverpool", kLiverpool); });
     EXPECT_EQ(returns_, 100);
     EXPECT_EQ(testing::takeCensus(harness_->platform()), before);
 }

@@ -1,13 +1,10 @@
-#include "support/app_harness.h"
+#include "support/detail_screen_test.h"
 #include "support/stage_search.h"
 
 #include <gtest/gtest.h>
 
 namespace velmora::standings {
 namespace {
-
-using testing::AppHarness;
-using testing::HarnessOptions;
 
 const std::vector<feed::Goleador> kScorers = {
     {"Mohamed Salah", "liverpool", 9, 4, "810 min", 20, 7},
@@ -26,31 +23,16 @@ public:
     int banners = 0;
 };
 
-// The app after its splash, in one language, with a counter of the card's returns.
-class ScorerCard : public ::testing::Test {
+class ScorerCard : public testing::DetailScreenTest {
 protected:
-    void startIn(const std::string& lang) {
-        HarnessOptions options;
-        options.lang = lang;
-        harness_ = std::make_unique<AppHarness>(options);
-        harness_->start();
-        harness_->advance(4200);
-    }
     void open(int posicion, const std::vector<feed::Goleador>& lista = kScorers) {
-        harness_->velmora().screens().crearGoleador(posicion, lista, [this] { ++returns_; });
-    }
-    void tapBack() {
-        const QPointF topLeft = harness_->app().limites().topLeft();
-        harness_->tap(topLeft.x() + 45, topLeft.y() + 75);
+        harness_->velmora().screens().crearGoleador(posicion, lista, countReturns());
     }
     const platform::Group& stage() { return harness_->platform().display().root(); }
     double rectWidth(const std::string& name) {
         const auto* node = testing::findNamedNode(stage(), name);
         return node ? static_cast<const platform::RectNode*>(node)->width() : -1;
     }
-
-    std::unique_ptr<AppHarness> harness_;
-    int returns_ = 0;
 };
 
 TEST_F(ScorerCard, ShowsTheScorersFiguresInTheGrid) {
@@ -194,12 +176,8 @@ TEST_F(ScorerCard, ShowsTheBannerAtEachOpeningWhenTheAdvertisingModuleIsThere) {
 TEST_F(ScorerCard, HundredOpeningsAndClosingsLeaveNothingBehind) {
     startIn("en");
     const testing::StageCensus before = testing::takeCensus(harness_->platform());
-    for (int i = 0; i < 100; ++i) {
-        open(1 + i % static_cast<int>(kScorers.size()));
-        harness_->advance(600);
-        tapBack();
-        harness_->advance(520); // frame steps do not land exactly on the slide's end
-    }
+    int next = 0;
+    openAndClose(100, [&] { open(1 + next++ % static_cast<int>(kScorers.size())); });
     EXPECT_EQ(returns_, 100);
     EXPECT_EQ(testing::takeCensus(harness_->platform()), before);
 }
