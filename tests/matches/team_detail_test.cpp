@@ -146,6 +146,28 @@ TEST_F(TeamDetail, RowsOpenNothingAndTheBackButtonReturnsOnce) {
     EXPECT_EQ(returns_, 1);
 }
 
+TEST_F(TeamDetail, ALongFixtureListScrollsItsLastRowClearOfTheBottom) {
+    startIn("en");
+    std::vector<PartidoEquipo> season;
+    for (int round = 1; round <= 12; ++round) {
+        season.push_back(match("English Premier League | Jornada " + std::to_string(round),
+                               " 0" + std::to_string(round % 10) + " March 2019", "LIVERPOOL",
+                               "RIVAL " + std::to_string(round), "TIMED", "15:00"));
+    }
+    open("liverpool", season);
+    harness_->advance(600);
+    EXPECT_FALSE(harness_->showsText("RIVAL 12"));
+    const double bottom = harness_->app().limites().bottomRight().y();
+    for (int i = 0; i < 3; ++i) {
+        harness_->drag({384, bottom - 100}, {384, bottom - 700}, 600);
+        harness_->advance(2000);
+    }
+    const auto last = platform::findDrawnText(harness_->platform(), "RIVAL 12");
+    ASSERT_TRUE(last.has_value());
+    // The space under the last row lifts it off the bottom edge, where the banner sits.
+    EXPECT_LT(last->y(), bottom - 90);
+}
+
 TEST_F(TeamDetail, HundredOpeningsAndClosingsLeaveNothingBehind) {
     startIn("en");
     const testing::StageCensus before = testing::takeCensus(harness_->platform());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/app.h"
-#include "wiring/velmora.h"
 #include "platform/host/driver.h"
 #include "platform/host/dump.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "wiring/velmora.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -32,6 +32,7 @@ public:
     void advance(double ms) { driver_->advance(ms); }
     void tap(double x, double y) { driver_->tap({x, y}); }
     bool tapText(const std::string& text) { return driver_->tapText(text); }
+    void drag(QPointF from, QPointF to, double ms = 300) { driver_->drag(from, to, ms); }
     void backKey() { driver_->backKey(); }
     std::vector<std::string> texts() const { return platform::drawnTexts(*platform_); }
     bool showsText(const std::string& text) const;
