@@ -8,7 +8,8 @@ Platform::Platform(PlatformConfig config)
     : runtime_(config.wallStartMs),
       display_(config.resources, config.device.documents, config.screen), input_(display_),
       scenes_(display_), alerts_(display_, input_),
-      device_(runtime_, config.device), ads_{config.ads, false, false} {}
+      device_(runtime_, config.device), ads_{config.ads, false, false, false},
+      adClient_(makeAdClient(config.ads, widgets(), device_, ads_)) {}
 
 bool Platform::busy() const {
     return runtime_.tweensRunning() ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ads/ad_client.h"
 #include "platform/ads/ad_state.h"
 #include "platform/device/device.h"
 #include "platform/dialogs/alerts.h"
@@ -14,6 +15,7 @@
 #include <QSize>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velmora::platform {
@@ -44,6 +46,9 @@ public:
     AdState& ads() { return ads_; }
     WidgetContext widgets() { return {display_, runtime_, input_}; }
     const AdState& ads() const { return ads_; }
+    AdClient& adClient() { return *adClient_; }
+    // Tests put a scripted client in place before the app starts.
+    void setAdClient(std::unique_ptr<AdClient> client) { adClient_ = std::move(client); }
 
     // Work the driver's `settle` waits for, such as requests in flight; tweens always count.
     void addActivityProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
@@ -59,6 +64,7 @@ private:
     PushClient push_;
     LocalNotifications notifications_;
     AdState ads_;
+    std::unique_ptr<AdClient> adClient_;
     std::vector<std::function<bool()>> probes_;
 };
 

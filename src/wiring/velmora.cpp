@@ -1,9 +1,18 @@
 #include "wiring/velmora.h"
 
+#include "app/tabs/error_scene.h"
+
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
-    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}} {
+    : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
+      publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
+      idioma_(app_, navbar_, tabs_) {
+    wireShell();
+    wireDetails();
+}
+
+void Velmora::wireDetails() {
     screens_.crearGoleador = [this](int posicion, const std::vector<feed::Goleador>& lista,
                                     std::function<void()> alCerrar) {
         detallesGoleador_.crearGoleador(posicion, lista, std::move(alCerrar));
@@ -13,6 +22,23 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
                                           std::function<void()> alCerrar) {
         detalleEquipo_.crearDetalles(club, partidos, std::move(alCerrar));
     };
+}
+
+void Velmora::wireShell() {
+    app::Shell& shell = app_.shell();
+    shell.navbar = &navbar_;
+    shell.tabs = &tabs_;
+    shell.publicidad = &publicidad_;
+    app::ShellModules& modules = app_.modules();
+    modules.iniciarAds = [this] { publicidad_.iniciarAds(); };
+    modules.crearNavbar = [this] { navbar_.crear("Partidos"); };
+    modules.navbarRemoveListeners = [this] { navbar_.removeListeners(); };
+    modules.crearTabs = [this] { tabs_.crearTabs(); };
+    navbar_.setLanguageScreen([this] { idioma_.crearIdioma(); });
+    app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
+        return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
+                                                 tabs_.getHeight());
+    });
 }
 
 } // namespace velmora::wiring

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/idioma/idioma.h"
+#include "app/navbar/navbar.h"
+#include "app/publicidad/publicidad.h"
 #include "app/settings.h"
+#include "app/tabs/tabs.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalle_equipo.h"
@@ -23,13 +27,24 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
+    app::Navbar& navbar() { return navbar_; }
+    app::Tabs& tabs() { return tabs_; }
+    app::Publicidad& publicidad() { return publicidad_; }
+    app::Idioma& idioma() { return idioma_; }
 
 private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
+    app::Publicidad publicidad_;
+    app::Tabs tabs_;
+    app::Navbar navbar_;
+    app::Idioma idioma_;
     standings::DetallesGoleador detallesGoleador_{screens_};
     matches::DetalleEquipo detalleEquipo_{screens_};
+
+    void wireShell();
+    void wireDetails();
 };
 
 } // namespace velmora::wiring

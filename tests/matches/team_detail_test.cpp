@@ -170,6 +170,9 @@ TEST_F(TeamDetail, ALongFixtureListScrollsItsLastRowClearOfTheBottom) {
 
 TEST_F(TeamDetail, HundredOpeningsAndClosingsLeaveNothingBehind) {
     startIn("en");
+    // The first opening brings up the banner, which stays.
+    openAndClose(1, [&] { open("liverpool", kLiverpool); });
+    returns_ = 0;
     const testing::StageCensus before = testing::takeCensus(harness_->platform());
     openAndClose(100, [&] { open("liverpool", kLiverpool); });
     EXPECT_EQ(returns_, 100);

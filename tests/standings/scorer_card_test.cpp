@@ -163,6 +163,7 @@ TEST_F(ScorerCard, APositionOutsideTheListOpensNothingAndGivesTheTouchesBack) {
 TEST_F(ScorerCard, ShowsTheBannerAtEachOpeningWhenTheAdvertisingModuleIsThere) {
     startIn("en");
     FakeAdvertising ads;
+    app::Advertising* const real = harness_->app().shell().publicidad;
     harness_->app().shell().publicidad = &ads;
     open(1);
     harness_->advance(600);
@@ -170,11 +171,14 @@ TEST_F(ScorerCard, ShowsTheBannerAtEachOpeningWhenTheAdvertisingModuleIsThere) {
     harness_->advance(600);
     open(2);
     EXPECT_EQ(ads.banners, 2);
-    harness_->app().shell().publicidad = nullptr;
+    harness_->app().shell().publicidad = real;
 }
 
 TEST_F(ScorerCard, HundredOpeningsAndClosingsLeaveNothingBehind) {
     startIn("en");
+    // The first opening brings up the banner, which stays.
+    openAndClose(1, [&] { open(1); });
+    returns_ = 0;
     const testing::StageCensus before = testing::takeCensus(harness_->platform());
     int next = 0;
     openAndClose(100, [&] { open(1 + next++ % static_cast<int>(kScorers.size())); });

@@ -13,11 +13,15 @@ AppHarness::AppHarness(HarnessOptions options)
     config.screen = options.screen;
     config.wallStartMs = platform::parseUtcTimestamp(options.now).value_or(0);
     config.resources = VELMORA_RESOURCES_DIR;
-    config.device = {options.profile, "Test", options.lang, documents_};
+    config.device = {options.profile, options.model, options.lang, documents_};
+    config.ads = options.ads;
     platform_ = std::make_unique<platform::Platform>(config);
-    app_ = std::make_unique<wiring::Velmora>(
-        *platform_,
-        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {}));
+    app::AppSettings settings =
+        app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
+    if (options.settings) {
+        options.settings(settings);
+    }
+    app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings));
     driver_ =
         std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
 }

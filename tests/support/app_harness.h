@@ -8,6 +8,7 @@
 #include "wiring/velmora.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct HarnessOptions {
     std::string now = "2018-12-11T20:31:00Z";
     QSize screen{1080, 1920};
     std::filesystem::path documents; // empty: a fresh temporary directory
+    std::string model = "Test";
+    platform::AdProvider ads = platform::AdProvider::House;
+    // Changes to the shipped settings, for a build configured otherwise.
+    std::function<void(app::AppSettings&)> settings;
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory
@@ -39,6 +44,7 @@ public:
     bool showsImage(const std::string& file) const;
     QImage screenshot() const;
 
+    platform::Driver& driver() { return *driver_; }
     platform::Platform& platform() { return *platform_; }
     app::App& app() { return app_->app(); }
     wiring::Velmora& velmora() { return *app_; }

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace velmora::testing {
@@ -16,6 +17,11 @@ struct StageCensus {
     bool tweening = false;
     friend bool operator==(const StageCensus&, const StageCensus&) = default;
 };
+
+inline void PrintTo(const StageCensus& census, std::ostream* os) {
+    *os << census.nodes << " nodes, " << census.timers << " timers"
+        << (census.tweening ? ", tweening" : "");
+}
 
 StageCensus takeCensus(platform::Platform& platform);
 

@@ -107,6 +107,7 @@ QJsonObject dumpState(Platform& platform) {
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
                                  {"banner_visible", platform.ads().bannerVisible},
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
+                                 {"interstitial_visible", platform.ads().interstitialVisible},
                                  {"opened", opened}};
     QJsonArray objects;
     const Display& display = platform.display();

@@ -2,6 +2,7 @@
 
 #include "platform/display/renderer.h"
 
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 
 namespace velmora::platform {
@@ -107,6 +109,10 @@ private:
 int runWindow(Platform& platform) {
     PhoneWindow window(platform);
     platform.device().setQuitHandler([] { QGuiApplication::quit(); });
+    // Mail and web addresses go to the user's own mail client and browser.
+    platform.device().setUrlOpener([](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    });
     window.show();
     return QGuiApplication::exec();
 }

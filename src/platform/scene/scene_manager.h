@@ -36,6 +36,7 @@ public:
     void attach(Group& parent);
 
     void registerScene(const std::string& name, SceneFactory factory);
+    bool registered(const std::string& name) const { return factories_.count(name) > 0; }
     void gotoScene(const std::string& name);
     void removeScene(const std::string& name);
     void removeHidden();

@@ -1,0 +1,101 @@
+#include "shell/shell_fixture.h"
+
+#include "app/navbar/side_menu.h"
+#include "platform/host/dump.h"
+
+#include <QJsonArray>
+
+namespace velmora::testing {
+
+HarnessOptions inLanguage(const char* lang) {
+    HarnessOptions options;
+    options.lang = lang;
+    return options;
+}
+
+void RecordingChain::finish() {
+    app::App& app = harness_.app();
+    app.store().updateTablaParametros(1, 1);
+    platform::SceneManager& scenes = harness_.platform().scenes();
+    scenes.removeScene("Partidos");
+    scenes.gotoScene("Partidos");
+}
+
+void RecordingChain::failWithOk() {
+    harness_.app().shell().navbar->addListenerUpdate();
+    harness_.platform().scenes().gotoScene("Error");
+}
+
+void StandInScene::create(platform::Group& view) {
+    harness_.platform().display().newText(&view, "stand-in " + name_, 384, 600, {});
+    app::App& app = harness_.app();
+    if (name_ == "Partidos" && app.store().consultarTablaParametros(1) == 0) {
+        app.shell().tabs->removeListeners();
+        app.shell().chain->obtenerDatos();
+    }
+}
+
+void StandInScene::show(platform::Group& /*view*/, platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) {
+        return;
+    }
+    app::App& app = harness_.app();
+    app.shell().publicidad->crearBanner();
+    // Before a download has finished the bars stay deaf.
+    if (app.store().consultarTablaParametros(1) == 1) {
+        app.shell().tabs->removerListenerTab(name_);
+        app.shell().navbar->addListeners();
+    }
+}
+
+ShellTest::ShellTest(HarnessOptions options) : harness(std::move(options)) {}
+
+void ShellTest::SetUp() {
+    for (const char* name : {"Partidos", "Tabla"}) {
+        harness.platform().scenes().registerScene(
+            name, [this, name] { return std::make_unique<StandInScene>(harness, name); });
+    }
+    harness.app().shell().chain = &chain;
+    harness.app().modules().obtenerDatos = [this] { chain.obtenerDatos(); };
+}
+
+void ShellTest::startToMatchList() {
+    harness.start();
+    harness.advance(4200);
+    ASSERT_EQ(chain.downloads, 1);
+    chain.finish();
+    // Long enough for the ad client to come up and the banner to load.
+    harness.advance(2000);
+}
+
+StandInScene* ShellTest::scene(const std::string& name) {
+    return dynamic_cast<StandInScene*>(harness.platform().scenes().scene(name));
+}
+
+void ShellTest::tapImage(const std::string& file) {
+    ASSERT_TRUE(driver().tapImage(file)) << file << " is not drawn";
+}
+
+QJsonObject ShellTest::drawn(const QString& field, const std::string& value) {
+    const auto all = allDrawn(field, value);
+    return all.empty() ? QJsonObject() : all.back();
+}
+
+std::vector<QJsonObject> ShellTest::allDrawn(const QString& field, const std::string& value) {
+    std::vector<QJsonObject> found;
+    const QJsonArray objects = platform::dumpState(harness.platform())["objects"].toArray();
+    for (const auto& object : objects) {
+        if (object.toObject()[field].toString().toStdString() == value) {
+            found.push_back(object.toObject());
+        }
+    }
+    return found;
+}
+
+void ShellTest::openMenu() {
+    tapImage("images/btn_menu.png");
+    harness.advance(app::SideMenu::kSlideInMs + 50);
+    ASSERT_NE(navbar().menu(), nullptr);
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/shell.h"
+#include "support/app_harness.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// The harness on a device set to this language.
+HarnessOptions inLanguage(const char* lang);
+
+// Stands in for the download chain: records what the shell asks of it, and finishes or fails
+// when the test says so, the way the real chain ends.
+class RecordingChain : public app::DownloadChain {
+public:
+    explicit RecordingChain(AppHarness& harness) : harness_(harness) {}
+
+    void obtenerDatos() override { ++downloads; }
+    void resetArrays() override { ++resets; }
+
+    // The last document arrived: load state 1 and the match list rebuilt.
+    void finish();
+    // The user answered "OK" to a failure alert.
+    void failWithOk();
+
+    int downloads = 0;
+    int resets = 0;
+
+private:
+    AppHarness& harness_;
+};
+
+// A plain scene for the screens under the tabs: it starts a download when the load state is 0,
+// shows the banner and, once a download has finished, marks its tab and turns the top bar on.
+class StandInScene : public platform::Scene, public app::Listening {
+public:
+    StandInScene(AppHarness& harness, std::string name)
+        : harness_(harness), name_(std::move(name)) {}
+
+    void create(platform::Group& view) override;
+    void show(platform::Group& view, platform::ScenePhase phase) override;
+    void removeListeners() override { listening = false; }
+    void addListeners() override { listening = true; }
+
+    bool listening = true;
+
+private:
+    AppHarness& harness_;
+    std::string name_;
+};
+
+// The app after its start-up, with stand-ins for the match list and the standings picker and a
+// recording download chain; the first download has finished and the match list shows.
+class ShellTest : public ::testing::Test {
+protected:
+    explicit ShellTest(HarnessOptions options = {});
+
+    void SetUp() override;
+    // Runs the start-up up to the match list after the first download.
+    void startToMatchList();
+
+    StandInScene* scene(const std::string& name);
+    bool sceneListening(const std::string& name) { return scene(name)->listening; }
+    app::Navbar& navbar() { return harness.velmora().navbar(); }
+    app::Tabs& tabs() { return harness.velmora().tabs(); }
+    platform::Driver& driver() { return harness.driver(); }
+    std::string current() { return harness.platform().scenes().currentName(); }
+    // Taps the centre of a drawn image, as the user would.
+    void tapImage(const std::string& file);
+    // The top-most drawn object whose `field` ("text" or "file") equals `value`, as the
+    // driver's dump describes it; empty when none is drawn.
+    QJsonObject drawn(const QString& field, const std::string& value);
+    // Every such object, back to front.
+    std::vector<QJsonObject> allDrawn(const QString& field, const std::string& value);
+    // Opens the side menu and lets it slide in.
+    void openMenu();
+
+    AppHarness harness;
+    RecordingChain chain{harness};
+};
+
+} // namespace velmora::testing
