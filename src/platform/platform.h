@@ -6,6 +6,7 @@
 #include "platform/dialogs/alerts.h"
 #include "platform/display/display.h"
 #include "platform/input/input.h"
+#include "platform/net/http_client.h"
 #include "platform/notify/local_notifications.h"
 #include "platform/notify/push_client.h"
 #include "platform/runtime/runtime.h"
@@ -43,6 +44,8 @@ public:
     Device& device() { return device_; }
     PushClient& push() { return push_; }
     LocalNotifications& notifications() { return notifications_; }
+    const LocalNotifications& notifications() const { return notifications_; }
+    HttpClient& net() { return net_; }
     AdState& ads() { return ads_; }
     WidgetContext widgets() { return {display_, runtime_, input_}; }
     const AdState& ads() const { return ads_; }
@@ -50,7 +53,7 @@ public:
     // Tests put a scripted client in place before the app starts.
     void setAdClient(std::unique_ptr<AdClient> client) { adClient_ = std::move(client); }
 
-    // Work the driver's `settle` waits for, such as requests in flight; tweens always count.
+    // Work the driver's `settle` waits for; tweens and requests in flight always count.
     void addActivityProbe(std::function<bool()> busy) { probes_.push_back(std::move(busy)); }
     bool busy() const;
 
@@ -63,6 +66,7 @@ private:
     Device device_;
     PushClient push_;
     LocalNotifications notifications_;
+    HttpClient net_;
     AdState ads_;
     std::unique_ptr<AdClient> adClient_;
     std::vector<std::function<bool()>> probes_;

@@ -1,14 +1,18 @@
 #include "wiring/velmora.h"
 
 #include "app/tabs/error_scene.h"
+#include "screens/matches/list/match_list.h"
 
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_) {
     wireShell();
+    wireMatches();
+    app_.shell().chain = &cargarData_;
+    app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
     wireDetails();
 }
 
@@ -38,6 +42,12 @@ void Velmora::wireShell() {
     app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
         return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
                                                  tabs_.getHeight());
+    });
+}
+
+void Velmora::wireMatches() {
+    app_.platform().scenes().registerScene(matches::Partidos::kSceneName, [this] {
+        return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
     });
 }
 

@@ -6,9 +6,11 @@
 #include "app/publicidad/publicidad.h"
 #include "app/settings.h"
 #include "app/tabs/tabs.h"
+#include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalle_equipo.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 #include "screens/standings/detalles_goleador.h"
 
@@ -31,6 +33,8 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
+    feed::CargarData& cargarData() { return cargarData_; }
 
 private:
     app::App app_;
@@ -40,11 +44,14 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
     standings::DetallesGoleador detallesGoleador_{screens_};
     matches::DetalleEquipo detalleEquipo_{screens_};
 
     void wireShell();
+    void wireMatches();
     void wireDetails();
+    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring

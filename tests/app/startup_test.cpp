@@ -168,7 +168,8 @@ TEST(ExitAlert, NoneOnIos) {
     options.profile = platform::PlatformProfile::Ios;
     AppHarness harness(options);
     harness.start();
-    harness.advance(5000);
+    // Still on the splash: past it the download chain may show alerts of its own.
+    harness.advance(3000);
     harness.backKey();
     EXPECT_FALSE(harness.platform().alerts().showing());
     EXPECT_FALSE(harness.platform().device().quitRequested());

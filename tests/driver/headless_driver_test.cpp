@@ -80,8 +80,10 @@ TEST_F(HeadlessDriverTest, EachDeviceProfileRunsItsScript) {
         ASSERT_EQ(result.exitCode, 0) << c.platform << "\n" << result.output;
         const QJsonObject state = readDump(dump);
         EXPECT_TRUE(hasImage(state, "images/background.jpg")) << c.platform;
-        EXPECT_EQ(state["alert"].toObject()["title"].toString(), c.exitAlert ? "Velmora" : "")
-            << c.platform;
+        // No feed is served here, so the download's own alert may stand below the exit alert:
+        // the exit alert is told apart by its buttons.
+        const QJsonArray buttons = state["alert"].toObject()["buttons"].toArray();
+        EXPECT_EQ(buttons == QJsonArray({"Si", "No"}), c.exitAlert) << c.platform;
     }
 }
 

@@ -18,6 +18,10 @@ AppHarness::AppHarness(HarnessOptions options)
     platform_ = std::make_unique<platform::Platform>(config);
     app::AppSettings settings =
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
+    settings.feedBaseAddress = options.feed;
+    if (options.feedTimeoutS > 0) {
+        settings.feedTimeoutS = options.feedTimeoutS;
+    }
     if (options.settings) {
         options.settings(settings);
     }

@@ -20,11 +20,13 @@ struct HarnessOptions {
     platform::PlatformProfile profile = platform::PlatformProfile::Android;
     std::string now = "2018-12-11T20:31:00Z";
     QSize screen{1080, 1920};
-    std::filesystem::path documents; // empty: a fresh temporary directory
+    std::filesystem::path documents = {}; // empty: a fresh temporary directory
     std::string model = "Test";
     platform::AdProvider ads = platform::AdProvider::House;
+    std::string feed = {}; // data server base address; empty: none, so no chain can reach one
+    int feedTimeoutS = 0;  // 0: the settings' request timeout
     // Changes to the shipped settings, for a build configured otherwise.
-    std::function<void(app::AppSettings&)> settings;
+    std::function<void(app::AppSettings&)> settings = {};
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory
@@ -35,6 +37,7 @@ public:
 
     void start() { app_->start(); }
     void advance(double ms) { driver_->advance(ms); }
+    void settle(double maxMs = 30000) { driver_->settle(maxMs); }
     void tap(double x, double y) { driver_->tap({x, y}); }
     bool tapText(const std::string& text) { return driver_->tapText(text); }
     void drag(QPointF from, QPointF to, double ms = 300) { driver_->drag(from, to, ms); }

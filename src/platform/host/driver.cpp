@@ -15,11 +15,19 @@ Driver::Driver(Platform& platform, std::function<void()> deliverEvents)
     : platform_(platform), deliverEvents_(std::move(deliverEvents)) {}
 
 void Driver::advance(double ms) {
-    platform_.runtime().advance(ms, [this] {
+    // The virtual clock never runs ahead of the network: while a request is in flight it holds,
+    // and the driver waits in real time for the reply, so a script gives the same result on a
+    // fast or a slow machine.
+    double left = ms;
+    while (left > 1e-9) {
+        platform_.net().waitWhileInFlight();
+        const double dt = std::min(Runtime::kFrameMs, left);
+        platform_.runtime().step(dt);
+        left -= dt;
         if (deliverEvents_) {
             deliverEvents_();
         }
-    });
+    }
 }
 
 void Driver::settle(double maxMs) {

@@ -16,6 +16,7 @@ public:
     // `deliverEvents` runs between frames so finished network replies reach the app.
     Driver(Platform& platform, std::function<void()> deliverEvents);
 
+    // Steps the virtual clock by `ms` in frames; while a request is in flight the clock holds.
     void advance(double ms);
     // Steps frames until nothing is busy, at most `maxMs` of virtual time.
     void settle(double maxMs = 30000);

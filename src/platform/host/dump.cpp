@@ -4,6 +4,7 @@
 #include "platform/host/host_options.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::platform {
@@ -102,13 +103,28 @@ QJsonObject dumpState(Platform& platform) {
     for (const auto& url : platform.device().openedUrls()) {
         opened.append(QString::fromStdString(url));
     }
+    std::vector<const ScheduledNotification*> inFireOrder;
+    for (const ScheduledNotification& n : platform.notifications().scheduled()) {
+        inFireOrder.push_back(&n);
+    }
+    std::stable_sort(inFireOrder.begin(), inFireOrder.end(), [](const auto* a, const auto* b) {
+        return a->fireAtUtcSeconds < b->fireAtUtcSeconds;
+    });
+    QJsonArray notifications;
+    for (const ScheduledNotification* n : inFireOrder) {
+        notifications.append(QJsonObject{
+            {"fire_utc", QString::fromStdString(formatUtcTimestamp(n->fireAtUtcSeconds * 1000))},
+            {"text", QString::fromStdString(n->alert)},
+            {"badge", n->badge}});
+    }
     root["device"] = QJsonObject{{"badge", platform.device().badge()},
                                  {"scheduled_notifications",
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
                                  {"banner_visible", platform.ads().bannerVisible},
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
                                  {"interstitial_visible", platform.ads().interstitialVisible},
-                                 {"opened", opened}};
+                                 {"opened", opened},
+                                 {"notifications", notifications}};
     QJsonArray objects;
     const Display& display = platform.display();
     const QRectF area = display.canvas().visibleArea();

@@ -1,6 +1,7 @@
 #include "platform/host/window_host.h"
 
 #include "platform/display/renderer.h"
+#include "platform/notify/desktop_notifier.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -113,6 +114,7 @@ int runWindow(Platform& platform) {
     platform.device().setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
     window.show();
     return QGuiApplication::exec();
 }

@@ -1,12 +1,188 @@
 #include "platform/notify/local_notifications.h"
 
+#include "platform/log/console_log.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <algorithm>
+
 namespace velmora::platform {
+namespace {
+
+// A timer's delay is an int of milliseconds; a reminder months ahead is reached in steps.
+constexpr std::int64_t kLongestWaitMs = 24LL * 3600 * 1000;
+
+} // namespace
+
+LocalNotifications::LocalNotifications(Runtime& runtime, Device& device)
+    : runtime_(runtime), device_(device) {
+    if (!device.documentsDirectory().empty()) {
+        file_ = device.documentsDirectory() / kFileName;
+        load();
+        arm();
+    }
+}
+
+LocalNotifications::~LocalNotifications() {
+    flush();
+}
 
 std::uint64_t LocalNotifications::schedule(std::int64_t fireAtUtcSeconds, std::string alert,
                                            int badge, QJsonObject payload) {
     const std::uint64_t id = nextId_++;
     scheduled_.push_back({id, fireAtUtcSeconds, std::move(alert), badge, std::move(payload)});
+    changed();
+    // Only an earlier time moves the alarm, so a download scheduling many costs no rescans.
+    if (!alarm_ || fireAtUtcSeconds < armedFor_) {
+        armAt(fireAtUtcSeconds);
+    }
     return id;
+}
+
+void LocalNotifications::cancelAll() {
+    scheduled_.clear();
+    changed();
+    arm();
+}
+
+int LocalNotifications::addListener(NotificationListener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void LocalNotifications::removeListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void LocalNotifications::changed() {
+    if (file_.empty()) {
+        return;
+    }
+    dirty_ = true;
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        runtime_.addTimer(
+            0,
+            [this] {
+                flushQueued_ = false;
+                flush();
+            },
+            1, alive_);
+    }
+}
+
+void LocalNotifications::flush() {
+    if (!dirty_ || file_.empty()) {
+        return;
+    }
+    dirty_ = false;
+    QJsonArray entries;
+    for (const ScheduledNotification& n : scheduled_) {
+        entries.append(QJsonObject{{"id", static_cast<qint64>(n.id)},
+                                   {"fire_at_utc", static_cast<qint64>(n.fireAtUtcSeconds)},
+                                   {"alert", QString::fromStdString(n.alert)},
+                                   {"badge", n.badge},
+                                   {"payload", n.payload}});
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    QSaveFile out(QString::fromStdString(file_.string()));
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(QJsonDocument(QJsonObject{{"scheduled", entries}}).toJson()) < 0 ||
+        !out.commit()) {
+        logLine("Cannot save the scheduled notifications to " + file_.string() + ": " +
+                out.errorString().toStdString());
+    }
+}
+
+void LocalNotifications::load() {
+    QFile in(QString::fromStdString(file_.string()));
+    if (!in.exists()) {
+        return;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        logLine("Cannot read the scheduled notifications from " + file_.string());
+        return;
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    if (!doc.isObject() || !doc.object().value("scheduled").isArray()) {
+        logLine("Scheduled notifications in " + file_.string() +
+                " are unreadable and start empty: " + error.errorString().toStdString());
+        return;
+    }
+    for (const QJsonValue& value : doc.object().value("scheduled").toArray()) {
+        const QJsonObject o = value.toObject();
+        if (!o.value("fire_at_utc").isDouble() || !o.value("alert").isString()) {
+            continue;
+        }
+        const auto id = static_cast<std::uint64_t>(o.value("id").toInteger());
+        scheduled_.push_back({id, o.value("fire_at_utc").toInteger(),
+                              o.value("alert").toString().toStdString(), o.value("badge").toInt(),
+                              o.value("payload").toObject()});
+        nextId_ = std::max(nextId_, id + 1);
+    }
+}
+
+void LocalNotifications::arm() {
+    if (alarm_) {
+        runtime_.cancelTimer(alarm_);
+        alarm_ = 0;
+    }
+    if (scheduled_.empty()) {
+        return;
+    }
+    const auto next =
+        std::min_element(scheduled_.begin(), scheduled_.end(), [](const auto& a, const auto& b) {
+            return a.fireAtUtcSeconds < b.fireAtUtcSeconds;
+        });
+    armAt(next->fireAtUtcSeconds);
+}
+
+void LocalNotifications::armAt(std::int64_t fireAtUtcSeconds) {
+    if (alarm_) {
+        runtime_.cancelTimer(alarm_);
+    }
+    armedFor_ = fireAtUtcSeconds;
+    const std::int64_t waitMs = std::clamp<std::int64_t>(
+        fireAtUtcSeconds * 1000 - runtime_.wallClockMs(), 0, kLongestWaitMs);
+    alarm_ = runtime_.addTimer(
+        static_cast<int>(waitMs),
+        [this] {
+            alarm_ = 0;
+            fireDue();
+        },
+        1, alive_);
+}
+
+void LocalNotifications::fireDue() {
+    const std::int64_t nowMs = runtime_.wallClockMs();
+    const auto split = std::stable_partition(
+        scheduled_.begin(), scheduled_.end(),
+        [nowMs](const ScheduledNotification& n) { return n.fireAtUtcSeconds * 1000 > nowMs; });
+    std::vector<ScheduledNotification> due(std::make_move_iterator(split),
+                                           std::make_move_iterator(scheduled_.end()));
+    scheduled_.erase(split, scheduled_.end());
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.fireAtUtcSeconds < b.fireAtUtcSeconds;
+    });
+    if (!due.empty()) {
+        changed();
+    }
+    arm();
+    for (const ScheduledNotification& n : due) {
+        device_.setBadge(n.badge);
+        if (presenter_) {
+            presenter_(n);
+        }
+        const auto listeners = listeners_;
+        for (const auto& [id, listener] : listeners) {
+            listener(NotificationEvent{"notification", "local", n.alert, n.badge, n.payload});
+        }
+    }
 }
 
 } // namespace velmora::platform

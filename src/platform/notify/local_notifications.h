@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/device/device.h"
+#include "platform/runtime/runtime.h"
+
 #include <QJsonObject>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,18 +21,68 @@ struct ScheduledNotification {
     QJsonObject payload;
 };
 
-// Local notifications scheduled with the system. The desktop keeps them in a list; nothing
-// pops up, but the count and the contents are visible to tests and the driver's dump.
+// What a listener gets when a notification comes due while the app runs.
+struct NotificationEvent {
+    std::string name = "notification";
+    std::string type = "local";
+    std::string alert;
+    int badge = 0;
+    QJsonObject payload;
+};
+
+using NotificationListener = std::function<void(const NotificationEvent&)>;
+// How a due notification is shown to the user outside the app (the desktop's service).
+using NotificationPresenter = std::function<void(const ScheduledNotification&)>;
+
+// Local notifications scheduled with the system. Like a phone's, the scheduled set outlives the
+// app's run: it is kept in a file of its own in the documents directory (none when the platform
+// has no documents directory). A notification fires when the device clock passes its time,
+// also on the virtual clock: it leaves the set, sets the app icon badge and reaches the
+// presenter and the listeners.
 class LocalNotifications {
 public:
+    static constexpr const char* kFileName = "notifications.json";
+
+    LocalNotifications(Runtime& runtime, Device& device);
+    ~LocalNotifications();
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
+
     std::uint64_t schedule(std::int64_t fireAtUtcSeconds, std::string alert, int badge,
                            QJsonObject payload);
-    void cancelAll() { scheduled_.clear(); }
+    void cancelAll();
+    // In the order scheduled.
     const std::vector<ScheduledNotification>& scheduled() const { return scheduled_; }
 
+    int addListener(NotificationListener listener);
+    void removeListener(int id);
+    void setPresenter(NotificationPresenter presenter) { presenter_ = std::move(presenter); }
+
+    // Writes the set now if it changed; otherwise the write waits for the next frame, so that a
+    // download scheduling hundreds of reminders writes the file once.
+    void flush();
+
 private:
+    void changed();
+    void load();
+    // Sets the alarm for the earliest scheduled notification, or for one time.
+    void arm();
+    void armAt(std::int64_t fireAtUtcSeconds);
+    void fireDue();
+
+    Runtime& runtime_;
+    Device& device_;
+    std::filesystem::path file_;
     std::vector<ScheduledNotification> scheduled_;
+    std::vector<std::pair<int, NotificationListener>> listeners_;
+    NotificationPresenter presenter_;
     std::uint64_t nextId_ = 1;
+    int nextListener_ = 1;
+    bool dirty_ = false;
+    bool flushQueued_ = false;
+    TimerId alarm_ = 0;
+    std::int64_t armedFor_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace velmora::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "feed/date_texts.h"
+#include "feed/feed_lists.h"
+
+#include <ctime>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velmora::feed {
+
+// Adds one document's matches to the day and match lists. Days and stages are found through
+// hash indexes, so a document costs time in proportion to its size, whatever the lists already
+// hold; the stages of a day keep their order of first appearance across documents.
+class Calendar {
+public:
+    Calendar(FeedLists& lists, DateTexts& texts);
+
+    // The match's local `fecha` must be set; `local` is its local kick-off time.
+    void add(Partido partido, const std::tm& local);
+    // Sorts the matches by `fecha` and `hora` (equal ones keep their order) and the days by
+    // `fecha`. What was sorted before stays sorted, so only the new matches are sorted and
+    // merged in.
+    void sort();
+
+private:
+    std::vector<DiaPartidos>& dias_;
+    std::vector<Partido>& partidos_;
+    DateTexts& texts_;
+    std::size_t firstNew_;
+    std::unordered_map<std::string, std::size_t> dayIndex_;
+    std::unordered_set<std::string> stages_; // fecha + '\n' + stage
+};
+
+// Text order of the fixed-width local texts is time order.
+bool kicksOffBefore(const Partido& a, const Partido& b);
+
+} // namespace velmora::feed

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "i18n/traductor.h"
+
+#include <array>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace velmora::feed {
+
+// The day header and detail date texts, with the English weekday and month names (as the
+// POSIX C locale writes them) passed through the translator in the download language. Each
+// name is translated once per download.
+class DateTexts {
+public:
+    DateTexts(const i18n::Traductor& traductor, std::string language)
+        : traductor_(traductor), language_(std::move(language)) {}
+
+    // "Weekday DD, Month YYYY"
+    std::string fechaFormato(const std::tm& local);
+    // " DD Month YYYY", the leading space included.
+    std::string fechaDetalles(const std::tm& local);
+
+private:
+    const std::string& weekday(int index);
+    const std::string& month(int index);
+
+    const i18n::Traductor& traductor_;
+    std::string language_;
+    std::array<std::optional<std::string>, 7> weekdays_;
+    std::array<std::optional<std::string>, 12> months_;
+};
+
+} // namespace velmora::feed

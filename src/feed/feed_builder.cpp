@@ -1,0 +1,139 @@
+#include "feed/feed_builder.h"
+
+#include "feed/calendar.h"
+#include "feed/fixture_decoder.h"
+#include "feed/rosters.h"
+#include "feed/standings.h"
+#include "platform/log/console_log.h"
+
+namespace velmora::feed {
+namespace {
+
+constexpr std::string_view kCupMark = "Champions League";
+
+// A key the lists come from that is missing or not an array: the document is still used, the
+// lists it would fill stay empty, and the log says so.
+std::optional<simdjson::dom::array> arrayKey(simdjson::dom::object document, std::string_view key,
+                                             std::string_view name) {
+    simdjson::dom::array array;
+    if (document[key].get_array().get(array) != simdjson::SUCCESS) {
+        platform::logLine(std::string(name) + ": no array \"" + std::string(key) +
+                          "\"; its list stays empty");
+        return std::nullopt;
+    }
+    return array;
+}
+
+void logSkips(std::string_view name, const SkipCount& skipped) {
+    if (skipped.count() > 0) {
+        platform::logLine(std::string(name) + ": skipped " + skipped.summary());
+    }
+}
+
+} // namespace
+
+FeedBuilder::FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor, Reminders& reminders,
+                         LocalZone::Convert toLocal)
+    : lists_(lists), traductor_(traductor), reminders_(reminders), toLocal_(std::move(toLocal)) {}
+
+std::optional<std::string> FeedBuilder::cupFixtures(std::string_view body,
+                                                    const std::string& language,
+                                                    std::string_view name) {
+    return fixturesDocument(body, language, name, {.cupOnly = true, .withPenalties = false});
+}
+
+std::optional<std::string> FeedBuilder::leagueFixtures(std::string_view body,
+                                                       const std::string& language,
+                                                       std::string_view name) {
+    return fixturesDocument(body, language, name, {.cupOnly = false, .withPenalties = true});
+}
+
+std::optional<std::string> FeedBuilder::fixturesDocument(std::string_view body,
+                                                         const std::string& language,
+                                                         std::string_view name, Fixtures kind) {
+    const ParsedDocument parsed = parseDocument(parser_, body);
+    if (!parsed.problem.empty()) {
+        return parsed.problem;
+    }
+    simdjson::dom::object document;
+    simdjson::dom::array fixtures;
+    if (parsed.root.get_object().get(document) != simdjson::SUCCESS ||
+        document["fixtures"].get_array().get(fixtures) != simdjson::SUCCESS) {
+        return std::string("no array \"fixtures\" at the top level");
+    }
+    if (kind.cupOnly) {
+        reminders_.cancelAll();
+    }
+    SkipCount skipped;
+    addFixtures(fixtures, language, kind, skipped);
+    if (kind.cupOnly) {
+        if (auto groups = arrayKey(document, "standingsChampions", name)) {
+            buildGroups(*groups, TieBreak::DocumentOrder, lists_.retornarPosicionesChampions(),
+                        skipped);
+        }
+    } else {
+        if (auto groups = arrayKey(document, "standings", name)) {
+            buildGroups(*groups, TieBreak::TeamName, lists_.retornarPosiciones(), skipped);
+        }
+        if (auto squads = arrayKey(document, "squads", name)) {
+            buildSquads(*squads, lists_.retornarEquipos(), skipped);
+        }
+    }
+    logSkips(name, skipped);
+    return std::nullopt;
+}
+
+void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& language,
+                              Fixtures kind, SkipCount& skipped) {
+    DateTexts texts(traductor_, language);
+    LocalZone zone(toLocal_);
+    Calendar calendar(lists_, texts);
+    reminders_.beginDocument(language);
+    lists_.retornarPartidos().partido.reserve(lists_.retornarPartidos().partido.size() +
+                                              fixtures.size());
+    int place = 0;
+    std::string problem;
+    for (simdjson::dom::element value : fixtures) {
+        ++place;
+        FixtureFields fields;
+        if (!collectFixture(value, fields, problem)) {
+            skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
+            continue;
+        }
+        if (kind.cupOnly) {
+            const auto stage = fixtureStage(fields);
+            if (stage && stage->find(kCupMark) == std::string_view::npos) {
+                continue;
+            }
+        }
+        std::int64_t kickoff = 0;
+        auto partido = decodeFixture(fields, kind.withPenalties, zone, kickoff, problem);
+        if (!partido) {
+            skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
+            continue;
+        }
+        const std::tm& local = zone.at(kickoff);
+        partido->fecha_detalles = texts.fechaDetalles(local);
+        reminders_.schedule(*partido, kickoff);
+        calendar.add(std::move(*partido), local);
+    }
+    calendar.sort();
+}
+
+std::optional<std::string> FeedBuilder::scorers(std::string_view body, std::vector<Goleador>& into,
+                                                std::string_view name) {
+    const ParsedDocument parsed = parseDocument(parser_, body);
+    if (!parsed.problem.empty()) {
+        return parsed.problem;
+    }
+    simdjson::dom::array scorers;
+    if (parsed.root.get_array().get(scorers) != simdjson::SUCCESS) {
+        return std::string("the document is not an array of scorers");
+    }
+    SkipCount skipped;
+    buildScorers(scorers, into, skipped);
+    logSkips(name, skipped);
+    return std::nullopt;
+}
+
+} // namespace velmora::feed

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "feed/feed_lists.h"
+#include "feed/json_values.h"
+#include "feed/local_time.h"
+#include "feed/reminders.h"
+#include "i18n/traductor.h"
+
+#include <optional>
+#include <simdjson.h>
+#include <string>
+#include <string_view>
+
+namespace velmora::feed {
+
+// Turns the bodies of the feed documents into the lists. Each call answers the reason when the
+// document as a whole cannot be used (not JSON, or without the key the lists come from), and
+// then changes nothing; a single fixture, standings row, squad or scorer that cannot be used
+// is skipped, and the document's skips make one log line.
+class FeedBuilder {
+public:
+    FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor, Reminders& reminders,
+                LocalZone::Convert toLocal = {});
+
+    // The cup fixtures document: cancels every reminder, then takes the fixtures whose stage
+    // contains "Champions League" and the cup's group tables.
+    std::optional<std::string> cupFixtures(std::string_view body, const std::string& language,
+                                           std::string_view name);
+    // The league fixtures document: all its fixtures (after the cup's), the league table and
+    // the squads. Reminders of the cup document stand.
+    std::optional<std::string> leagueFixtures(std::string_view body, const std::string& language,
+                                              std::string_view name);
+    // A scorers document, a top-level array, into `into`.
+    std::optional<std::string> scorers(std::string_view body, std::vector<Goleador>& into,
+                                       std::string_view name);
+
+private:
+    struct Fixtures {
+        bool cupOnly;
+        bool withPenalties;
+    };
+    std::optional<std::string> fixturesDocument(std::string_view body, const std::string& language,
+                                                std::string_view name, Fixtures kind);
+    void addFixtures(simdjson::dom::array fixtures, const std::string& language, Fixtures kind,
+                     SkipCount& skipped);
+
+    FeedLists& lists_;
+    const i18n::Traductor& traductor_;
+    Reminders& reminders_;
+    LocalZone::Convert toLocal_;
+    simdjson::dom::parser parser_;
+};
+
+} // namespace velmora::feed

@@ -1,0 +1,91 @@
+#include "feed/local_time.h"
+
+#include <array>
+#include <cstdio>
+
+namespace velmora::feed {
+namespace {
+
+std::optional<int> digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool isLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeap(year) ? 29 : days[month - 1];
+}
+
+// Days from 1970-01-01 to a proleptic Gregorian date (Howard Hinnant's algorithm).
+std::int64_t daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+}
+
+std::tm cLocalTime(std::int64_t epochSeconds) {
+    const std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+} // namespace
+
+std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
+    if (date.size() < 19 || date[4] != '-' || date[7] != '-' || date[13] != ':' ||
+        date[16] != ':') {
+        return std::nullopt;
+    }
+    const auto year = digits(date, 0, 4);
+    const auto month = digits(date, 5, 2);
+    const auto day = digits(date, 8, 2);
+    const auto hour = digits(date, 11, 2);
+    const auto minute = digits(date, 14, 2);
+    const auto second = digits(date, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
+        *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59 ||
+        *second > 59) {
+        return std::nullopt;
+    }
+    return daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second;
+}
+
+LocalZone::LocalZone(Convert convert)
+    : convert_(convert ? std::move(convert) : Convert(cLocalTime)) {}
+
+const std::tm& LocalZone::at(std::int64_t epochSeconds) {
+    auto it = cache_.find(epochSeconds);
+    if (it == cache_.end()) {
+        it = cache_.emplace(epochSeconds, convert_(epochSeconds)).first;
+    }
+    return it->second;
+}
+
+std::string dateText(const std::tm& local) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday);
+    return text;
+}
+
+std::string timeText(const std::tm& local) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+} // namespace velmora::feed

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace velmora::feed {
+
+// The kick-off instant of a fixture's `date`: characters 1 to 10 the UTC date (YYYY-MM-DD),
+// character 11 not read, characters 12 to 19 the UTC time (HH:MM:SS). Nothing when the text is
+// shorter or its date or time is not a real one.
+std::optional<std::int64_t> parseKickoffUtc(std::string_view date);
+
+// Local calendar time under the device zone's own rules, so half-hour zones and matches beyond
+// a summer-time change get their true local times. A round's matches share a few kick-off
+// times, so conversions are kept by instant.
+class LocalZone {
+public:
+    using Convert = std::function<std::tm(std::int64_t)>;
+
+    // Without a converter: the C library's local time under TZ.
+    explicit LocalZone(Convert convert = {});
+
+    const std::tm& at(std::int64_t epochSeconds);
+
+private:
+    Convert convert_;
+    std::unordered_map<std::int64_t, std::tm> cache_;
+};
+
+// "YYYY-MM-DD" and "HH:MM:SS" of a calendar time.
+std::string dateText(const std::tm& local);
+std::string timeText(const std::tm& local);
+
+} // namespace velmora::feed

@@ -1,0 +1,169 @@
+#include "platform/net/http_client.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace velmora::platform {
+namespace {
+
+// Network-layer, proxy and protocol failures mean no complete response arrived. Content and
+// server errors are HTTP statuses, whose body is a reply like any other.
+bool isTransportError(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return (code >= 1 && code <= 199) || (code >= 301 && code <= 399);
+}
+
+int statusOf(const QNetworkReply& reply) {
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() ? status.toInt() : 0;
+}
+
+bool isRedirect(int status) {
+    return status >= 300 && status < 400;
+}
+
+} // namespace
+
+HttpClient::HttpClient() = default;
+
+HttpClient::~HttpClient() {
+    for (auto& [id, pending] : pending_) {
+        if (pending.part) {
+            pending.part->remove();
+        }
+    }
+    pending_.clear();
+    // Deletes the replies still open; their signals find nothing pending any more.
+    manager_.reset();
+}
+
+RequestId HttpClient::request(const std::string& url, NetworkListener listener, int timeoutS) {
+    return start(url, std::move(listener), timeoutS, nullptr);
+}
+
+RequestId HttpClient::download(const std::string& url, const std::filesystem::path& target,
+                               NetworkListener listener, int timeoutS) {
+    std::error_code ignored;
+    std::filesystem::create_directories(target.parent_path(), ignored);
+    auto part = std::make_unique<QTemporaryFile>(QString::fromStdString(target.string()) +
+                                                 QStringLiteral(".XXXXXX"));
+    part->setAutoRemove(false);
+    // A part file that cannot be opened ends the request as a transport error.
+    part->open();
+    return start(url, std::move(listener), timeoutS, std::move(part));
+}
+
+RequestId HttpClient::start(const std::string& url, NetworkListener listener, int timeoutS,
+                            std::unique_ptr<QFile> part) {
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    const RequestId id = nextId_++;
+    QNetworkReply* reply = manager_->get(QNetworkRequest(QUrl(QString::fromStdString(url))));
+    pending_[id] = Pending{reply, std::move(listener), std::move(part), false, false, timeoutS};
+
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [this, id] {
+        if (auto it = pending_.find(id); it != pending_.end()) {
+            it->second.timedOut = true;
+            it->second.reply->abort();
+        }
+    });
+    timer->start(std::max(timeoutS, 0) * 1000);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, id] { began(id); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, id] { received(id); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, id] { finished(id); });
+    return id;
+}
+
+void HttpClient::cancel(RequestId id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) {
+        return;
+    }
+    Pending gone = std::move(it->second);
+    pending_.erase(it);
+    if (gone.part) {
+        gone.part->remove();
+    }
+    gone.reply->abort();
+    gone.reply->deleteLater();
+}
+
+void HttpClient::waitWhileInFlight() {
+    while (inFlight() && QCoreApplication::instance()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void HttpClient::began(RequestId id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end() || !it->second.part || it->second.began) {
+        return;
+    }
+    const int status = statusOf(*it->second.reply);
+    if (status == 0 || isRedirect(status)) {
+        return;
+    }
+    it->second.began = true;
+    NetworkListener listener = it->second.listener;
+    listener(NetworkEvent{.phase = "began", .status = status});
+}
+
+void HttpClient::received(RequestId id) {
+    auto it = pending_.find(id);
+    if (it != pending_.end() && it->second.part && it->second.part->isOpen()) {
+        it->second.part->write(it->second.reply->readAll());
+    }
+}
+
+void HttpClient::finished(RequestId id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) {
+        return;
+    }
+    QNetworkReply* reply = it->second.reply;
+    NetworkEvent event{.phase = "ended", .status = statusOf(*reply)};
+    const bool partFailed = it->second.part && !it->second.part->isOpen();
+    if (it->second.timedOut) {
+        event.isError = true;
+        event.errorText = "no reply within " + std::to_string(it->second.timeoutS) + " s";
+    } else if (isTransportError(reply->error()) || event.status == 0) {
+        event.isError = true;
+        event.errorText = reply->errorString().toStdString();
+    } else if (partFailed) {
+        event.isError = true;
+        event.errorText = "cannot write the downloaded file";
+    }
+    if (!event.isError && it->second.part && !it->second.began) {
+        began(id);
+        it = pending_.find(id);
+        if (it == pending_.end()) {
+            return; // cancelled by its own listener
+        }
+    }
+
+    Pending done = std::move(it->second);
+    pending_.erase(it);
+    reply->deleteLater();
+    if (done.part) {
+        if (!event.isError) {
+            done.part->write(reply->readAll());
+            event.file = done.part->fileName().toStdString();
+        }
+        done.part->close();
+    } else if (!event.isError) {
+        event.response = reply->readAll().toStdString();
+    }
+    done.listener(event);
+    if (done.part) {
+        done.part->remove();
+    }
+}
+
+} // namespace velmora::platform

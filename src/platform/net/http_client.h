@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/net/network_event.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QFile;
+
+namespace velmora::platform {
+
+// Plain HTTP GET on Qt's network stack, with no request headers of our own; redirects are
+// followed. Replies are delivered on the app's event loop. Every request has a timeout of real
+// time, after which it ends as a transport error, so nothing waits for a stalled server forever.
+class HttpClient {
+public:
+    static constexpr int kDefaultTimeoutS = 30;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The body as text; one event with phase "ended" (or a transport error).
+    RequestId request(const std::string& url, NetworkListener listener,
+                      int timeoutS = kDefaultTimeoutS);
+    // The body into a file: "began" when the response starts, then "ended" or a transport error.
+    RequestId download(const std::string& url, const std::filesystem::path& target,
+                       NetworkListener listener, int timeoutS = kDefaultTimeoutS);
+    // The listener of a cancelled request is never called. Unknown or finished ids are ignored.
+    void cancel(RequestId id);
+
+    bool inFlight() const { return !pending_.empty(); }
+    // Runs the event loop until no request is in flight. Each request's timeout bounds the wait.
+    void waitWhileInFlight();
+
+private:
+    struct Pending {
+        QNetworkReply* reply = nullptr;
+        NetworkListener listener;
+        std::unique_ptr<QFile> part; // downloads only
+        bool began = false;
+        bool timedOut = false;
+        int timeoutS = 0;
+    };
+
+    RequestId start(const std::string& url, NetworkListener listener, int timeoutS,
+                    std::unique_ptr<QFile> part);
+    void began(RequestId id);
+    void received(RequestId id);
+    void finished(RequestId id);
+
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::map<RequestId, Pending> pending_;
+    RequestId nextId_ = 1;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+// The feed's building blocks on their own: lists, translator, reminders and a store with the
+// reminders switch, on a virtual clock at a fixed now, without the app around them.
+
+#include "feed/feed_builder.h"
+#include "feed/feed_lists.h"
+#include "feed/reminders.h"
+#include "i18n/traductor.h"
+#include "platform/device/device.h"
+#include "platform/notify/local_notifications.h"
+#include "platform/runtime/runtime.h"
+#include "store/file_sqlite.h"
+#include "support/temp_dir.h"
+
+#include <string>
+
+namespace velmora::feedtest {
+
+class BuilderRig {
+public:
+    explicit BuilderRig(const std::string& now = "2018-12-11T20:31:00Z");
+
+    // Wraps fixture objects (JSON texts) into a fixtures document.
+    static std::string document(const std::vector<std::string>& fixtures,
+                                const std::string& extraKeys = "");
+    // A fixture object with these values; `extra` is spliced in as further keys.
+    static std::string fixture(const std::string& home, const std::string& away,
+                               const std::string& date, const std::string& stage,
+                               const std::string& extra = "");
+
+    testing::TempDir temp;
+    platform::Runtime runtime;
+    platform::Device device;
+    platform::LocalNotifications notifications;
+    store::FileSqlite store;
+    i18n::Traductor traductor;
+    feed::Reminders reminders;
+    feed::FeedLists lists;
+    feed::FeedBuilder builder;
+};
+
+// Sets TZ for one scope and restores the one before.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone);
+    ~ZoneScope();
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+} // namespace velmora::feedtest

@@ -1,0 +1,165 @@
+// Match records in the device's local time, the day and stage calendar and the two sorts.
+
+#include "feed/builder_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::feedtest {
+namespace {
+
+constexpr const char* kCupStage = "UEFA Champions League | Group A";
+constexpr const char* kLeagueStage = "English Premier League | Jornada 16";
+
+struct ZoneCase {
+    const char* zone;
+    const char* utc;
+    const char* fecha;
+    const char* hora;
+    const char* fechaFormato;
+};
+
+class CalendarZones : public ::testing::TestWithParam<ZoneCase> {};
+
+// Each kick-off goes through the zone's own rules: half-hour offsets keep their minutes, and a
+// match past a summer-time change gets that side's offset, whatever the offset at download.
+TEST_P(CalendarZones, KickOffIsTheLocalTimeOfTheUtcInstant) {
+    const ZoneCase& c = GetParam();
+    ZoneScope zone(c.zone);
+    BuilderRig rig;
+    const auto problem = rig.builder.leagueFixtures(
+        BuilderRig::document({BuilderRig::fixture("A", "B", c.utc, kLeagueStage)}), "en", "doc");
+    ASSERT_FALSE(problem) << *problem;
+    auto [dias, partidos] = rig.lists.retornarPartidos();
+    ASSERT_EQ(partidos.size(), 1u);
+    EXPECT_EQ(partidos[0].fecha, c.fecha);
+    EXPECT_EQ(partidos[0].hora, c.hora);
+    ASSERT_EQ(dias.size(), 1u);
+    EXPECT_EQ(dias[0].fecha, c.fecha);
+    EXPECT_EQ(dias[0].fecha_formato, c.fechaFormato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CalendarZones,
+    ::testing::Values(ZoneCase{"UTC", "2018-12-11T20:31:07Z", "2018-12-11", "20:31:07",
+                               "Tuesday 11, December 2018"},
+                      ZoneCase{"Europe/Madrid", "2018-10-27T12:00:00Z", "2018-10-27", "14:00:00",
+                               "Saturday 27, October 2018"},
+                      ZoneCase{"Europe/Madrid", "2018-10-28T12:00:00Z", "2018-10-28", "13:00:00",
+                               "Sunday 28, October 2018"},
+                      ZoneCase{"Europe/Madrid", "2018-11-30T23:30:00Z", "2018-12-01", "00:30:00",
+                               "Saturday 01, December 2018"},
+                      ZoneCase{"Asia/Kolkata", "2018-12-11T18:00:00Z", "2018-12-11", "23:30:00",
+                               "Tuesday 11, December 2018"},
+                      ZoneCase{"America/St_Johns", "2018-12-11T02:00:00Z", "2018-12-10", "22:30:00",
+                               "Monday 10, December 2018"},
+                      ZoneCase{"Australia/Adelaide", "2018-12-31T13:45:00Z", "2019-01-01",
+                               "00:15:00", "Tuesday 01, January 2019"},
+                      ZoneCase{"America/Los_Angeles", "2019-01-01T00:15:00Z", "2018-12-31",
+                               "16:15:00", "Monday 31, December 2018"},
+                      ZoneCase{"America/Argentina/Buenos_Aires", "2019-01-01T00:15:00Z",
+                               "2018-12-31", "21:15:00", "Monday 31, December 2018"}));
+
+TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
+    ZoneScope zone("UTC");
+    const std::string doc =
+        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-11T20:00:00Z", kLeagueStage)});
+    BuilderRig english;
+    ASSERT_FALSE(english.builder.leagueFixtures(doc, "en", "doc"));
+    EXPECT_EQ(english.lists.retornarPartidos().partido[0].fecha_detalles, " 11 December 2018");
+    BuilderRig spanish;
+    ASSERT_FALSE(spanish.builder.leagueFixtures(doc, "es", "doc"));
+    EXPECT_EQ(spanish.lists.retornarPartidos().cat_fecha[0].fecha_formato,
+              "Martes 11, Diciembre 2018");
+    EXPECT_EQ(spanish.lists.retornarPartidos().partido[0].fecha_detalles, " 11 Diciembre 2018");
+}
+
+TEST(CalendarRecords, FieldsTakeTheirTextForms) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const std::string extra =
+        R"("result": {"goalsHomeTeam": 2, "goalsAwayTeam": 0}, "message": "Agg. 3-1",
+           "nextRound": 1, "events": [{"goal": "L-10' X"}, {"red": 5}], "posession": "53-47",
+           "localSquad": "a/b", "visitorSquad": "c/d", "stadium": "Anfield",
+           "penalties": {"home": "a/G", "away": "b/F"})";
+    std::string league = BuilderRig::fixture("Atlético Perú", "méxico fc", "2018-12-11T20:00:00Z",
+                                             kLeagueStage, extra);
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({league}), "en", "doc"));
+    const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
+    EXPECT_EQ(p.eq_local, "ATLéTICO PERÚ");
+    EXPECT_EQ(p.eq_visitante, "MéXICO FC");
+    EXPECT_EQ(p.resul_local, 2);
+    EXPECT_EQ(p.resul_visit, 0);
+    EXPECT_EQ(p.mensaje, "Agg. 3-1");
+    EXPECT_EQ(p.siguiente_ronda, 1);
+    ASSERT_TRUE(p.eventos);
+    ASSERT_EQ(p.eventos->size(), 2u);
+    EXPECT_EQ((*p.eventos)[0].tipo, "goal");
+    EXPECT_EQ((*p.eventos)[0].texto, "L-10' X");
+    EXPECT_EQ((*p.eventos)[1].tipo, "red");
+    EXPECT_EQ((*p.eventos)[1].texto, "");
+    EXPECT_EQ(p.estadio, "Anfield");
+    ASSERT_TRUE(p.penalties);
+    EXPECT_EQ(p.penalties->home, "a/G");
+    EXPECT_EQ(p.fase, kLeagueStage);
+    EXPECT_EQ(p.estado, "TIMED");
+    EXPECT_EQ(p.tv, "TV");
+}
+
+TEST(CalendarRecords, NoScoreYetAndCupRecordsWithoutShootOut) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const std::string cup = BuilderRig::fixture("A", "B", "2018-12-11T20:00:00Z", kCupStage,
+                                                R"("penalties": {"home": "a/G", "away": "b/F"})");
+    ASSERT_FALSE(rig.builder.cupFixtures(BuilderRig::document({cup}), "en", "doc"));
+    const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
+    EXPECT_FALSE(p.resul_local);
+    EXPECT_FALSE(p.resul_visit);
+    EXPECT_FALSE(p.penalties);
+    EXPECT_FALSE(p.eventos);
+    EXPECT_FALSE(p.estadio);
+}
+
+TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const std::string otherCup = "UEFA Champions League | Group B";
+    const std::string cup = BuilderRig::document({
+        BuilderRig::fixture("C1", "C2", "2018-12-12T20:00:00Z", kCupStage),
+        BuilderRig::fixture("X1", "X2", "2018-12-11T18:00:00Z", "Liga MX | Jornada 14"),
+        BuilderRig::fixture("C3", "C4", "2018-12-12T17:55:00Z", otherCup),
+        BuilderRig::fixture("C5", "C6", "2018-12-12T20:00:00Z", kCupStage),
+        BuilderRig::fixture("C7", "C8", "2018-12-11T20:00:00Z", kCupStage),
+    });
+    const std::string league = BuilderRig::document({
+        BuilderRig::fixture("L1", "L2", "2018-12-12T12:30:00Z", kLeagueStage),
+        BuilderRig::fixture("L3", "L4", "2018-12-10T20:00:00Z", kLeagueStage),
+    });
+    ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
+
+    auto [dias, partidos] = rig.lists.retornarPartidos();
+    ASSERT_EQ(dias.size(), 3u);
+    EXPECT_EQ(dias[0].fecha, "2018-12-10");
+    EXPECT_EQ(dias[1].fecha, "2018-12-11");
+    EXPECT_EQ(dias[2].fecha, "2018-12-12");
+    const auto stages = [](const feed::DiaPartidos& d) {
+        std::vector<std::string> s;
+        for (const auto& f : d.fase) {
+            s.push_back(f.stage);
+        }
+        return s;
+    };
+    // The non-cup fixture of the cup document made neither a day, a stage nor a record.
+    EXPECT_EQ(stages(dias[1]), std::vector<std::string>{kCupStage});
+    EXPECT_EQ(stages(dias[2]), (std::vector<std::string>{kCupStage, otherCup, kLeagueStage}));
+
+    std::vector<std::string> order;
+    for (const auto& p : partidos) {
+        order.push_back(p.eq_local);
+    }
+    // By date and time across both documents; equal kick-offs keep document order.
+    EXPECT_EQ(order, (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
+}
+
+} // namespace
+} // namespace velmora::feedtest

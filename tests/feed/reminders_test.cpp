@@ -1,0 +1,182 @@
+// Kick-off reminders: which matches get one, when it fires, its text, and how the scheduled
+// set lives across downloads and launches.
+
+#include "feed/builder_rig.h"
+#include "feed/cargar_data.h"
+#include "feed/chain_rig.h"
+#include "feed/local_time.h"
+#include "feedtool/generated_feed.h"
+#include "platform/host/dump.h"
+#include "platform/host/host_options.h"
+
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+namespace velmora::feedtest {
+namespace {
+
+using feed::CargarData;
+constexpr const char* kStage = "English Premier League | Jornada 16";
+
+std::int64_t at(const char* utc) {
+    return *platform::parseUtcTimestamp(utc) / 1000;
+}
+
+struct KickoffCase {
+    const char* kickoff;
+    const char* fire; // nullptr: no reminder
+};
+
+// The device clock stands at 20:31:00 UTC.
+TEST(ReminderKickoffs, UpcomingMatchesOnlyAMinuteBeforeToTheMinute) {
+    const std::vector<KickoffCase> cases{
+        {"2018-12-11T20:30:59Z", nullptr},
+        {"2018-12-11T20:31:00Z", "2018-12-11T20:30:00Z"},
+        {"2018-12-11T20:31:45Z", "2018-12-11T20:30:00Z"},
+        {"2018-12-11T20:32:00Z", "2018-12-11T20:31:00Z"},
+        {"2019-03-01T15:00:00Z", "2019-03-01T14:59:00Z"},
+        {"2018-12-10T20:00:00Z", nullptr},
+    };
+    ZoneScope zone("Asia/Kolkata");
+    for (const auto& c : cases) {
+        BuilderRig rig;
+        ASSERT_FALSE(rig.builder.leagueFixtures(
+            BuilderRig::document({BuilderRig::fixture("Home", "Away", c.kickoff, kStage)}), "en",
+            "league"));
+        const auto& scheduled = rig.notifications.scheduled();
+        if (!c.fire) {
+            EXPECT_TRUE(scheduled.empty()) << c.kickoff;
+            continue;
+        }
+        ASSERT_EQ(scheduled.size(), 1u) << c.kickoff;
+        EXPECT_EQ(scheduled[0].fireAtUtcSeconds, at(c.fire)) << c.kickoff;
+        EXPECT_EQ(scheduled[0].alert, "The match is going to start!\nHOME VS. AWAY");
+        EXPECT_EQ(scheduled[0].badge, 1);
+        EXPECT_EQ(scheduled[0].payload.value("foo").toString(), "bar");
+    }
+}
+
+TEST(ReminderText, KeepsTheLanguageOfTheDownload) {
+    BuilderRig rig;
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
+                                                "Perú", "Chile", "2018-12-12T20:00:00Z", kStage)}),
+                                            "es", "league"));
+    ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
+    EXPECT_EQ(rig.notifications.scheduled()[0].alert, "El partido va a comenzar!\nPERÚ VS. CHILE");
+}
+
+TEST(ReminderSwitch, OffCancelsTheOldAndSchedulesNone) {
+    BuilderRig rig;
+    rig.notifications.schedule(at("2018-12-20T10:00:00Z"), "old", 1, {});
+    rig.store.updateTablaNotificaciones(0, 1);
+    ASSERT_FALSE(rig.builder.cupFixtures(
+        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-12T20:00:00Z",
+                                                  "UEFA Champions League | Group A")}),
+        "en", "cup"));
+    EXPECT_TRUE(rig.notifications.scheduled().empty());
+    EXPECT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
+}
+
+TEST(ReminderDelivery, WaitingPastTheFireTimeReachesTheListener) {
+    BuilderRig rig;
+    platform::LogCapture log;
+    ASSERT_FALSE(rig.builder.leagueFixtures(
+        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-11T20:33:00Z", kStage)}), "en",
+        "league"));
+    ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
+    rig.runtime.advance(60000 - 100);
+    EXPECT_FALSE(log.contains("notification"));
+    EXPECT_EQ(rig.device.badge(), 0);
+    rig.runtime.advance(200);
+    EXPECT_TRUE(rig.notifications.scheduled().empty());
+    EXPECT_EQ(rig.device.badge(), 1);
+    const std::vector<std::string> expected{"**************", "notification", "bar"};
+    EXPECT_TRUE(std::search(log.lines().begin(), log.lines().end(), expected.begin(),
+                            expected.end()) != log.lines().end());
+}
+
+// Every fixture taken whose kick-off, to the minute, is not before the clock.
+std::multiset<std::pair<std::int64_t, std::string>> upcomingReminders(feed::FeedLists& lists,
+                                                                      std::int64_t now) {
+    std::multiset<std::pair<std::int64_t, std::string>> expected;
+    for (const feed::Partido& p : lists.retornarPartidos().partido) {
+        std::tm local{};
+        strptime((p.fecha + " " + p.hora.substr(0, 5)).c_str(), "%Y-%m-%d %H:%M", &local);
+        local.tm_isdst = -1;
+        const std::int64_t kickoff = std::mktime(&local);
+        if (kickoff >= now) {
+            expected.emplace(kickoff - 60, "The match is going to start!\n" + p.eq_local + " VS. " +
+                                               p.eq_visitante);
+        }
+    }
+    return expected;
+}
+
+std::multiset<std::pair<std::int64_t, std::string>>
+scheduledSet(const platform::LocalNotifications& notifications) {
+    std::multiset<std::pair<std::int64_t, std::string>> set;
+    for (const auto& n : notifications.scheduled()) {
+        set.emplace(n.fireAtUtcSeconds, n.alert);
+    }
+    return set;
+}
+
+TEST(ReminderChain, OnePerUpcomingMatchAfterARefreshAndInTheDump) {
+    ZoneScope zone("Asia/Kolkata");
+    ChainRig rig(generatedFeed().root, {});
+    rig.launch();
+    ASSERT_EQ(rig.loadState(), 1);
+    platform::LocalNotifications& notifications = rig.harness->platform().notifications();
+    const auto expected =
+        upcomingReminders(rig.lists(), rig.harness->platform().device().nowSeconds());
+    ASSERT_GT(expected.size(), 10u);
+    EXPECT_EQ(scheduledSet(notifications), expected);
+
+    rig.harness->app().store().updateTablaParametros(0, 1);
+    rig.harness->velmora().cargarData().resetArrays();
+    rig.harness->velmora().cargarData().obtenerDatos();
+    rig.harness->settle();
+    ASSERT_EQ(rig.loadState(), 1);
+    EXPECT_EQ(scheduledSet(notifications), expected);
+
+    const QJsonArray dumped = platform::dumpState(rig.harness->platform())
+                                  .value("device")
+                                  .toObject()
+                                  .value("notifications")
+                                  .toArray();
+    // In fire order, each as it was scheduled.
+    std::multiset<std::pair<std::int64_t, std::string>> listed;
+    std::string previous;
+    for (const QJsonValue& entry : dumped) {
+        const QJsonObject o = entry.toObject();
+        const std::string fire = o.value("fire_utc").toString().toStdString();
+        EXPECT_LE(previous, fire);
+        previous = fire;
+        EXPECT_EQ(o.value("badge").toInt(), 1);
+        listed.emplace(*platform::parseUtcTimestamp(fire) / 1000,
+                       o.value("text").toString().toStdString());
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+TEST(ReminderChain, TheSetSurvivesARestartAndAFailureAtTheCupDocument) {
+    testing::TempDir documents;
+    std::multiset<std::pair<std::int64_t, std::string>> first;
+    {
+        ChainRig rig(generatedFeed().root, {}, {.documents = documents.path()});
+        rig.launch();
+        ASSERT_EQ(rig.loadState(), 1);
+        first = scheduledSet(rig.harness->platform().notifications());
+        ASSERT_FALSE(first.empty());
+    }
+    for (const char* fault : {"reset", "garbage"}) {
+        ChainRig rig(generatedFeed().root, {QString(CargarData::kCupFixtures) + "=" + fault},
+                     {.documents = documents.path()});
+        rig.launch();
+        ASSERT_TRUE(rig.alert()) << fault;
+        EXPECT_EQ(scheduledSet(rig.harness->platform().notifications()), first) << fault;
+    }
+}
+
+} // namespace
+} // namespace velmora::feedtest

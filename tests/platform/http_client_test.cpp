@@ -1,0 +1,145 @@
+// The HTTP client against a loopback server in this process: text and file replies, HTTP error
+// statuses, redirects, cancelling and the real-time timeout.
+
+#include "platform/net/http_client.h"
+#include "support/temp_dir.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+namespace velmora::platform {
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("hello", "text/plain");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 404;
+            r.set_content("<html>not here</html>", "text/html");
+        });
+        server_.Get("/moved",
+                    [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/text"); });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_));
+            r.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    void TearDown() override {
+        // Closing the client's kept-alive connections lets the server stop at once.
+        client_.reset();
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    int slowMs_ = 1500;
+    std::unique_ptr<HttpClient> client_ = std::make_unique<HttpClient>();
+};
+
+TEST_F(HttpClientTest, TextRepliesAndErrorStatusesArriveAsBodies) {
+    std::vector<NetworkEvent> events;
+    client_->request(url("/text"), [&](const NetworkEvent& e) { events.push_back(e); });
+    client_->request(url("/missing"), [&](const NetworkEvent& e) { events.push_back(e); });
+    client_->request(url("/moved"), [&](const NetworkEvent& e) { events.push_back(e); });
+    EXPECT_TRUE(client_->inFlight());
+    client_->waitWhileInFlight();
+    ASSERT_EQ(events.size(), 3u);
+    for (const NetworkEvent& e : events) {
+        EXPECT_FALSE(e.isError) << e.errorText;
+        EXPECT_EQ(e.phase, "ended");
+    }
+    std::sort(events.begin(), events.end(),
+              [](const auto& a, const auto& b) { return a.status < b.status; });
+    EXPECT_EQ(events[0].status, 200);
+    EXPECT_EQ(events[0].response, "hello");
+    EXPECT_EQ(events[1].status, 200); // the redirect, followed
+    EXPECT_EQ(events[1].response, "hello");
+    EXPECT_EQ(events[2].status, 404);
+    EXPECT_EQ(events[2].response, "<html>not here</html>");
+}
+
+TEST_F(HttpClientTest, NoServerIsATransportError) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int port = closed.serverPort();
+    closed.close();
+    std::optional<NetworkEvent> got;
+    client_->request("http://127.0.0.1:" + std::to_string(port) + "/x",
+                    [&](const NetworkEvent& e) { got = e; });
+    client_->waitWhileInFlight();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->isError);
+    EXPECT_EQ(got->status, 0);
+}
+
+TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
+    std::optional<NetworkEvent> got;
+    QElapsedTimer clock;
+    clock.start();
+    client_->request(
+        url("/slow"), [&](const NetworkEvent& e) { got = e; }, 1);
+    client_->waitWhileInFlight();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->isError);
+    EXPECT_EQ(got->errorText, "no reply within 1 s");
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 1400);
+}
+
+TEST_F(HttpClientTest, ACancelledRequestNeverCallsItsListener) {
+    slowMs_ = 300;
+    bool called = false;
+    const RequestId id = client_->request(url("/slow"), [&](const NetworkEvent&) { called = true; });
+    client_->cancel(id);
+    EXPECT_FALSE(client_->inFlight());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 600) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_FALSE(called);
+    client_->cancel(id); // twice, or after the end: nothing
+}
+
+TEST_F(HttpClientTest, DownloadBeginsThenEndsWithItsFileBesideTheTarget) {
+    testing::TempDir dir;
+    const auto target = dir.path() / "sub" / "file.txt";
+    std::vector<std::string> phases;
+    std::filesystem::path part;
+    client_->download(url("/text"), target, [&](const NetworkEvent& e) {
+        ASSERT_FALSE(e.isError) << e.errorText;
+        phases.push_back(e.phase);
+        if (e.phase == "ended") {
+            part = e.file;
+            EXPECT_EQ(part.parent_path(), target.parent_path());
+            std::ifstream in(part);
+            std::string body((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(body, "hello");
+            EXPECT_EQ(e.status, 200);
+        }
+    });
+    client_->waitWhileInFlight();
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "ended"}));
+    // Left where it was, the part file is removed once the listener returns.
+    EXPECT_FALSE(part.empty());
+    EXPECT_FALSE(std::filesystem::exists(part));
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+} // namespace
+} // namespace velmora::platform

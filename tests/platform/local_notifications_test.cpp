@@ -1,0 +1,110 @@
+// The scheduled set of local notifications: kept in its own file across launches, fired on the
+// device clock.
+
+#include "platform/log/console_log.h"
+#include "platform/notify/local_notifications.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace velmora::platform {
+namespace {
+
+struct Phone {
+    explicit Phone(const std::filesystem::path& documents)
+        : runtime(1544560260000),
+          device(runtime, {PlatformProfile::Android, "Test", "en", documents}),
+          notifications(runtime, device) {}
+    Runtime runtime;
+    Device device;
+    LocalNotifications notifications;
+};
+
+TEST(LocalNotificationsFile, TheSetOutlivesTheRunAndCancelAllToo) {
+    testing::TempDir documents;
+    {
+        Phone phone(documents.path());
+        phone.notifications.schedule(1544600000, "first", 1, QJsonObject{{"foo", "bar"}});
+        phone.notifications.schedule(1544500000 + 200000, "second", 2, {});
+    }
+    {
+        Phone phone(documents.path());
+        const auto& set = phone.notifications.scheduled();
+        ASSERT_EQ(set.size(), 2u);
+        EXPECT_EQ(set[0].alert, "first");
+        EXPECT_EQ(set[0].fireAtUtcSeconds, 1544600000);
+        EXPECT_EQ(set[0].payload.value("foo").toString(), "bar");
+        EXPECT_EQ(set[1].badge, 2);
+        // New ids never repeat the ones loaded.
+        EXPECT_GT(phone.notifications.schedule(1544700000, "third", 1, {}),
+                  std::max(set[0].id, set[1].id));
+        phone.notifications.cancelAll();
+    }
+    Phone phone(documents.path());
+    EXPECT_TRUE(phone.notifications.scheduled().empty());
+}
+
+TEST(LocalNotificationsFile, AnUnreadableFileStartsEmptyAndSaysSo) {
+    testing::TempDir documents;
+    {
+        QFile file(
+            QString::fromStdString((documents.path() / LocalNotifications::kFileName).string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"scheduled\": [");
+    }
+    LogCapture log;
+    Phone phone(documents.path());
+    EXPECT_TRUE(phone.notifications.scheduled().empty());
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_TRUE(log.lines().back().starts_with("Scheduled notifications in"));
+}
+
+TEST(LocalNotificationsFiring, DueOnesFireInOrderLeaveTheSetAndSetTheBadge) {
+    Phone phone({});
+    const std::int64_t now = phone.device.nowSeconds();
+    phone.notifications.schedule(now + 3, "later", 3, {});
+    phone.notifications.schedule(now - 10, "past", 1, {});
+    phone.notifications.schedule(now + 40 * 24 * 3600, "next month", 5, {});
+    std::vector<std::string> fired;
+    std::vector<std::string> presented;
+    phone.notifications.addListener([&](const NotificationEvent& e) {
+        EXPECT_EQ(e.name, "notification");
+        fired.push_back(e.alert);
+    });
+    phone.notifications.setPresenter(
+        [&](const ScheduledNotification& n) { presented.push_back(n.alert); });
+
+    phone.runtime.advance(20);
+    EXPECT_EQ(fired, std::vector<std::string>{"past"});
+    EXPECT_EQ(phone.device.badge(), 1);
+    phone.runtime.advance(3000);
+    EXPECT_EQ(fired, (std::vector<std::string>{"past", "later"}));
+    EXPECT_EQ(presented, fired);
+    EXPECT_EQ(phone.device.badge(), 3);
+    ASSERT_EQ(phone.notifications.scheduled().size(), 1u);
+
+    // A fire time beyond what one timer can wait is reached in steps.
+    constexpr double kDayMs = 24.0 * 3600 * 1000;
+    for (int day = 0; day < 39; ++day) {
+        phone.runtime.step(kDayMs);
+    }
+    EXPECT_EQ(fired.size(), 2u);
+    phone.runtime.step(kDayMs);
+    phone.runtime.step(kDayMs);
+    EXPECT_EQ(fired.back(), "next month");
+    EXPECT_TRUE(phone.notifications.scheduled().empty());
+}
+
+TEST(LocalNotificationsFiring, CancelledOnesNeverFire) {
+    Phone phone({});
+    phone.notifications.schedule(phone.device.nowSeconds() + 1, "gone", 1, {});
+    int fired = 0;
+    phone.notifications.addListener([&](const NotificationEvent&) { ++fired; });
+    phone.notifications.cancelAll();
+    phone.runtime.advance(5000);
+    EXPECT_EQ(fired, 0);
+}
+
+} // namespace
+} // namespace velmora::platform
