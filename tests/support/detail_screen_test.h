@@ -10,7 +10,8 @@
 namespace velmora::testing {
 
 // A detail screen opened over the app after its splash, with a count of the screen's returns to
-// its opener.
+// its opener. The app has no data server here: its first download fails and the failure alert's
+// "OK" leaves it on the error screen, still and without an alert over it.
 class DetailScreenTest : public ::testing::Test {
 protected:
     void startIn(const std::string& lang) {
@@ -19,6 +20,11 @@ protected:
         harness_ = std::make_unique<AppHarness>(options);
         harness_->start();
         harness_->advance(4200);
+        harness_->settle();
+        if (harness_->platform().alerts().showing()) {
+            harness_->platform().alerts().press(1);
+        }
+        harness_->settle();
     }
     std::function<void()> countReturns() {
         return [this] { ++returns_; };
