@@ -10,9 +10,12 @@
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalle_equipo.h"
+#include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
 #include "screens/standings/detalles_goleador.h"
+#include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
 
@@ -35,6 +38,8 @@ public:
     app::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
+    matches::Detalles& detalles() { return detalles_; }
+    standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
     app::App app_;
@@ -45,13 +50,17 @@ private:
     app::Navbar navbar_;
     app::Idioma idioma_;
     matches::EstadoPartidos estadoPartidos_;
+    feed::CargarData cargarData_;
+    matches::Detalles detalles_;
+    standings::ModulosTabla tablas_;
+    squads::DetallePlantilla detallePlantilla_{screens_};
     standings::DetallesGoleador detallesGoleador_{screens_};
     matches::DetalleEquipo detalleEquipo_{screens_};
 
     void wireShell();
     void wireMatches();
+    void wireStandings();
     void wireDetails();
-    feed::CargarData cargarData_;
 };
 
 } // namespace velmora::wiring

@@ -159,7 +159,7 @@ TEST_F(TeamDetail, ALongFixtureListScrollsItsLastRowClearOfTheBottom) {
     EXPECT_FALSE(harness_->showsText("RIVAL 12"));
     const double bottom = harness_->app().limites().bottomRight().y();
     for (int i = 0; i < 3; ++i) {
-        harness_->drag({384, bottom - 100}, {384, bottom - 700}, 600);
+        harness_->drag(384, bottom - 100, 384, bottom - 700, 600);
         harness_->advance(2000);
     }
     const auto last = platform::findDrawnText(harness_->platform(), "RIVAL 12");
