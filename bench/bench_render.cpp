@@ -1,8 +1,6 @@
+#include "bench_screen.h"
 #include "platform/display/display.h"
-#include "platform/display/fonts.h"
-#include "platform/display/renderer.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -17,28 +15,12 @@ using vp::Group;
 using vp::TextAlign;
 using vp::TextStyle;
 
-QGuiApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = [] {
-        auto* created = new QGuiApplication(argc, argv);
-        std::string error;
-        if (!vp::registerAppFonts(error)) {
-            qFatal("%s", error.c_str());
-        }
-        return created;
-    }();
-    return *app;
-}
-
 struct Screen {
     vp::Display display{VELMORA_RESOURCES_DIR, "", QSize(1080, 1920)};
     std::shared_ptr<Group> content;
 
     Screen() {
-        qtApp();
+        velmora::bench::qtApp();
         auto background = display.newImage(&display.root(), "images/background.jpg");
         background->setPosition(384, 512);
     }
@@ -74,13 +56,7 @@ struct Screen {
 };
 
 void paintFrames(benchmark::State& state, Screen& screen) {
-    QImage target(screen.display.canvas().screen(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&target);
-        vp::paintStage(painter, screen.display);
-        painter.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
+    velmora::bench::paintFrames(state, screen.display);
 }
 
 void BM_Frame_BackgroundOnly(benchmark::State& state) {

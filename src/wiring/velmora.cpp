@@ -1,16 +1,45 @@
 #include "wiring/velmora.h"
 
 #include "app/tabs/error_scene.h"
+#include "screens/matches/list/match_list.h"
+#include "screens/squads/equipos_scene.h"
+#include "screens/standings/goleadores_scene.h"
+#include "screens/standings/tabla_scene.h"
 
 namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_),
+      tablas_(screens_) {
+    screens_.crearDetallesPartido = [this](const std::string& index) {
+        detalles_.crearDetalles(index);
+    };
     wireShell();
+    wireMatches();
     app_.shell().chain = &cargarData_;
     app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
+    wireStandings();
+    platform::SceneManager& scenes = platform.scenes();
+    scenes.registerScene(std::string(standings::Goleadores::kSceneName),
+                         [this] { return std::make_unique<standings::Goleadores>(screens_); });
+    scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
+        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+    });
+    wireDetails();
+}
+
+void Velmora::wireDetails() {
+    screens_.crearGoleador = [this](int posicion, const std::vector<feed::Goleador>& lista,
+                                    std::function<void()> alCerrar) {
+        detallesGoleador_.crearGoleador(posicion, lista, std::move(alCerrar));
+    };
+    screens_.crearDetallesEquipo = [this](const std::string& club,
+                                          const std::vector<screens::PartidoEquipo>& partidos,
+                                          std::function<void()> alCerrar) {
+        detalleEquipo_.crearDetalles(club, partidos, std::move(alCerrar));
+    };
 }
 
 void Velmora::wireShell() {
@@ -28,6 +57,17 @@ void Velmora::wireShell() {
         return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
                                                  tabs_.getHeight());
     });
+}
+
+void Velmora::wireMatches() {
+    app_.platform().scenes().registerScene(matches::Partidos::kSceneName, [this] {
+        return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
+    });
+}
+
+void Velmora::wireStandings() {
+    app_.platform().scenes().registerScene(
+        "Tabla", [this] { return std::make_unique<standings::Tabla>(screens_, tablas_); });
 }
 
 } // namespace velmora::wiring

@@ -9,7 +9,13 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalle_equipo.h"
+#include "screens/matches/detalles.h"
+#include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
+#include "screens/standings/detalles_goleador.h"
+#include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
 
@@ -30,7 +36,10 @@ public:
     app::Tabs& tabs() { return tabs_; }
     app::Publicidad& publicidad() { return publicidad_; }
     app::Idioma& idioma() { return idioma_; }
+    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
+    matches::Detalles& detalles() { return detalles_; }
+    standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
     app::App app_;
@@ -40,9 +49,18 @@ private:
     app::Tabs tabs_;
     app::Navbar navbar_;
     app::Idioma idioma_;
+    matches::EstadoPartidos estadoPartidos_;
     feed::CargarData cargarData_;
+    matches::Detalles detalles_;
+    standings::ModulosTabla tablas_;
+    squads::DetallePlantilla detallePlantilla_{screens_};
+    standings::DetallesGoleador detallesGoleador_{screens_};
+    matches::DetalleEquipo detalleEquipo_{screens_};
 
     void wireShell();
+    void wireMatches();
+    void wireStandings();
+    void wireDetails();
 };
 
 } // namespace velmora::wiring

@@ -82,9 +82,10 @@ TEST_F(HeadlessDriverTest, EachDeviceProfileRunsItsScript) {
         ASSERT_EQ(result.exitCode, 0) << c.platform << "\n" << result.output;
         const QJsonObject state = readDump(dump);
         EXPECT_TRUE(hasImage(state, "images/background.jpg")) << c.platform;
-        const bool exitAlertOnTop = state["alert"].toObject()["message"].toString() ==
-                                    "¿Estás seguro que deseas salir de la aplicación?";
-        EXPECT_EQ(exitAlertOnTop, c.exitAlert) << c.platform;
+        // No feed is served here, so the download's own alert may stand below the exit alert:
+        // the exit alert is told apart by its buttons.
+        const QJsonArray buttons = state["alert"].toObject()["buttons"].toArray();
+        EXPECT_EQ(buttons == QJsonArray({"Si", "No"}), c.exitAlert) << c.platform;
     }
 }
 

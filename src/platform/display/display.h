@@ -2,6 +2,7 @@
 
 #include "platform/display/canvas.h"
 #include "platform/display/node.h"
+#include "platform/display/paint_cache.h"
 
 #include <filesystem>
 #include <map>
@@ -40,6 +41,9 @@ public:
     std::shared_ptr<TextNode> newText(Group* parent, std::string text, double x, double y,
                                       TextStyle style);
 
+    // Pictures and texts as the renderer last painted them; painting the stage reuses them.
+    PaintCache& paintCache() const { return paintCache_; }
+
 private:
     struct CachedImage {
         std::filesystem::file_time_type modified;
@@ -60,6 +64,7 @@ private:
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlay_;
     std::map<std::filesystem::path, CachedImage> images_;
+    mutable PaintCache paintCache_;
 };
 
 } // namespace velmora::platform

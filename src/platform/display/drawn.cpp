@@ -24,6 +24,11 @@ void walk(const Node& node, const QTransform& parentTransform, double parentAlph
                 return;
             }
         }
+        // A group wholly outside the clip (a list row scrolled away) has nothing to visit; its
+        // bounds are kept between frames, so this costs one test instead of a walk.
+        if (!transform.mapRect(group.localBounds()).intersects(inner)) {
+            return;
+        }
         for (const auto& child : group.children()) {
             walk(*child, transform, alpha, inner, listening, visit);
         }

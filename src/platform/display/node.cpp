@@ -19,6 +19,20 @@ std::uint64_t displayRevision() {
 
 void Node::changed() {
     revision.fetch_add(1, std::memory_order_relaxed);
+    if (parent_) {
+        parent_->forgetBoundsUp();
+    }
+}
+
+void Group::forgetBoundsUp() {
+    for (Group* g = this; g && g->bounds_; g = g->parent_) {
+        g->bounds_.reset();
+    }
+}
+
+void Group::childrenChanged() {
+    bounds_.reset();
+    changed();
 }
 
 void Node::setPosition(double x, double y) {
@@ -139,7 +153,7 @@ void Group::insertAt(std::size_t index, std::shared_ptr<Node> child) {
     index = std::min(index, children_.size());
     child->parent_ = this;
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(keep));
-    changed();
+    childrenChanged();
 }
 
 void Group::remove(const Node* child) {
@@ -151,7 +165,7 @@ void Group::remove(const Node* child) {
     std::shared_ptr<Node> gone = std::move(*it);
     children_.erase(it);
     gone->parent_ = nullptr;
-    changed();
+    childrenChanged();
 }
 
 void Group::clear() {
@@ -159,15 +173,18 @@ void Group::clear() {
         child->parent_ = nullptr;
     }
     children_.clear();
-    changed();
+    childrenChanged();
 }
 
 void Group::setClip(std::optional<QRectF> clip) {
     clip_ = clip;
-    changed();
+    childrenChanged();
 }
 
 QRectF Group::localBounds() const {
+    if (bounds_) {
+        return *bounds_;
+    }
     QRectF bounds;
     for (const auto& child : children_) {
         if (!child->visible()) {
@@ -182,6 +199,7 @@ QRectF Group::localBounds() const {
     if (clip_) {
         bounds = bounds.intersected(*clip_);
     }
+    bounds_ = bounds;
     return bounds;
 }
 

@@ -91,7 +91,9 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
 
 protected:
-    static void changed();
+    // Every change to what a node shows or where: bumps the display revision and tells the
+    // groups above that their bounds have to be worked out again.
+    void changed();
 
 private:
     friend class Group;
@@ -135,9 +137,20 @@ public:
     bool isRoot() const { return root_; }
 
 private:
+    friend class Node;
+
+    // The children changed: this group's bounds and those of every group above it.
+    void childrenChanged();
+    // A group whose bounds are not known has none known above it either, so the walk up stops
+    // at the first one.
+    void forgetBoundsUp();
+
     std::vector<std::shared_ptr<Node>> children_;
     std::optional<QRectF> clip_;
     bool root_ = false;
+    // The bounds last worked out, kept until something under the group changes: painting and
+    // scrolling ask for them at every frame.
+    mutable std::optional<QRectF> bounds_;
 };
 
 // A filled shape with an optional outline: rectangles and circles.

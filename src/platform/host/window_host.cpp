@@ -110,11 +110,11 @@ private:
 int runWindow(Platform& platform) {
     PhoneWindow window(platform);
     platform.device().setQuitHandler([] { QGuiApplication::quit(); });
-    platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
     // Mail and web addresses go to the user's own mail client and browser.
     platform.device().setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
     window.show();
     return QGuiApplication::exec();
 }

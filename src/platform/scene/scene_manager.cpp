@@ -41,7 +41,9 @@ void SceneManager::gotoScene(const std::string& name) {
     }
     // The handlers below may remove scenes, so every step looks its scene up again.
     const std::string previous = current_;
-    if (auto* old = live_.count(previous) ? &live_.at(previous) : nullptr) {
+    // Going back to a scene that was removed while current creates it afresh: the new one was
+    // never shown, so it is not hidden either.
+    if (auto* old = previous != name && live_.count(previous) ? &live_.at(previous) : nullptr) {
         old->scene->hide(*old->view, ScenePhase::Will);
     }
     current_ = name;

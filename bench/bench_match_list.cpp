@@ -1,0 +1,197 @@
+#include "app/text/ascii_case.h"
+#include "app/text/replace_all.h"
+#include "bench_screen.h"
+#include "screens/matches/list/match_list.h"
+#include "tools/feed/season.h"
+#include "wiring/velmora.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <memory>
+
+// The match list of the generated season around 2018-12-11 20:31 UTC: building it (the near
+// window of the bundled feed's size, and the wide window of a feed three times as large), and
+// painting the wide list at 1080 x 1920 while a finger drags through it, against a frame with the
+// background alone.
+namespace {
+
+namespace vp = velmora::platform;
+namespace vf = velmora::feed;
+
+constexpr std::int64_t kNow = 1544560260; // 2018-12-11T20:31:00Z
+
+std::string localText(std::int64_t t, const char* format) {
+    const std::time_t instant = static_cast<std::time_t>(t);
+    std::tm local{};
+    localtime_r(&instant, &local);
+    char buffer[64];
+    std::strftime(buffer, sizeof buffer, format, &local);
+    return buffer;
+}
+
+// The calendar the feed builds from the two fixtures documents: cup fixtures first, then the
+// league, in local time, sorted by date and time, one day per date with its stages in order.
+void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
+    auto [dias, partidos] = feed.retornarPartidos();
+    const auto add = [&](const velmora::feedgen::Fixture& f) {
+        const auto teamName = [](std::string name) {
+            velmora::text::replaceAll(name, "ú", "Ú");
+            return velmora::text::toUpperAscii(name);
+        };
+        vf::Partido p;
+        p.eq_local = teamName(f.home);
+        p.eq_visitante = teamName(f.away);
+        if (f.result) {
+            p.resul_local = f.result->home;
+            p.resul_visit = f.result->away;
+        }
+        p.fecha = localText(f.kickoff, "%Y-%m-%d");
+        p.hora = localText(f.kickoff, "%H:%M:%S");
+        p.estado = f.status;
+        p.mensaje = f.message;
+        p.siguiente_ronda = f.nextRound;
+        p.fase = f.stage;
+        auto dia = std::find_if(dias.begin(), dias.end(),
+                                [&](const vf::DiaPartidos& d) { return d.fecha == p.fecha; });
+        if (dia == dias.end()) {
+            dias.push_back({p.fecha, localText(f.kickoff, "%A %d, %B %Y"), {}});
+            dia = dias.end() - 1;
+        }
+        if (std::none_of(dia->fase.begin(), dia->fase.end(),
+                         [&](const vf::FaseDia& s) { return s.stage == p.fase; })) {
+            dia->fase.push_back({p.fase});
+        }
+        partidos.push_back(std::move(p));
+    };
+    for (const auto& f : season.cupFixtures) {
+        if (f.stage.find("Champions League") != std::string::npos) {
+            add(f);
+        }
+    }
+    for (const auto& f : season.leagueFixtures) {
+        add(f);
+    }
+    std::stable_sort(partidos.begin(), partidos.end(), [](const auto& a, const auto& b) {
+        return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
+    });
+    std::stable_sort(dias.begin(), dias.end(),
+                     [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
+}
+
+// The whole app on a 1080 x 1920 screen with the season's calendar loaded and the load state 1.
+struct ListApp {
+    QTemporaryDir documents;
+    std::unique_ptr<vp::Platform> platform;
+    std::unique_ptr<velmora::wiring::Velmora> velmora;
+
+    ListApp(int scale, bool wide) {
+        velmora::bench::qtApp();
+        vp::PlatformConfig config;
+        config.wallStartMs = kNow * 1000;
+        config.resources = VELMORA_RESOURCES_DIR;
+        config.device = {vp::PlatformProfile::Android, "Bench", "es",
+                         documents.path().toStdString()};
+        platform = std::make_unique<vp::Platform>(config);
+        velmora =
+            std::make_unique<velmora::wiring::Velmora>(*platform, velmora::app::AppSettings{});
+        auto& store = velmora->app().store();
+        store.crearBD(documents.path().toStdString());
+        store.crearTablaParametros();
+        store.insertDatosParametros(1, "insertPartidos", 1);
+        store.crearTablaIdioma();
+        store.insertDatosIdioma(1, "es");
+        fillCalendar(velmora->feed(),
+                     velmora::feedgen::generateSeason({.now = kNow, .seed = 7, .scale = scale}));
+        if (wide) {
+            velmora->estadoPartidos().carga_partidos = 1;
+        }
+    }
+};
+
+void buildList(benchmark::State& state, int scale, bool wide) {
+    ListApp app(scale, wide);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        auto view = app.platform->display().newGroup(nullptr);
+        auto list = std::make_unique<velmora::matches::Partidos>(app.velmora->screens(),
+                                                                 app.velmora->estadoPartidos());
+        list->graficarDatos(*view);
+        state.PauseTiming();
+        rows = list->scrollView()->content().size();
+        list.reset();
+        view.reset();
+        state.ResumeTiming();
+    }
+    state.counters["list_nodes"] = static_cast<double>(rows);
+}
+
+void BM_MatchList_BuildNearWindow(benchmark::State& state) {
+    buildList(state, 1, false);
+}
+
+void BM_MatchList_BuildWideWindowScale3(benchmark::State& state) {
+    buildList(state, 3, true);
+}
+
+void BM_MatchList_FrameBackgroundOnly(benchmark::State& state) {
+    velmora::bench::qtApp();
+    vp::Display display(VELMORA_RESOURCES_DIR, "", QSize(1080, 1920));
+    display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
+    velmora::bench::paintFrames(state, display);
+}
+
+// A finger on the list moves up a few units a frame; at the end of the list it lifts and the
+// list goes back to its top, with the clock stopped.
+void BM_MatchList_FrameDraggingWideList(benchmark::State& state) {
+    ListApp app(1, true);
+    vp::Display& display = app.platform->display();
+    display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
+    auto& scenes = app.platform->scenes();
+    scenes.attach(display.root());
+    scenes.gotoScene(velmora::matches::Partidos::kSceneName);
+    auto* list = dynamic_cast<velmora::matches::Partidos*>(
+        scenes.scene(velmora::matches::Partidos::kSceneName));
+    vp::ScrollView& scroll = *list->scrollView();
+    vp::Input& input = app.platform->input();
+    const QPointF start(384, 900);
+    QPointF finger = start;
+    scroll.scrollTo(0, 0);
+    input.touch(vp::TouchPhase::Began, finger);
+    velmora::bench::paintFrames(state, display, [&] {
+        finger.ry() -= 7;
+        if (finger.y() < 260) {
+            state.PauseTiming();
+            input.touch(vp::TouchPhase::Ended, finger);
+            app.platform->runtime().step(vp::Runtime::kFrameMs);
+            const double at = scroll.scrollPosition();
+            scroll.scrollTo(at + 700 >= scroll.maxScrollPosition() ? 0 : at, 0);
+            finger = start;
+            input.touch(vp::TouchPhase::Began, finger);
+            state.ResumeTiming();
+        }
+        input.touch(vp::TouchPhase::Moved, finger);
+        app.platform->runtime().step(vp::Runtime::kFrameMs);
+    });
+    input.touch(vp::TouchPhase::Ended, finger);
+}
+
+} // namespace
+
+BENCHMARK(BM_MatchList_BuildNearWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MatchList_BuildWideWindowScale3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MatchList_FrameBackgroundOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MatchList_FrameDraggingWideList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);

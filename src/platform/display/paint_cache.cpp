@@ -1,0 +1,74 @@
+#include "platform/display/paint_cache.h"
+
+#include <algorithm>
+
+namespace velmora::platform {
+namespace {
+
+std::string sizeKey(QSize size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+bool isOpaque(const QImage& premultiplied) {
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const QImage* PaintCache::find(const std::string& key) {
+    ++clock_;
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        return nullptr;
+    }
+    it->second.lastUse = clock_;
+    return &it->second.image;
+}
+
+const QImage& PaintCache::keep(const std::string& key, QImage image) {
+    const auto cost = static_cast<std::size_t>(image.sizeInBytes());
+    while (!entries_.empty() && bytes_ + cost > kBudgetBytes) {
+        auto oldest =
+            std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+        bytes_ -= static_cast<std::size_t>(oldest->second.image.sizeInBytes());
+        entries_.erase(oldest);
+    }
+    bytes_ += cost;
+    return entries_.insert_or_assign(key, Entry{std::move(image), clock_}).first->second.image;
+}
+
+const QImage& PaintCache::scaled(const QImage& source, QSize size) {
+    const std::string key = "image " + std::to_string(source.cacheKey()) + " " + sizeKey(size);
+    if (const QImage* hit = find(key)) {
+        return *hit;
+    }
+    QImage image = source.size() == size
+                       ? source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A picture without a single see-through pixel (the background, the row bands) is kept
+    // opaque, so that painting it is a plain copy instead of a blend.
+    if (isOpaque(image)) {
+        image = std::move(image).convertToFormat(QImage::Format_RGB32);
+    }
+    return keep(key, std::move(image));
+}
+
+const QImage& PaintCache::drawn(const std::string& key, const std::function<QImage()>& make) {
+    if (const QImage* hit = find(key)) {
+        return *hit;
+    }
+    return keep(key, make());
+}
+
+} // namespace velmora::platform

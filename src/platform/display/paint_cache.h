@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace velmora::platform {
+
+// Pictures and texts already drawn at the size they take on the device. Scaling a picture
+// smoothly or laying a text out costs far more than copying the result, and a scrolling list
+// paints the same pictures and texts at the same sizes frame after frame, so each is drawn once
+// and then copied. The least recently painted go first when the cache outgrows its budget.
+class PaintCache {
+public:
+    static constexpr std::size_t kBudgetBytes = 96u * 1024 * 1024;
+
+    // `source` at exactly `size` device pixels.
+    const QImage& scaled(const QImage& source, QSize size);
+
+    // The picture that `key` names; `make` draws it the first time. The picture's offset says
+    // where it sits relative to the point it is painted at.
+    const QImage& drawn(const std::string& key, const std::function<QImage()>& make);
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        QImage image;
+        std::uint64_t lastUse;
+    };
+    const QImage* find(const std::string& key);
+    const QImage& keep(const std::string& key, QImage image);
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t clock_ = 0;
+};
+
+} // namespace velmora::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "feed/records.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora::matches {
+
+// The states of a match in play: its row gets the live result box and, unless it carries a
+// message, a running clock.
+bool enJuego(std::string_view estado);
+
+// Which of the four looks the text in the middle of a match row takes.
+enum class EstiloCentro {
+    PorDefinir, // kick-off not fixed yet
+    Hora,       // kick-off time
+    Pospuesto,  // postponed, with a score already given
+    Marcador,   // the score
+};
+
+struct TextoCentral {
+    std::string texto;
+    EstiloCentro estilo;
+};
+
+// The text in the middle of a match row, by the first rule that holds: "TBD" shows that the time
+// is to be fixed (even with a score), no score or "TIMED" shows the kick-off time, "POSTPONED"
+// says so, anything else shows the score.
+TextoCentral textoCentral(const feed::Partido& partido,
+                          const std::function<std::string(std::string_view)>& traducir);
+
+} // namespace velmora::matches

@@ -1,0 +1,177 @@
+#include "screens/matches/list/match_clock.h"
+
+#include "platform/log/console_log.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+namespace velmora::matches {
+namespace {
+
+// The timetable of a match in seconds after its kick-off.
+constexpr std::int64_t kFirstHalfEnd = 2700;
+constexpr std::int64_t kAdded1 = 2760;
+constexpr std::int64_t kAdded2 = 2820;
+constexpr std::int64_t kBreakStart = 2880;
+constexpr std::int64_t kSecondHalfStart = 3780;
+constexpr std::int64_t kSecondHalfEnd = 6480;
+constexpr std::int64_t kAdded91 = 6540;
+constexpr std::int64_t kAdded92 = 6600;
+constexpr std::int64_t kNinetyEnd = 6660;
+constexpr std::int64_t kExtraFirstStart = 6960;
+constexpr std::int64_t kExtraBreakStart = 7860;
+constexpr std::int64_t kExtraSecondStart = 8040;
+constexpr std::int64_t kExtraSecondEnd = 8940;
+
+// What each half's display is shifted back by: the added time and the breaks before it.
+constexpr std::int64_t kSecondHalfShift = 1080;
+constexpr std::int64_t kExtraFirstShift = 1560;
+constexpr std::int64_t kExtraSecondShift = 1740;
+
+std::string minutesAndSeconds(std::int64_t seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return buffer;
+}
+
+bool within(std::int64_t e, std::int64_t from, std::int64_t below) {
+    return e >= from && e < below;
+}
+
+std::optional<int> digits(std::string_view text, std::size_t from, std::size_t count) {
+    if (text.size() < from + count) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const char* first = text.data() + from;
+    const char* last = first + count;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || *first == '-' || *first == '+') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::string textoReloj(std::int64_t e, std::string_view estado,
+                       const std::function<std::string(std::string_view)>& traducir) {
+    // A second the timetable leaves between two windows goes to the later one.
+    if (e >= 0 && e <= kFirstHalfEnd) {
+        return minutesAndSeconds(e + 1);
+    }
+    if (e > kFirstHalfEnd && e < kAdded1) {
+        return "45+1'";
+    }
+    if (within(e, kAdded1, kAdded2)) {
+        return "45+2'";
+    }
+    if (within(e, kAdded2, kBreakStart)) {
+        return "45+3'";
+    }
+    if (within(e, kBreakStart, kSecondHalfStart)) {
+        return traducir("half-time");
+    }
+    if (e >= kSecondHalfStart && e <= kSecondHalfEnd) {
+        return minutesAndSeconds(e - kSecondHalfShift);
+    }
+    if (e > kSecondHalfEnd && e < kAdded91) {
+        return "90+1'";
+    }
+    if (within(e, kAdded91, kAdded92)) {
+        return "90+2'";
+    }
+    if (within(e, kAdded92, kNinetyEnd)) {
+        return "90+3'";
+    }
+    // From here on the match is past its ninety minutes, or not started yet (e below 0).
+    if (estado == "EXTRATIME") {
+        if (within(e, kNinetyEnd, kExtraFirstStart) ||
+            within(e, kExtraBreakStart, kExtraSecondStart)) {
+            return traducir("half-time");
+        }
+        if (within(e, kExtraFirstStart, kExtraBreakStart)) {
+            return minutesAndSeconds(e - kExtraFirstShift);
+        }
+        if (within(e, kExtraSecondStart, kExtraSecondEnd)) {
+            return minutesAndSeconds(e - kExtraSecondShift);
+        }
+        return traducir("En Vivo");
+    }
+    if (estado == "PENALTIES") {
+        return traducir("Penalties");
+    }
+    return traducir("En Vivo");
+}
+
+std::optional<std::int64_t> inicioPartido(const feed::Partido& partido) {
+    const std::string_view fecha = partido.fecha;
+    const std::string_view hora = partido.hora;
+    if (fecha.size() != 10 || fecha[4] != '-' || fecha[7] != '-' || hora.size() != 8 ||
+        hora[2] != ':' || hora[5] != ':') {
+        return std::nullopt;
+    }
+    const auto year = digits(fecha, 0, 4);
+    const auto month = digits(fecha, 5, 2);
+    const auto day = digits(fecha, 8, 2);
+    const auto hour = digits(hora, 0, 2);
+    const auto minute = digits(hora, 3, 2);
+    const auto second = digits(hora, 6, 2);
+    if (!year || !month || !day || !hour || !minute || !second) {
+        return std::nullopt;
+    }
+    std::tm local{};
+    local.tm_year = *year - 1900;
+    local.tm_mon = *month - 1;
+    local.tm_mday = *day;
+    local.tm_hour = *hour;
+    local.tm_min = *minute;
+    local.tm_sec = *second;
+    // Whether summer time is in force at that moment is for the time-zone rules to say.
+    local.tm_isdst = -1;
+    const std::time_t instant = std::mktime(&local);
+    if (instant == static_cast<std::time_t>(-1)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(instant);
+}
+
+RelojPartido::RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor,
+                           std::string idioma)
+    : runtime_(runtime), traductor_(traductor), idioma_(std::move(idioma)) {}
+
+platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
+                                             const std::shared_ptr<platform::TextNode>& etiqueta) {
+    // Only the three fields a tick reads; the record itself may go with the next download.
+    feed::Partido visto;
+    visto.fecha = partido.fecha;
+    visto.hora = partido.hora;
+    visto.estado = partido.estado;
+    if (!inicioPartido(visto)) {
+        platform::logLine("Hora de inicio no valida: " + visto.fecha + " " + visto.hora);
+    }
+    std::weak_ptr<platform::TextNode> weak = etiqueta;
+    // The tick carries its own copy of the clock, so it depends on nothing the list owns.
+    return runtime_.addTimer(
+        kTickMs,
+        [reloj = *this, visto = std::move(visto), weak] {
+            if (auto label = weak.lock()) {
+                reloj.updateTime(visto, *label);
+            }
+        },
+        0, weak);
+}
+
+void RelojPartido::updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const {
+    const auto traducir = [this](std::string_view text) {
+        return traductor_.traducir(idioma_, text);
+    };
+    const auto inicio = inicioPartido(partido);
+    // A kick-off that cannot be read is shown like one still to come.
+    const std::int64_t elapsed = inicio ? runtime_.wallClockSeconds() - *inicio : -1;
+    etiqueta.setText(textoReloj(elapsed, partido.estado, traducir));
+}
+
+} // namespace velmora::matches

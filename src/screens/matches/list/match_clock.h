@@ -1,0 +1,51 @@
+#pragma once
+
+#include "feed/records.h"
+#include "i18n/traductor.h"
+#include "platform/display/node.h"
+#include "platform/runtime/runtime.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::matches {
+
+// The text a live clock shows `elapsed` seconds after the kick-off of a match in `estado`.
+// `traducir` turns the three translated words ("half-time", "En Vivo", "Penalties") into the
+// list's language. Each window includes its lower second and excludes its upper one, so no
+// second of the match falls between two windows.
+std::string textoReloj(std::int64_t elapsed, std::string_view estado,
+                       const std::function<std::string(std::string_view)>& traducir);
+
+// The kick-off of a match as epoch seconds: its local `fecha` and `hora` read under the device's
+// time-zone rules. None when either text is not a date or time of the fixed-width form.
+std::optional<std::int64_t> inicioPartido(const feed::Partido& partido);
+
+// The running clocks of the match list (`restarFechas`, `updateTime`). A clock keeps nothing
+// between ticks; each tick works its text out afresh from the record it was started with.
+class RelojPartido {
+public:
+    // How often a clock is rewritten; its first tick comes one period after the start.
+    static constexpr int kTickMs = 1000;
+
+    RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor, std::string idioma);
+
+    // Starts the clock of `partido` in `etiqueta`. The timer belongs to the label: when the
+    // label is gone the timer ends with it, and no tick ever writes into a dropped label.
+    platform::TimerId restarFechas(const feed::Partido& partido,
+                                   const std::shared_ptr<platform::TextNode>& etiqueta);
+
+    // One tick: the clock's text for now, written into the label.
+    void updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const;
+
+private:
+    platform::Runtime& runtime_;
+    const i18n::Traductor& traductor_;
+    std::string idioma_;
+};
+
+} // namespace velmora::matches

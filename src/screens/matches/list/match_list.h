@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/shell.h"
+#include "app/ui.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+#include "screens/matches/list/match_clock.h"
+#include "screens/matches/list/match_list_state.h"
+#include "screens/screen_context.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::matches {
+
+// The scene "Partidos": the fixtures of both competitions day by day and stage by stage, one row
+// per match, with running clocks for matches in play. It holds no football data of its own and
+// is built afresh from the feed's lists every time it is created.
+class Partidos : public platform::Scene, public app::Listening {
+public:
+    static constexpr const char* kSceneName = "Partidos";
+    // Where the list starts below the top of the canvas, under the top bar and the tab bar.
+    static constexpr double kTopeLista = 200;
+    // How far below the list's top edge the opening scroll puts the first match of today on.
+    static constexpr double kPosicionApertura = 182;
+
+    Partidos(screens::ScreenContext& context, EstadoPartidos& estado);
+    ~Partidos() override;
+
+    void create(platform::Group& view) override;
+    void show(platform::Group& view, platform::ScenePhase phase) override;
+    void hide(platform::Group& view, platform::ScenePhase phase) override;
+    void destroy(platform::Group& view) override;
+
+    void removeListeners() override;
+    void addListeners() override;
+
+    void graficarDatos(platform::Group& view);
+
+    // The list as drawn, for the screens' own checks.
+    platform::ScrollView* scrollView() const { return scrollView_main_.get(); }
+    std::size_t relojesActivos() const { return relojes_.size(); }
+
+private:
+    // Off while another screen covers the list: the scroll view locked, rows and button deaf.
+    void escuchar(bool on);
+    void restarFechas(const feed::Partido& partido, int indice);
+    void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& fila);
+    static void actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado);
+
+    screens::ScreenContext& context_;
+    EstadoPartidos& estado_;
+    // Outlives every scene; the clocks' timers are cancelled through it when the list goes.
+    platform::Runtime& runtime_;
+    std::string idioma_;
+    std::optional<RelojPartido> reloj_;
+
+    std::shared_ptr<platform::ScrollView> scrollView_main_;
+    std::shared_ptr<app::UiButton> btn_cargar_mas_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> filas_;
+    std::map<int, std::shared_ptr<platform::TextNode>> relojes_;
+    std::vector<platform::TimerId> timers_;
+};
+
+} // namespace velmora::matches

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "feed/records.h"
+#include "platform/platform.h"
+#include "platform/widgets/widget_button.h"
+
+#include <QPointF>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velmora::matches {
+
+// What every piece of the match list is drawn with: the platform, the visible corners and the
+// list's translator.
+struct LienzoLista {
+    platform::Platform& platform;
+    QPointF topLeft;
+    QPointF bottomRight;
+    std::function<std::string(std::string_view)> traducir;
+};
+
+inline constexpr double kAltoFila = 100;
+// Below a row's centre line: the point the opening scroll lines up.
+inline constexpr double kAnclaFila = 35;
+
+// A drawn match row: its touch button and, for a match in play without a message, the clock
+// label (text "--" until the clock's first tick).
+struct FilaPartido {
+    std::shared_ptr<platform::WidgetButton> boton;
+    std::shared_ptr<platform::TextNode> reloj;
+};
+
+// The row of `partido` (match index `indice`) with its top edge at `top` of `content`.
+// `abrirPartido` hears every phase of the row's touches.
+FilaPartido dibujarFila(const LienzoLista& lienzo, platform::Group& content, double top,
+                        const feed::Partido& partido, int indice,
+                        platform::ButtonHandler abrirPartido);
+
+// A day's header band with its date text; returns its height.
+double dibujarCabeceraDia(const LienzoLista& lienzo, platform::Group& content, double top,
+                          const std::string& texto);
+
+// A stage's header band with the competition logo and the translated stage; returns its height.
+double dibujarCabeceraFase(const LienzoLista& lienzo, platform::Group& content, double top,
+                           const std::string& stage);
+
+} // namespace velmora::matches

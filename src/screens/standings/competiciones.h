@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace velmora::standings {
+
+// One competition whose standings the picker offers.
+struct Competicion {
+    std::string_view nombre; // shown as it stands and handed to the standings screen as its title
+    std::string_view pais;   // logo key: "images/leagues/" + pais + ".png"
+    std::string_view modulo; // the standings screen that opens
+    // Base name, without ".png", of the bracket picture in the documents directory.
+    std::optional<std::string_view> imagen;
+};
+
+// The picker's scene, which the standings screens give the touches back to.
+inline constexpr std::string_view kEscenaTabla = "Tabla";
+inline constexpr std::string_view kTablaInglaterra = "TablaInglaterra";
+inline constexpr std::string_view kTablaChampions = "TablaChampions";
+
+// The rows of the picker, in drawing order; a row's identifier is its 1-based position.
+inline constexpr std::array<Competicion, 2> competiciones{{
+    {"Premier League", "inglaterra", kTablaInglaterra, std::nullopt},
+    {"Champions League", "europa", kTablaChampions, "img_ulvenor"},
+}};
+
+} // namespace velmora::standings

@@ -1,0 +1,21 @@
+#include "screens/standings/contenido_tabla.h"
+
+#include <algorithm>
+
+namespace velmora::standings {
+
+std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& d, platform::Group& tab,
+                                                    double arriba, bool bounce) {
+    platform::ScrollViewOptions options;
+    options.top = arriba;
+    options.height = std::max(0.0, d.bottomRight.y() - arriba);
+    options.bounce = bounce;
+    return platform::ScrollView::create(d.platform.widgets(), &tab, options);
+}
+
+void avisoLista(const Dibujo& d, platform::ScrollView& lista, std::string texto) {
+    d.texto(&lista.content(), std::move(texto), platform::Canvas::kWidth / 2, 60,
+            {kFuente, 26, 500, platform::TextAlign::Center, color(style::kWhite)});
+}
+
+} // namespace velmora::standings

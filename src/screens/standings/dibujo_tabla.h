@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/app.h"
+#include "app/style/palette.h"
+#include "i18n/traductor.h"
+#include "platform/platform.h"
+
+#include <QPointF>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace velmora::standings {
+
+inline platform::Color color(style::Colour c, float alpha = 1.f) {
+    return {c.r, c.g, c.b, alpha};
+}
+
+inline constexpr const char* kFuente = "Helvetica";
+inline constexpr const char* kFuenteNegrita = "Helvetica-Bold";
+
+// What the builders of the standings screens draw with: the display, the language of this
+// build and the corners of the visible area, read once when the screen is built.
+struct Dibujo {
+    platform::Platform& platform;
+    const i18n::Traductor& traductor;
+    std::string idioma;
+    QPointF topLeft;
+    QPointF bottomRight;
+
+    // The app's display, its language now and the visible corners now.
+    static Dibujo de(app::App& app);
+
+    std::string traducir(std::string_view texto) const;
+
+    // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
+    std::shared_ptr<platform::TextNode> texto(platform::Group* parent, std::string contenido,
+                                              double x, double y, platform::TextStyle estilo,
+                                              double anchorX = 0.5) const;
+    // The style with its font made smaller, when need be, so that the widest word of `contenido`
+    // fits the wrapping width: a long club name then wraps between words instead of being cut.
+    platform::TextStyle palabrasCaben(const std::string& contenido,
+                                      platform::TextStyle estilo) const;
+    // A resources picture centred on (x, y), or none when it cannot be loaded.
+    std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
+                                                double x, double y) const;
+    // The club's picture drawn lado × lado centred on (x, y); the no-shield picture stands in.
+    void escudo(platform::Group* parent, std::string_view equipo, double x, double y,
+                double lado) const;
+    // An invisible block that only lengthens a scroll view's content.
+    void bloqueTransparente(platform::Group* parent, double centroY, double alto) const;
+
+    // The height of a resources picture, or `sinImagen` when it cannot be loaded.
+    double altoImagen(const std::string& file, double sinImagen) const;
+
+    double anchoVisible() const { return bottomRight.x() - topLeft.x(); }
+    // The column every table measures from: the canvas centre minus a third of its width.
+    static double columnaBase();
+};
+
+} // namespace velmora::standings

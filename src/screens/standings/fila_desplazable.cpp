@@ -1,0 +1,36 @@
+#include "screens/standings/fila_desplazable.h"
+
+#include <cmath>
+
+namespace velmora::standings {
+
+std::shared_ptr<platform::WidgetButton>
+crearFilaDesplazable(platform::WidgetContext widgets,
+                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable fila) {
+    std::weak_ptr<platform::ScrollView> weak = lista;
+    platform::WidgetButtonOptions options;
+    options.id = fila.id;
+    options.defaultFile = fila.imagen;
+    options.overFile = fila.imagenPulsada;
+    options.x = platform::Canvas::kWidth / 2;
+    options.y = fila.centroY;
+    options.width = platform::Canvas::kWidth;
+    options.onTouch = [weak](const platform::TouchEvent& event, platform::WidgetButton&) {
+        if (event.phase != platform::TouchPhase::Moved ||
+            std::abs(event.pos.y() - event.start.y()) <= platform::ScrollView::kTouchSlop) {
+            return;
+        }
+        if (auto view = weak.lock()) {
+            view->takeFocus(event);
+        }
+    };
+    options.onRelease = [alSoltar = std::move(fila.alSoltar)](const platform::TouchEvent&,
+                                                              platform::WidgetButton& button) {
+        if (alSoltar) {
+            alSoltar(button.id());
+        }
+    };
+    return platform::WidgetButton::create(widgets, &lista->content(), std::move(options));
+}
+
+} // namespace velmora::standings

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora::standings {
+
+struct FilaDesplazable {
+    std::string id;
+    std::string imagen;        // resting picture
+    std::string imagenPulsada; // pressed picture
+    double centroY;            // in the scroll content
+    // The finger was lifted on the row without having moved it along the list.
+    std::function<void(const std::string& id)> alSoltar;
+};
+
+// A full-width row button in a vertical scroll view: a finger that moves more than the touch
+// slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
+std::shared_ptr<platform::WidgetButton>
+crearFilaDesplazable(platform::WidgetContext widgets,
+                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable fila);
+
+} // namespace velmora::standings

@@ -1,0 +1,43 @@
+#include "screens/standings/filtro_equipo.h"
+
+#include "app/text/ascii_case.h"
+#include "app/text/replace_all.h"
+
+namespace velmora::standings {
+namespace {
+
+std::string resultado(const feed::Partido& partido) {
+    if (!partido.resul_local || !partido.resul_visit) {
+        return {};
+    }
+    return std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
+}
+
+screens::PartidoEquipo partidoEquipo(const feed::Partido& partido) {
+    return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
+            partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5)};
+}
+
+} // namespace
+
+std::string nombreComoTabla(std::string_view equipo) {
+    std::string nombre(equipo);
+    text::replaceAll(nombre, "Ú", "ú");
+    return text::toLowerAscii(nombre);
+}
+
+std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
+                                                      const std::vector<feed::Partido>& partidos,
+                                                      std::string_view etiqueta) {
+    std::vector<screens::PartidoEquipo> lista;
+    for (const feed::Partido& partido : partidos) {
+        const bool juega = nombreComoTabla(partido.eq_local) == club ||
+                           nombreComoTabla(partido.eq_visitante) == club;
+        if (juega && partido.fase.find(etiqueta) != std::string::npos) {
+            lista.push_back(partidoEquipo(partido));
+        }
+    }
+    return lista;
+}
+
+} // namespace velmora::standings

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "feed/records.h"
+#include "screens/standings/partido_equipo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::standings {
+
+// A match record's team name as a standings row holds it: "Ú" back to "ú", then A-Z lower-cased.
+std::string nombreComoTabla(std::string_view equipo);
+
+// The club's fixtures of one competition, in match-list order: the matches where `club` (as its
+// standings row holds it) plays at home or away and whose stage contains `etiqueta`.
+std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
+                                                      const std::vector<feed::Partido>& partidos,
+                                                      std::string_view etiqueta);
+
+} // namespace velmora::standings

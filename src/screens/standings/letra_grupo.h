@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora::standings {
+
+// The letter of the group at 0-based `indice` in feed order: "A" to "Z", then "AA", "AB", … so
+// that a draw of any size keeps every group told apart.
+std::string letraGrupo(std::size_t indice);
+
+} // namespace velmora::standings

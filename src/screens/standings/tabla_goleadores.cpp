@@ -1,0 +1,58 @@
+#include "app/text/first_to_upper.h"
+#include "screens/standings/contenido_tabla.h"
+#include "screens/standings/fila_desplazable.h"
+
+namespace velmora::standings {
+namespace {
+
+constexpr const char* kFila = "images/fondo_partido_xs.png";
+constexpr const char* kFilaPulsada = "images/fondo_partido_xs_over.png";
+constexpr double kEscudo = 40;
+
+} // namespace
+
+FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
+                           const std::vector<feed::Goleador>& goleadores, double arriba,
+                           AlSoltarFila alSoltar) {
+    const std::string barra = "images/fondo_header.png";
+    const double altoBarra = d.altoImagen(barra, 50);
+    const double y = arriba + altoBarra / 2;
+    d.imagen(&tab, barra, platform::Canvas::kWidth / 2, y);
+    auto jugador = d.texto(&tab, d.traducir("JUGADOR"), Dibujo::columnaBase() + 60, y,
+                           {kFuente, 20, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
+    const double columnaGoles =
+        platform::Canvas::kWidth / 2 + platform::Canvas::kWidth / 3 - jugador->width() / 2;
+    d.texto(&tab, d.traducir("GOLES"), columnaGoles, y,
+            {kFuenteNegrita, 20, 0, platform::TextAlign::Left, color(style::kHeaderLighter)});
+
+    FilasTabla out;
+    out.lista = listaVertical(d, tab, arriba + altoBarra, false);
+    if (goleadores.empty() || goleadores.front().jugador.empty()) {
+        avisoLista(d, *out.lista, d.traducir(kAvisoSinGoleadores));
+        return out;
+    }
+    platform::Group* g = &out.lista->content();
+    const double altoFila = d.altoImagen(kFila, 60);
+    const double escudo = Dibujo::columnaBase() + 10;
+    const double texto = escudo + 55;
+    for (std::size_t i = 0; i < goleadores.size(); ++i) {
+        const feed::Goleador& goleador = goleadores[i];
+        const std::string posicion = std::to_string(i + 1);
+        // The first row's top edge sits one unit above the top of the list.
+        const double centro = -1 + (i + 0.5) * altoFila;
+        out.filas.push_back(crearFilaDesplazable(
+            d.platform.widgets(), out.lista, {posicion, kFila, kFilaPulsada, centro, alSoltar}));
+        d.escudo(g, goleador.equipo, escudo, centro, kEscudo);
+        d.texto(g, posicion + ". " + goleador.jugador, texto, centro - altoFila / 4 + 4,
+                {kFuente, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
+        d.texto(g, text::firstToUpperLeadingLetter(goleador.equipo), texto,
+                centro + altoFila / 4 - 2,
+                {kFuente, 21, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
+        d.texto(g, std::to_string(goleador.cantidad_goles), columnaGoles, centro,
+                {kFuenteNegrita, 25, 250, platform::TextAlign::Center, color(style::kWhite)});
+    }
+    d.bloqueTransparente(g, goleadores.size() * altoFila + 50, 100);
+    return out;
+}
+
+} // namespace velmora::standings

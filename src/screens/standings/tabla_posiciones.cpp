@@ -1,0 +1,278 @@
+#include "screens/standings/tabla_posiciones.h"
+
+#include "app/text/display_names.h"
+#include "platform/log/console_log.h"
+#include "screens/standings/competiciones.h"
+#include "screens/standings/filtro_equipo.h"
+
+#include <cmath>
+
+namespace velmora::standings {
+namespace {
+
+constexpr double kAltoBarraSuperior = 125;
+constexpr double kAltoTira = 84;
+// The tab buttons are one unit taller than their strip; the tabs' contents begin below them.
+constexpr double kAltoTab = 85;
+constexpr int kEntradaMs = 700;
+constexpr int kSalidaMs = 500;
+
+} // namespace
+
+TablaPosiciones::TablaPosiciones(screens::ScreenContext& ctx, VarianteTabla variante)
+    : ctx_(ctx), variante_(std::move(variante)) {}
+
+double TablaPosiciones::barraAbajo() const {
+    return dibujo_->topLeft.y() + kAltoBarraSuperior;
+}
+
+void TablaPosiciones::crearTabla(const std::string& nombre,
+                                 const std::optional<std::string>& imagen) {
+    if (abierta()) {
+        platform::logLine(variante_.modulo + " is already open");
+        return;
+    }
+    app::App& app = ctx_.app;
+    dibujo_.emplace(Dibujo::de(app));
+    if (app.shell().publicidad) {
+        app.shell().publicidad->crearBanner();
+    }
+    platform::Display& display = app.platform().display();
+    mainGroup_ = display.newGroup(&display.root());
+    mainGroup_->setName(variante_.modulo);
+    crearMarco(nombre);
+    crearPestanas();
+    crearContenidos(imagen);
+    removeListeners();
+    mostrarTabla(1);
+
+    mainGroup_->setX(platform::Canvas::kWidth);
+    app.platform().runtime().tween(
+        mainGroup_, {.to = {.x = 0}, .timeMs = kEntradaMs, .easing = QEasingCurve::OutBounce});
+}
+
+void TablaPosiciones::crearMarco(const std::string& nombre) {
+    const Dibujo& d = *dibujo_;
+    if (auto fondo = d.imagen(mainGroup_.get(), "images/background.jpg",
+                              platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2)) {
+        // Touches that miss every control stop here instead of reaching the picker beneath.
+        fondo->setTouchHandler([](const platform::TouchEvent&) { return true; });
+    }
+    if (auto barra = d.imagen(mainGroup_.get(), "images/navbar.png", platform::Canvas::kWidth / 2,
+                              d.topLeft.y() + kAltoBarraSuperior / 2)) {
+        barra->setSize(platform::Canvas::kWidth, kAltoBarraSuperior);
+    }
+    platform::WidgetButtonOptions options;
+    options.id = "volver";
+    options.defaultFile = "images/btn_volver_white.png";
+    options.overFile = "images/btn_volver_white_over.png";
+    options.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
+        cerrarPlantilla();
+    };
+    volver_ = platform::WidgetButton::create(d.platform.widgets(), mainGroup_.get(), options);
+    const QRectF bounds = volver_->group().localBounds();
+    volver_->group().setPosition(d.topLeft.x() + bounds.width() / 2,
+                                 barraAbajo() - bounds.height() / 2);
+    d.texto(mainGroup_.get(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
+            volver_->group().y(),
+            {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
+}
+
+void TablaPosiciones::crearPestanas() {
+    const Dibujo& d = *dibujo_;
+    platform::ScrollViewOptions options;
+    options.left = d.topLeft.x();
+    options.top = barraAbajo();
+    options.width = d.anchoVisible();
+    options.height = kAltoTira;
+    options.direction = platform::ScrollDirection::Horizontal;
+    options.bounce = false;
+    options.background = color(style::kBarSlate);
+    tira_ = platform::ScrollView::create(d.platform.widgets(), mainGroup_.get(), options);
+
+    const double ancho = d.anchoVisible() / variante_.pestanas.size();
+    for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
+        platform::WidgetButtonOptions tab;
+        tab.id = std::to_string(i + 1);
+        tab.defaultFile = "images/tab.png";
+        tab.overFile = "images/tab_over.png";
+        tab.x = (i + 0.5) * ancho;
+        tab.y = kAltoTab / 2;
+        tab.width = ancho;
+        tab.height = kAltoTab;
+        tab.onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton&) {
+            cambiarTab(event);
+        };
+        tab.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton& button) {
+            mostrarTabla(std::stoi(button.id()));
+        };
+        tabs_.push_back(
+            platform::WidgetButton::create(d.platform.widgets(), &tira_->content(), tab));
+    }
+    barra_indicadora_ =
+        d.imagen(&tira_->content(), "images/tab_barra_over.png", ancho / 2, kAltoTab / 2);
+    if (barra_indicadora_) {
+        barra_indicadora_->setSize(ancho, barra_indicadora_->height());
+    }
+    for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
+        etiquetas_.push_back(
+            d.texto(&tira_->content(), d.traducir(variante_.pestanas[i].clave), (i + 0.5) * ancho,
+                    kAltoTab / 2,
+                    {kFuente, 21, 163, platform::TextAlign::Center, color(style::kLightGrey)}));
+    }
+}
+
+platform::Group& TablaPosiciones::crearGrupo(int n) {
+    auto group = dibujo_->platform.display().newGroup(mainGroup_.get());
+    group->setName(variante_.modulo + " tab " + std::to_string(n));
+    tablaGroup_[n] = group;
+    return *group;
+}
+
+void TablaPosiciones::crearContenidos(const std::optional<std::string>& imagen) {
+    const Dibujo& d = *dibujo_;
+    const double arriba = barraAbajo() + kAltoTab;
+    for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        platform::Group& tab = crearGrupo(n);
+        switch (variante_.pestanas[i].contenido) {
+        case ContenidoPestana::Posiciones:
+            general_ =
+                crearTablaGeneral(d, tab, variante_, variante_.posiciones(ctx_.feed), arriba,
+                                  [this](const std::string& club) { abrirDetalleEquipo(club); });
+            break;
+        case ContenidoPestana::Llaves:
+            if (imagen) {
+                llaves_ = copaFinales(d, tab, *imagen, arriba);
+            }
+            break;
+        case ContenidoPestana::Goleadores:
+            goleadores_ =
+                tablaGoleadores(d, tab, variante_.goleadores(ctx_.feed), arriba,
+                                [this](const std::string& posicion) { abrirGoleador(posicion); });
+            break;
+        }
+    }
+}
+
+void TablaPosiciones::mostrarTabla(int n) {
+    if (!abierta()) {
+        return;
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const bool actual = static_cast<int>(i) + 1 == n;
+        tabs_[i]->setEnabled(!actual);
+        etiquetas_[i]->setColor(color(actual ? style::kTabGreen : style::kLightGrey));
+        if (actual && barra_indicadora_) {
+            barra_indicadora_->setX(tabs_[i]->group().x());
+        }
+        tablaGroup_.at(static_cast<int>(i) + 1)->setAlpha(actual ? 1 : 0);
+    }
+}
+
+void TablaPosiciones::cambiarTab(const platform::TouchEvent& event) {
+    if (event.phase == platform::TouchPhase::Moved &&
+        std::abs(event.pos.x() - event.start.x()) > platform::ScrollView::kTouchSlop) {
+        tira_->takeFocus(event);
+    }
+}
+
+void TablaPosiciones::removeListeners() {
+    for (auto& tab : tabs_) {
+        tab->setEnabled(false);
+    }
+}
+
+void TablaPosiciones::escuchar(FilasTabla& filas, bool activas) {
+    volver_->setEnabled(activas);
+    if (filas.lista) {
+        filas.lista->setLocked(!activas);
+    }
+    for (auto& fila : filas.filas) {
+        fila->setEnabled(activas);
+    }
+}
+
+void TablaPosiciones::removeListenersTabla() {
+    escuchar(general_, false);
+}
+
+void TablaPosiciones::removeListenersGoleadores() {
+    escuchar(goleadores_, false);
+}
+
+void TablaPosiciones::addListenersTabla(int tab) {
+    volverDeDetalle(general_, tab);
+}
+
+void TablaPosiciones::addListenersGoleadores(int tab) {
+    volverDeDetalle(goleadores_, tab);
+}
+
+void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
+    if (!abierta()) {
+        return;
+    }
+    escuchar(filas, true);
+    mostrarTabla(tab);
+}
+
+void TablaPosiciones::abrirDetalleEquipo(const std::string& club) {
+    if (!ctx_.crearDetallesEquipo) {
+        platform::logLine("No team detail to open for " + club);
+        return;
+    }
+    removeListeners();
+    removeListenersTabla();
+    auto partidos =
+        partidosDelEquipo(club, ctx_.feed.retornarPartidos().partido, variante_.etiquetaFiltro);
+    const int tab = variante_.tabDe(ContenidoPestana::Posiciones);
+    ctx_.crearDetallesEquipo(club, partidos, [this, tab] { addListenersTabla(tab); });
+}
+
+void TablaPosiciones::abrirGoleador(const std::string& posicion) {
+    if (!ctx_.crearGoleador) {
+        platform::logLine("No scorer card to open for scorer " + posicion);
+        return;
+    }
+    removeListeners();
+    removeListenersGoleadores();
+    if (ctx_.app.shell().publicidad) {
+        ctx_.app.shell().publicidad->cancelarAds();
+    }
+    const int tab = variante_.tabDe(ContenidoPestana::Goleadores);
+    ctx_.crearGoleador(std::stoi(posicion), variante_.goleadores(ctx_.feed),
+                       [this, tab] { addListenersGoleadores(tab); });
+}
+
+void TablaPosiciones::cerrarPlantilla() {
+    volver_->setEnabled(false);
+    ctx_.app.platform().runtime().tween(
+        mainGroup_, {.to = {.x = mainGroup_->x() + platform::Canvas::kWidth, .alpha = 0},
+                     .timeMs = kSalidaMs,
+                     .easing = QEasingCurve::OutExpo,
+                     .onComplete = [this] { destroyInterface(); }});
+}
+
+void TablaPosiciones::destroyInterface() {
+    mainGroup_->removeFromParent();
+    mainGroup_.reset();
+    tablaGroup_.clear();
+    volver_.reset();
+    tira_.reset();
+    tabs_.clear();
+    etiquetas_.clear();
+    barra_indicadora_.reset();
+    general_ = {};
+    goleadores_ = {};
+    llaves_.reset();
+    dibujo_.reset();
+
+    app::App& app = ctx_.app;
+    app::giveTouchesBack(app.platform().scenes(), app.shell(), std::string(kEscenaTabla));
+    if (app.shell().publicidad) {
+        app.shell().publicidad->crearBanner();
+    }
+}
+
+} // namespace velmora::standings

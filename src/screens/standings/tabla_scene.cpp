@@ -1,0 +1,120 @@
+#include "screens/standings/tabla_scene.h"
+
+#include "platform/log/console_log.h"
+#include "screens/standings/competiciones.h"
+#include "screens/standings/contenido_tabla.h"
+#include "screens/standings/dibujo_tabla.h"
+#include "screens/standings/fila_desplazable.h"
+
+namespace velmora::standings {
+namespace {
+
+// The tab bar's bottom edge when there is no tab bar to ask.
+constexpr double kBordeTabs = 209;
+constexpr double kEscalaLogo = 0.36;
+// The logos sit this far inside the row's visible left end.
+constexpr double kMargenLogo = 10;
+constexpr const char* kFila = "images/fondo_partido.png";
+
+} // namespace
+
+Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas) : ctx_(ctx), tablas_(tablas) {}
+
+void Tabla::create(platform::Group& view) {
+    app::App& app = ctx_.app;
+    const Dibujo d = Dibujo::de(app);
+    const double borde = app.shell().tabs ? app.shell().tabs->getHeight() : kBordeTabs;
+    const std::string barra = "images/fondo_header.png";
+    const double altoBarra = d.altoImagen(barra, 50);
+    const double centroBarra = borde + altoBarra / 2;
+    d.imagen(&view, barra, platform::Canvas::kWidth / 2, centroBarra);
+    d.texto(&view, d.traducir("Elige un torneo para ver la tabla de posiciones:"),
+            platform::Canvas::kWidth / 2, centroBarra,
+            {kFuente, 22, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
+
+    scrollView_ = listaVertical(d, view, borde + altoBarra, true);
+    const double paso = d.altoImagen(kFila, 60);
+    for (std::size_t i = 0; i < competiciones.size(); ++i) {
+        const Competicion& competicion = competiciones[i];
+        const double centro = (i + 0.5) * paso;
+        botones_.push_back(crearFilaDesplazable(
+            app.platform().widgets(), scrollView_,
+            {std::to_string(i + 1), kFila, "images/fondo_partido_over.png", centro,
+             [this](const std::string& id) { abrirDetalleTabla(id); }}));
+        const std::string logo = "images/leagues/" + std::string(competicion.pais) + ".png";
+        double centroLogo = d.topLeft.x() + kMargenLogo;
+        if (auto imagen = d.imagen(&scrollView_->content(), logo, 0, centro)) {
+            imagen->setScale(kEscalaLogo, kEscalaLogo);
+            centroLogo += imagen->width() * kEscalaLogo / 2;
+            imagen->setX(centroLogo);
+        }
+        d.texto(&scrollView_->content(), std::string(competicion.nombre), centroLogo + 35, centro,
+                {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
+    }
+    d.bloqueTransparente(&scrollView_->content(), 200, 95);
+}
+
+void Tabla::show(platform::Group&, platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) {
+        return;
+    }
+    app::Shell& shell = ctx_.app.shell();
+    if (shell.publicidad) {
+        shell.publicidad->cancelarAds();
+        shell.publicidad->crearBanner();
+        shell.publicidad->cargarAds();
+    }
+    if (shell.tabs) {
+        shell.tabs->removerListenerTab(std::string(kEscenaTabla));
+    }
+}
+
+void Tabla::hide(platform::Group&, platform::ScenePhase phase) {
+    if (phase == platform::ScenePhase::Did) {
+        platform::logLine("Tabla: hide");
+    }
+}
+
+void Tabla::destroy(platform::Group&) {
+    platform::logLine("Tabla: destroy");
+}
+
+void Tabla::removeListeners() {
+    if (scrollView_) {
+        scrollView_->setLocked(true);
+    }
+    for (auto& boton : botones_) {
+        boton->setEnabled(false);
+    }
+}
+
+void Tabla::addListeners() {
+    if (scrollView_) {
+        scrollView_->setLocked(false);
+    }
+    for (auto& boton : botones_) {
+        boton->setEnabled(true);
+    }
+}
+
+void Tabla::abrirDetalleTabla(const std::string& id) {
+    const Competicion& competicion = competiciones.at(std::stoul(id) - 1);
+    TablaPosiciones* tabla = tablas_.porNombre(competicion.modulo);
+    if (!tabla) {
+        platform::logLine("No standings screen " + std::string(competicion.modulo));
+        return;
+    }
+    app::App& app = ctx_.app;
+    app::takeTouches(app.platform().scenes(), app.shell());
+    if (app.shell().publicidad) {
+        app.shell().publicidad->cancelarAds();
+    }
+    if (competicion.modulo == kTablaInglaterra) {
+        tabla->crearTabla(std::string(competicion.nombre));
+    } else {
+        tabla->crearTabla(std::string(competicion.nombre),
+                          std::string(competicion.imagen.value_or("")));
+    }
+}
+
+} // namespace velmora::standings

@@ -1,0 +1,209 @@
+#include "matches/match_list_support.h"
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+namespace velmora::matchtest {
+namespace {
+
+constexpr std::time_t kNow = 1544560260; // 2018-12-11T20:31:00Z
+
+std::string formatted(const std::string& fecha) {
+    std::tm day{};
+    day.tm_year = std::stoi(fecha.substr(0, 4)) - 1900;
+    day.tm_mon = std::stoi(fecha.substr(5, 2)) - 1;
+    day.tm_mday = std::stoi(fecha.substr(8, 2));
+    day.tm_hour = 12;
+    const std::time_t t = timegm(&day);
+    std::tm normalised{};
+    gmtime_r(&t, &normalised);
+    char buffer[64];
+    std::strftime(buffer, sizeof buffer, "%A %d, %B %Y", &normalised);
+    return buffer;
+}
+
+const platform::Group* findGroup(const platform::Group& group, const std::string& name) {
+    for (const auto& child : group.children()) {
+        if (child->kind() != platform::NodeKind::Group) {
+            continue;
+        }
+        const auto& inner = static_cast<const platform::Group&>(*child);
+        if (inner.name() == name) {
+            return &inner;
+        }
+        if (const auto* found = findGroup(inner, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void eachLeaf(const platform::Group& group, const std::function<void(const platform::Node&)>& f) {
+    for (const auto& child : group.children()) {
+        if (child->kind() == platform::NodeKind::Group) {
+            eachLeaf(static_cast<const platform::Group&>(*child), f);
+        } else if (child->visible()) {
+            f(*child);
+        }
+    }
+}
+
+} // namespace
+
+feed::Partido partido(const Fila& fila) {
+    feed::Partido p;
+    p.fecha = fila.fecha;
+    p.hora = fila.hora;
+    p.estado = fila.estado;
+    p.eq_local = fila.local;
+    p.eq_visitante = fila.visitante;
+    p.resul_local = fila.goles_local;
+    p.resul_visit = fila.goles_visita;
+    p.mensaje = fila.mensaje;
+    p.siguiente_ronda = fila.siguiente_ronda;
+    p.fase = fila.fase;
+    return p;
+}
+
+void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas) {
+    auto [dias, partidos] = feed.retornarPartidos();
+    for (const Fila& fila : filas) {
+        partidos.push_back(partido(fila));
+        auto dia = std::find_if(dias.begin(), dias.end(),
+                                [&](const feed::DiaPartidos& d) { return d.fecha == fila.fecha; });
+        if (dia == dias.end()) {
+            dias.push_back({fila.fecha, formatted(fila.fecha), {}});
+            dia = dias.end() - 1;
+        }
+        if (std::none_of(dia->fase.begin(), dia->fase.end(),
+                         [&](const feed::FaseDia& f) { return f.stage == fila.fase; })) {
+            dia->fase.push_back({fila.fase});
+        }
+    }
+    std::stable_sort(partidos.begin(), partidos.end(), [](const auto& a, const auto& b) {
+        return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
+    });
+    std::stable_sort(dias.begin(), dias.end(),
+                     [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
+}
+
+std::string diaRelativo(int days) {
+    const std::time_t t = kNow + static_cast<std::time_t>(days) * 86400;
+    std::tm day{};
+    gmtime_r(&t, &day);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &day);
+    return buffer;
+}
+
+ListaPartidos::ListaPartidos(const std::string& lang, bool conShell)
+    : harness_([&] {
+          testing::HarnessOptions options;
+          options.lang = lang;
+          return options;
+      }()) {
+    store::FileSqlite& store = harness_.app().store();
+    store.crearBD(harness_.documents());
+    store.crearTablaParametros();
+    store.insertDatosParametros(1, "insertPartidos", 1);
+    store.crearTablaIdioma();
+    store.insertDatosIdioma(1, lang);
+    if (conShell) {
+        shell_.instalar(harness_.app().shell());
+        harness_.velmora().screens().crearDetallesPartido = [this](const std::string& indice) {
+            shell_.llamadas.push_back("crearDetalles " + indice);
+            abiertos_.push_back(indice);
+        };
+    }
+}
+
+void ListaPartidos::mostrar(const std::vector<Fila>& filas) {
+    llenarLista(feed(), filas);
+    scenes().gotoScene(matches::Partidos::kSceneName);
+    harness_.advance(20);
+}
+
+matches::EstadoPartidos& ListaPartidos::estado() {
+    return harness_.velmora().estadoPartidos();
+}
+
+matches::Partidos* ListaPartidos::lista() {
+    return dynamic_cast<matches::Partidos*>(scenes().scene(matches::Partidos::kSceneName));
+}
+
+void ListaPartidos::cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f) {
+    const auto& display = harness_.platform().display();
+    platform::forEachDrawn(display.root(), display.canvas().visibleArea(), f);
+}
+
+std::vector<QRectF> ListaPartidos::textos(const std::string& text) {
+    std::vector<QRectF> found;
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Text &&
+            static_cast<const platform::TextNode&>(drawn.node).text() == text) {
+            found.push_back(drawn.bounds);
+        }
+    });
+    return found;
+}
+
+std::optional<QRectF> ListaPartidos::objeto(const std::string& name) {
+    std::optional<QRectF> found;
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        const platform::Node* parent = drawn.node.parent();
+        if (drawn.node.name() == name || (parent && parent->name() == name)) {
+            found = found ? found->united(drawn.bounds) : drawn.bounds;
+        }
+    });
+    return found;
+}
+
+std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
+    std::optional<std::string> found;
+    cadaDibujado([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.name() == name && drawn.node.kind() == platform::NodeKind::Text) {
+            found = static_cast<const platform::TextNode&>(drawn.node).text();
+        }
+    });
+    return found;
+}
+
+void ListaPartidos::cadaHoja(int indice, const std::function<void(const platform::Node&)>& f) {
+    if (const auto* row =
+            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
+        eachLeaf(*row, f);
+    }
+}
+
+std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int indice) {
+    std::vector<Texto> found;
+    cadaHoja(indice, [&](const platform::Node& node) {
+        if (node.kind() == platform::NodeKind::Text) {
+            const auto& text = static_cast<const platform::TextNode&>(node);
+            found.push_back({text.text(), text.style(), text.canvasBounds()});
+        }
+    });
+    return found;
+}
+
+std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
+    std::vector<Imagen> found;
+    cadaHoja(indice, [&](const platform::Node& node) {
+        if (node.kind() == platform::NodeKind::Image) {
+            found.push_back(
+                {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
+        }
+    });
+    return found;
+}
+
+std::optional<QPointF> ListaPartidos::fila(int indice) {
+    const auto bounds = objeto("button:" + std::to_string(indice));
+    if (!bounds) {
+        return std::nullopt;
+    }
+    return bounds->center();
+}
+
+} // namespace velmora::matchtest

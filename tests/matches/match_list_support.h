@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app/shell.h"
+#include "feed/records.h"
+#include "platform/display/drawn.h"
+#include "screens/matches/list/match_list.h"
+#include "support/app_harness.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::matchtest {
+
+// One match of a fixture; the fields the list reads, the rest left empty.
+struct Fila {
+    std::string fecha;
+    std::string hora = "20:00:00";
+    std::string estado = "TIMED";
+    std::string local = "ARSENAL";
+    std::string visitante = "CHELSEA";
+    std::optional<int> goles_local = {};
+    std::optional<int> goles_visita = {};
+    std::optional<std::string> mensaje = {};
+    std::optional<int> siguiente_ronda = {};
+    std::string fase = "English Premier League | Jornada 17";
+};
+
+feed::Partido partido(const Fila& fila);
+
+// The day list and the match list as the feed builds them: matches sorted by date and time,
+// one day per date with its stages in order of first appearance.
+void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas);
+
+// The local date `days` after the harness's now (2018-12-11 20:31 UTC, tests run at TZ=UTC).
+std::string diaRelativo(int days);
+
+// The shell as the list sees it, writing down every call in order in one shared log.
+struct ShellGrabado {
+    std::vector<std::string> llamadas;
+
+    struct Navbar : app::TopBar {
+        std::vector<std::string>& log;
+        explicit Navbar(std::vector<std::string>& l) : log(l) {}
+        void removeListeners() override { log.push_back("navbar.removeListeners"); }
+        void addListeners() override { log.push_back("navbar.addListeners"); }
+        void addListenerUpdate() override { log.push_back("navbar.addListenerUpdate"); }
+        double height() const override { return 125; }
+    };
+    struct Tabs : app::TabBar {
+        std::vector<std::string>& log;
+        explicit Tabs(std::vector<std::string>& l) : log(l) {}
+        void removerListenerTab(const std::string& scene) override {
+            log.push_back("tabs.removerListenerTab " + scene);
+        }
+        void removeListeners() override { log.push_back("tabs.removeListeners"); }
+        double getHeight() const override { return 209; }
+    };
+    struct Publicidad : app::Advertising {
+        std::vector<std::string>& log;
+        explicit Publicidad(std::vector<std::string>& l) : log(l) {}
+        void crearBanner() override { log.push_back("crearBanner"); }
+        void cancelarAds() override { log.push_back("cancelarAds"); }
+        void cargarAds() override { log.push_back("cargarAds"); }
+        void crearAdsDetalles(std::function<void()>) override { log.push_back("crearAdsDetalles"); }
+    };
+    struct Chain : app::DownloadChain {
+        std::vector<std::string>& log;
+        explicit Chain(std::vector<std::string>& l) : log(l) {}
+        void obtenerDatos() override { log.push_back("obtenerDatos"); }
+        void resetArrays() override { log.push_back("chain.resetArrays"); }
+    };
+
+    Navbar navbar{llamadas};
+    Tabs tabs{llamadas};
+    Publicidad publicidad{llamadas};
+    Chain chain{llamadas};
+
+    void instalar(app::Shell& shell) { shell = {&navbar, &tabs, &publicidad, &chain}; }
+};
+
+// The app on the virtual clock with its store ready and the load state 1, as at the end of a
+// download, without the start-up sequence: the list is shown straight from a fixture.
+class ListaPartidos {
+public:
+    // With `conShell` the shell's modules are the recording ones of `shell()`; without, every
+    // shell pointer stays null as before those modules exist.
+    explicit ListaPartidos(const std::string& lang = "en", bool conShell = true);
+
+    // Fills the feed's lists and goes to "Partidos".
+    void mostrar(const std::vector<Fila>& filas);
+
+    testing::AppHarness& harness() { return harness_; }
+    ShellGrabado& shell() { return shell_; }
+    matches::EstadoPartidos& estado();
+    // The match indexes the detail opener was called with.
+    const std::vector<std::string>& abiertos() const { return abiertos_; }
+    feed::FeedLists& feed() { return harness_.velmora().feed(); }
+    platform::SceneManager& scenes() { return harness_.platform().scenes(); }
+    matches::Partidos* lista();
+
+    // Drawn objects: texts equal to `text`, and the drawn object named `name`.
+    std::vector<QRectF> textos(const std::string& text);
+    std::optional<QRectF> objeto(const std::string& name);
+    std::optional<std::string> textoDe(const std::string& name);
+    // The canvas centre of the drawn row of match `indice`.
+    std::optional<QPointF> fila(int indice);
+    // What the row of match `indice` holds, drawn or scrolled out of view.
+    struct Texto {
+        std::string texto;
+        platform::TextStyle estilo;
+        QRectF bounds;
+    };
+    struct Imagen {
+        std::string file;
+        QRectF bounds;
+    };
+    std::vector<Texto> textosFila(int indice);
+    std::vector<Imagen> imagenesFila(int indice);
+    bool muestraImagen(const std::string& file) { return harness_.showsImage(file); }
+
+private:
+    // Every shown leaf of the row of match `indice`, in drawing order.
+    void cadaHoja(int indice, const std::function<void(const platform::Node&)>& f);
+    // Every drawn object of the stage, back to front.
+    void cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f);
+
+    ShellGrabado shell_;
+    std::vector<std::string> abiertos_;
+    testing::AppHarness harness_;
+};
+
+} // namespace velmora::matchtest

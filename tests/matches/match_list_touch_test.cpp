@@ -1,0 +1,251 @@
+#include "matches/match_list_support.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace velmora::matchtest {
+namespace {
+
+using platform::TouchPhase;
+
+std::vector<Fila> twentyMatches() {
+    std::vector<Fila> filas;
+    for (int i = 0; i < 20; ++i) {
+        filas.push_back(
+            {.fecha = diaRelativo(i / 4), .hora = "1" + std::to_string(i % 4) + ":00:00"});
+    }
+    return filas;
+}
+
+// A finger put down at `from`, moved in frame steps by `dy`, lifted.
+void drag(ListaPartidos& app, QPointF from, double dy) {
+    auto& input = app.harness().platform().input();
+    input.touch(TouchPhase::Began, from);
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        app.harness().advance(16);
+        input.touch(TouchPhase::Moved, from + QPointF(0, dy * i / steps));
+    }
+    input.touch(TouchPhase::Ended, from + QPointF(0, dy));
+    app.harness().advance(16);
+}
+
+std::size_t position(const std::vector<std::string>& calls, const std::string& call) {
+    return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
+}
+
+TEST(MatchListTouch, TapOpensTheDetailWithTheIndexAfterTurningEverythingOff) {
+    ListaPartidos app;
+    app.mostrar(twentyMatches());
+    const QPointF row = *app.fila(3);
+    app.shell().llamadas.clear();
+    app.harness().tap(row.x(), row.y());
+    ASSERT_EQ(app.abiertos(), std::vector<std::string>{"3"});
+    const auto& calls = app.shell().llamadas;
+    const std::size_t opened = position(calls, "crearDetalles 3");
+    EXPECT_LT(position(calls, "tabs.removeListeners"), opened);
+    EXPECT_LT(position(calls, "navbar.removeListeners"), opened);
+    EXPECT_LT(position(calls, "cancelarAds"), opened);
+    // The list itself is deaf and locked while the detail covers it.
+    EXPECT_TRUE(app.lista()->scrollView()->locked());
+    app.harness().tap(row.x(), row.y());
+    EXPECT_EQ(app.abiertos().size(), 1u);
+}
+
+TEST(MatchListTouch, ListensAgainWhenTheCoveringScreenGivesTouchesBack) {
+    ListaPartidos app;
+    app.mostrar(twentyMatches());
+    const QPointF row = *app.fila(2);
+    app.harness().tap(row.x(), row.y());
+    auto& scenes = app.scenes();
+    app::giveTouchesBack(scenes, app.harness().app().shell(), "Partidos");
+    EXPECT_FALSE(app.lista()->scrollView()->locked());
+    app.harness().tap(row.x(), row.y());
+    EXPECT_EQ(app.abiertos(), (std::vector<std::string>{"2", "2"}));
+}
+
+TEST(MatchListTouch, DragOfTenUnitsStillOpensTheRowMoreScrollsTheList) {
+    // dy, opens, how far the list has scrolled at least (it follows the finger from the moment
+    // the row hands the touch over).
+    const std::tuple<double, bool, double> cases[] = {
+        {-10, true, 0}, {10, true, 0}, {-11, false, 0}, {-60, false, 40}, {60, false, -40}};
+    for (const auto& [dy, opens, scrolled] : cases) {
+        ListaPartidos app;
+        app.mostrar(twentyMatches());
+        const QPointF row = *app.fila(4);
+        auto* scroll = app.lista()->scrollView();
+        const double before = scroll->scrollPosition();
+        drag(app, row, dy);
+        EXPECT_EQ(!app.abiertos().empty(), opens) << dy;
+        const double moved = scroll->scrollPosition() - before;
+        if (scrolled > 0) {
+            EXPECT_GE(moved, scrolled) << dy;
+        } else if (scrolled < 0) {
+            EXPECT_LE(moved, scrolled) << dy;
+        }
+    }
+}
+
+TEST(MatchListTouch, WheelScrollsTheList) {
+    ListaPartidos app;
+    app.mostrar(twentyMatches());
+    auto* scroll = app.lista()->scrollView();
+    const double before = scroll->scrollPosition();
+    EXPECT_TRUE(app.harness().platform().input().wheel(*app.fila(4), -1));
+    EXPECT_GT(scroll->scrollPosition(), before);
+}
+
+TEST(MatchListTouch, WithoutADetailToOpenATapLeavesTheListListening) {
+    ListaPartidos app("en", false);
+    app.harness().velmora().screens().crearDetallesPartido = {};
+    app.mostrar(twentyMatches());
+    const QPointF row = *app.fila(3);
+    app.harness().tap(row.x(), row.y());
+    EXPECT_FALSE(app.lista()->scrollView()->locked());
+}
+
+TEST(MatchListScene, CreateDrawsOrStartsTheDownloadByTheLoadState) {
+    ListaPartidos app;
+    app.harness().app().store().updateTablaParametros(0, 1);
+    app.mostrar(twentyMatches());
+    EXPECT_EQ(app.shell().llamadas,
+              (std::vector<std::string>{"tabs.removeListeners", "obtenerDatos", "crearBanner"}));
+    EXPECT_EQ(app.lista()->scrollView(), nullptr);
+
+    ListaPartidos loaded;
+    loaded.mostrar(twentyMatches());
+    EXPECT_EQ(loaded.shell().llamadas,
+              (std::vector<std::string>{"navbar.addListeners", "crearBanner",
+                                        "tabs.removerListenerTab Partidos"}));
+}
+
+TEST(MatchListScene, HidingRemovesItAndDestroyingSilencesTheTabs) {
+    ListaPartidos app;
+    struct Otra : platform::Scene {
+        void create(platform::Group&) override {}
+    };
+    app.scenes().registerScene("Tabla", [] { return std::make_unique<Otra>(); });
+    app.mostrar(twentyMatches());
+    app.shell().llamadas.clear();
+    app.scenes().gotoScene("Tabla");
+    EXPECT_FALSE(app.scenes().exists("Partidos"));
+    EXPECT_EQ(app.shell().llamadas, std::vector<std::string>{"tabs.removeListeners"});
+    app.scenes().gotoScene("Partidos");
+    EXPECT_TRUE(app.fila(1).has_value() || !app.textosFila(1).empty());
+}
+
+TEST(MatchListScene, WorksWithNoShellModulesYet) {
+    ListaPartidos app("en", false);
+    app.mostrar(twentyMatches());
+    EXPECT_FALSE(app.textosFila(1).empty());
+    app.harness().app().store().updateTablaParametros(0, 1);
+    app.scenes().removeScene("Partidos");
+    app.scenes().gotoScene("Partidos");
+    EXPECT_TRUE(app.scenes().exists("Partidos"));
+}
+
+TEST(MatchListClocks, ARebuildLeavesExactlyOneTimerPerInPlayRow) {
+    ListaPartidos app;
+    auto& runtime = app.harness().platform().runtime();
+    const std::size_t baseline = runtime.pendingTimers();
+    const std::string today = diaRelativo(0);
+    app.mostrar({{.fecha = today,
+                  .hora = "19:00:00",
+                  .estado = "LIVE",
+                  .goles_local = 0,
+                  .goles_visita = 0},
+                 {.fecha = today,
+                  .hora = "19:10:00",
+                  .estado = "EXTRATIME",
+                  .goles_local = 0,
+                  .goles_visita = 0},
+                 {.fecha = today,
+                  .hora = "19:20:00",
+                  .estado = "PENALTIES",
+                  .goles_local = 0,
+                  .goles_visita = 0},
+                 {.fecha = today,
+                  .hora = "19:30:00",
+                  .estado = "PENALTIES",
+                  .goles_local = 0,
+                  .goles_visita = 0,
+                  .mensaje = "Global 1-1"},
+                 {.fecha = today, .hora = "22:00:00"}});
+    EXPECT_EQ(runtime.pendingTimers(), baseline + 3);
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        app.scenes().removeScene("Partidos");
+        app.scenes().gotoScene("Partidos");
+        app.harness().advance(1500);
+        EXPECT_EQ(runtime.pendingTimers(), baseline + 3);
+    }
+    app.scenes().removeScene("Partidos");
+    EXPECT_EQ(runtime.pendingTimers(), baseline);
+    app.harness().advance(2000);
+}
+
+TEST(MatchListClocks, LabelReadsDashesForTheFirstSecondThenTicks) {
+    ListaPartidos app;
+    // Kick-off 20:00 local; the list is drawn at 20:31:00.
+    app.mostrar({{.fecha = diaRelativo(0), .estado = "LIVE", .goles_local = 1, .goles_visita = 0}});
+    EXPECT_EQ(app.textoDe("clock:1"), "--");
+    app.harness().advance(960);
+    EXPECT_EQ(app.textoDe("clock:1"), "--");
+    app.harness().advance(40);
+    EXPECT_EQ(app.textoDe("clock:1"), "31:02");
+    app.harness().advance(1000);
+    EXPECT_EQ(app.textoDe("clock:1"), "31:03");
+}
+
+TEST(MatchListLoadMore, WidensTheWindowForTheRestOfTheRunAndDownloadsAgain) {
+    ListaPartidos app;
+    const std::vector<Fila> season = {
+        {.fecha = diaRelativo(-100)}, {.fecha = diaRelativo(0)}, {.fecha = diaRelativo(100)}};
+    app.mostrar(season);
+    EXPECT_TRUE(app.textosFila(1).empty());
+    app.shell().llamadas.clear();
+    app.lista()->scrollView()->scrollTo(0, 0);
+    app.harness().tap(384, 240);
+    EXPECT_EQ(app.estado().carga_partidos, 1);
+    EXPECT_EQ(app.harness().app().store().consultarTablaParametros(1), 0);
+    const auto& calls = app.shell().llamadas;
+    EXPECT_LT(position(calls, "navbar.removeListeners"), position(calls, "chain.resetArrays"));
+    EXPECT_LT(position(calls, "chain.resetArrays"), position(calls, "obtenerDatos"));
+    EXPECT_LT(position(calls, "obtenerDatos"), calls.size());
+
+    // The download ends: lists refilled, load state 1, the scene built again.
+    const auto finishDownload = [&] {
+        app.feed().resetArrays();
+        llenarLista(app.feed(), season);
+        app.harness().app().store().updateTablaParametros(1, 1);
+        app.scenes().removeScene("Partidos");
+        app.scenes().gotoScene("Partidos");
+        app.harness().advance(20);
+    };
+    finishDownload();
+    EXPECT_FALSE(app.textosFila(1).empty());
+    EXPECT_FALSE(app.textosFila(3).empty());
+    EXPECT_EQ(app.objeto("btn_cargar_mas"), std::nullopt);
+
+    // A refresh from the top bar later keeps the wide window.
+    app.harness().app().store().updateTablaParametros(0, 1);
+    app.scenes().removeScene("Partidos");
+    app.scenes().gotoScene("Partidos");
+    finishDownload();
+    EXPECT_FALSE(app.textosFila(1).empty());
+    EXPECT_EQ(app.objeto("btn_cargar_mas"), std::nullopt);
+}
+
+TEST(MatchListLoadMore, ButtonPicturesFollowTheLanguage) {
+    for (const char* lang : {"es", "en"}) {
+        ListaPartidos app(lang);
+        app.mostrar({{.fecha = diaRelativo(-20)}});
+        EXPECT_TRUE(app.muestraImagen(std::string("images/btn_cargar_mas_") + lang + ".png"));
+        auto& input = app.harness().platform().input();
+        input.touch(TouchPhase::Began, {384, 240});
+        EXPECT_TRUE(app.muestraImagen(std::string("images/btn_cargar_mas_over_") + lang + ".png"));
+        input.touch(TouchPhase::Cancelled, {384, 240});
+    }
+}
+
+} // namespace
+} // namespace velmora::matchtest

@@ -1,0 +1,159 @@
+#include "platform/display/display.h"
+#include "platform/display/paint_cache.h"
+#include "platform/display/renderer.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace velmora::platform {
+namespace {
+
+// A phone-shaped screen with the background and a text over it, as the screens draw them.
+struct Stage {
+    Display display{VELMORA_RESOURCES_DIR, "", QSize(1080, 1920)};
+    std::shared_ptr<TextNode> text;
+
+    explicit Stage(const std::string& label, double textY = 300, double wrap = 0) {
+        display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
+        display.newImage(&display.root(), "images/star.png")->setPosition(200, 200);
+        text = display.newText(&display.root(), label, 384, textY,
+                               {"Helvetica-Bold", 30, wrap, TextAlign::Center, {1, 1, 1, 1}});
+    }
+};
+
+TEST(PaintCache, ChangedTextAndMovedNodesPaintAsOnAFreshScreen) {
+    Stage ticking("31:01");
+    renderScreen(ticking.display);
+    ticking.text->setText("31:02");
+    ticking.text->setY(340);
+    EXPECT_EQ(renderScreen(ticking.display), renderScreen(Stage("31:02", 340).display));
+}
+
+TEST(PaintCache, RepaintsFromTheCacheWithoutScalingAgain) {
+    Stage stage("20:00");
+    const QImage first = renderScreen(stage.display);
+    const std::size_t entries = stage.display.paintCache().size();
+    EXPECT_EQ(entries, 3u) << "background, star and text";
+    EXPECT_EQ(renderScreen(stage.display), first);
+    EXPECT_EQ(stage.display.paintCache().size(), entries);
+}
+
+// Blocks of 8 x 8 pixels of `cached` that match no block of `direct` (shifted left by `offset`)
+// at the same place or one pixel away in any direction. Painting on whole pixels, and scaling a
+// picture once instead of at paint time, move and soften edges by up to a pixel; a glyph or
+// picture missing, cut off, out of place or at the wrong size leaves whole blocks unmatched.
+int blocksApart(const QImage& cachedImage, const QImage& directImage, int offset) {
+    constexpr int kBlock = 8;
+    const QImage cached = cachedImage.convertToFormat(QImage::Format_RGB32);
+    const QImage direct = directImage.convertToFormat(QImage::Format_RGB32);
+    const auto meanDistance = [&](int bx, int by, int dx, int dy) {
+        int sum[3] = {0, 0, 0};
+        for (int y = by; y < by + kBlock; ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(cached.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(direct.constScanLine(y + dy));
+            for (int x = bx; x < bx + kBlock; ++x) {
+                const QRgb p = a[x];
+                const QRgb q = b[x + offset + dx];
+                sum[0] += qRed(p) - qRed(q);
+                sum[1] += qGreen(p) - qGreen(q);
+                sum[2] += qBlue(p) - qBlue(q);
+            }
+        }
+        return (std::abs(sum[0]) + std::abs(sum[1]) + std::abs(sum[2])) / (kBlock * kBlock);
+    };
+    int differing = 0;
+    for (int by = kBlock; by + 2 * kBlock <= cached.height(); by += kBlock) {
+        for (int bx = kBlock; bx + 2 * kBlock <= cached.width(); bx += kBlock) {
+            int nearest = 3 * 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    nearest = std::min(nearest, meanDistance(bx, by, dx, dy));
+                }
+            }
+            if (nearest > 24) {
+                ++differing;
+            }
+        }
+    }
+    return differing;
+}
+
+// The same tree painted without the cache, through the group capture, which starts at the
+// canvas origin: the screen shows the canvas from x = 96 units on, `offset` pixels in.
+struct Both {
+    QImage cached;
+    QImage direct;
+    int offset;
+};
+
+Both paintBoth(const Stage& stage) {
+    const double scale = stage.display.canvas().scale();
+    return {renderScreen(stage.display), renderGroup(stage.display.root(), scale),
+            qRound(96 * scale)};
+}
+
+TEST(PaintCache, CachedPaintingMatchesPaintingDirectly) {
+    const Stage stage("Horario a definir", 300, 110);
+    const Both both = paintBoth(stage);
+    EXPECT_LE(blocksApart(both.cached, both.direct, both.offset), 5);
+}
+
+// The leftmost and rightmost white pixel of the rows from `top` to `bottom`.
+std::pair<int, int> inkAcross(const QImage& image, int top, int bottom, int offset) {
+    int left = image.width();
+    int right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = offset; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() > 200) {
+                left = std::min(left, x - offset);
+                right = std::max(right, x - offset);
+            }
+        }
+    }
+    return {left, right};
+}
+
+TEST(PaintCache, WordLongerThanItsWrappingWidthIsPaintedWhole) {
+    const Stage stage("WOLVERHAMPTONWANDERERS", 300, 137);
+    const Both both = paintBoth(stage);
+    // The text's band on the device, clear of the star above it.
+    const int top = qRound((300 - 30) * stage.display.canvas().scale());
+    const int bottom = qRound((300 + 30) * stage.display.canvas().scale());
+    const auto [cachedLeft, cachedRight] = inkAcross(both.cached, top, bottom, 0);
+    const auto [directLeft, directRight] = inkAcross(both.direct, top, bottom, both.offset);
+    EXPECT_NEAR(cachedLeft, directLeft, 2);
+    EXPECT_NEAR(cachedRight, directRight, 2);
+    // Far wider than the 137 units it wraps at, centred on its place.
+    EXPECT_GT(cachedRight - cachedLeft, 137 * stage.display.canvas().scale() * 2);
+    EXPECT_NEAR((cachedLeft + cachedRight) / 2.0, (384 - 96) * stage.display.canvas().scale(), 4);
+}
+
+TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {
+    PaintCache cache;
+    QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::red);
+    // 1000 x 1000 pixels are 4 MB each; far more than the budget holds.
+    const int count = static_cast<int>(PaintCache::kBudgetBytes / (4u * 1000 * 1000)) + 10;
+    for (int i = 0; i < count; ++i) {
+        cache.scaled(source, QSize(1000, 1000 + i));
+        cache.scaled(source, QSize(10, 10)); // painted every time, so never the oldest
+        EXPECT_LE(cache.bytes(), PaintCache::kBudgetBytes);
+    }
+    const std::size_t before = cache.size();
+    cache.scaled(source, QSize(10, 10));
+    EXPECT_EQ(cache.size(), before) << "the small picture in use is still cached";
+    EXPECT_EQ(cache.scaled(source, QSize(10, 10)).size(), QSize(10, 10));
+}
+
+TEST(PaintCache, OpaquePicturesAreKeptOpaque) {
+    PaintCache cache;
+    QImage opaque(32, 32, QImage::Format_ARGB32);
+    opaque.fill(Qt::blue);
+    QImage seeThrough = opaque;
+    seeThrough.setPixelColor(3, 3, QColor(0, 0, 255, 100));
+    EXPECT_FALSE(cache.scaled(opaque, QSize(48, 48)).hasAlphaChannel());
+    EXPECT_TRUE(cache.scaled(seeThrough, QSize(48, 48)).hasAlphaChannel());
+}
+
+} // namespace
+} // namespace velmora::platform

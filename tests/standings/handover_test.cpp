@@ -1,0 +1,263 @@
+#include "standings/standings_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::standings {
+namespace {
+
+using testing::StandingsApp;
+
+constexpr const char* kLiga = "English Premier League | Jornada 17";
+constexpr const char* kCopa = "Champions League | Fase de Grupos";
+
+bool isGreen(StandingsApp& app, const char* label) {
+    const auto t = app.text(label);
+    return t && std::abs(t->color.g - style::kTabGreen.g) < 1e-3 &&
+           std::abs(t->color.r - style::kTabGreen.r) < 1e-3;
+}
+
+// The app on the picker with both competitions filled and the detail openers captured.
+class Handover : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& feed = app.feed();
+        feed.retornarPosiciones() = {testing::liga(6)};
+        feed.retornarPosicionesChampions() = testing::ochoGrupos();
+        feed.retornarGoleadores() = testing::goleadores(5);
+        feed.retornarGoleadoresChampions() = testing::goleadores(3);
+        feed.retornarPartidos().partido = {
+            testing::partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0),
+            testing::partido("LIVERPOOL", "MANCHESTER UNITED", kLiga, "2018-12-16"),
+            testing::partido("ARSENAL", "HUDDERSFIELD TOWN", kLiga, "2018-12-08", 1, 0),
+            testing::partido("WOLVERHAMPTON", "LIVERPOOL", kLiga, "2018-12-21"),
+            testing::partido("PARIS SAINT-GERMAIN", "LIVERPOOL", kCopa, "2018-11-28", 2, 1),
+            testing::partido("TOTTENHAM HOTSPUR", "INTER", kCopa, "2018-11-28", 1, 0),
+            testing::partido("ARSENAL", "TOTTENHAM HOTSPUR", kLiga, "2018-12-02", 4, 2),
+            testing::partido("FC BARCELONA", "TOTTENHAM HOTSPUR", kCopa, "2018-12-11"),
+        };
+        auto& screens = app.harness().velmora().screens();
+        screens.crearDetallesEquipo = [this](const std::string& club,
+                                             const std::vector<screens::PartidoEquipo>& partidos,
+                                             std::function<void()> alCerrar) {
+            ++detailsOpened;
+            detailClub = club;
+            detailMatches = partidos;
+            closeDetail = std::move(alCerrar);
+        };
+        screens.crearGoleador = [this](int posicion, const std::vector<feed::Goleador>& lista,
+                                       std::function<void()> alCerrar) {
+            ++cardsOpened;
+            cardPosition = posicion;
+            cardList = lista;
+            closeCard = std::move(alCerrar);
+        };
+        shell = &app.recordShell();
+        app.showPicker();
+    }
+
+    std::vector<std::string> opponents() const {
+        std::vector<std::string> out;
+        for (const auto& p : detailMatches) {
+            out.push_back(p.equipo_local + " v " + p.equipo_visitante);
+        }
+        return out;
+    }
+
+    StandingsApp app;
+    testing::RecordingShell* shell = nullptr;
+    int detailsOpened = 0;
+    std::string detailClub;
+    std::vector<screens::PartidoEquipo> detailMatches;
+    std::function<void()> closeDetail;
+    int cardsOpened = 0;
+    int cardPosition = 0;
+    std::vector<feed::Goleador> cardList;
+    std::function<void()> closeCard;
+};
+
+TEST_F(Handover, AClubRowHandsOnlyItsFixturesOfThatCompetitionToTheTeamDetail) {
+    const struct {
+        const char* competition;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"Premier League", {"ARSENAL v TOTTENHAM HOTSPUR"}},
+        {"Champions League", {"TOTTENHAM HOTSPUR v INTER", "FC BARCELONA v TOTTENHAM HOTSPUR"}},
+    };
+    for (const auto& c : cases) {
+        app.tapAndSettle(c.competition);
+        app.tapAndSettle("TOTTENHAM HOTSPUR");
+        ASSERT_TRUE(closeDetail) << c.competition;
+        EXPECT_EQ(detailClub, "tottenham hotspur");
+        EXPECT_EQ(opponents(), c.expected) << c.competition;
+        closeDetail();
+        closeDetail = nullptr;
+        app.back();
+    }
+}
+
+TEST_F(Handover, AClubWithoutFixturesInTheCompetitionOpensAnEmptyList) {
+    app.tapAndSettle("Premier League");
+    app.tapAndSettle("CHELSEA");
+    EXPECT_EQ(detailsOpened, 1);
+    EXPECT_EQ(detailClub, "chelsea");
+    EXPECT_TRUE(detailMatches.empty());
+}
+
+TEST_F(Handover, WhileTheTeamDetailIsOpenNothingOfTheScreenReactsAndItsCloseReturnsToTabOne) {
+    app.tapAndSettle("Premier League");
+    app.tapAndSettle("LIVERPOOL");
+    ASSERT_EQ(detailsOpened, 1);
+    // The team detail is not drawn by this test, so the screen beneath is within reach.
+    app.tapAndSettle("CHELSEA");
+    app.tapAndSettle("Top Scorers");
+    app.back();
+    EXPECT_EQ(detailsOpened, 1);
+    EXPECT_TRUE(isGreen(app, "Standings"));
+    EXPECT_TRUE(app.harness().showsText("PREMIER LEAGUE"));
+
+    closeDetail();
+    app.settle();
+    EXPECT_TRUE(isGreen(app, "Standings"));
+    app.tapAndSettle("CHELSEA");
+    EXPECT_EQ(detailsOpened, 2);
+    EXPECT_EQ(detailClub, "chelsea");
+}
+
+TEST_F(Handover, AScorerRowOpensTheCardAndItsCloseReturnsToTheScorersTab) {
+    const struct {
+        const char* competition;
+        const char* scorersTab;
+        std::size_t listSize;
+    } cases[] = {{"Premier League", "Top Scorers", 5}, {"Champions League", "Top Scorers", 3}};
+    for (const auto& c : cases) {
+        cardsOpened = 0;
+        app.tapAndSettle(c.competition);
+        app.tapAndSettle(c.scorersTab);
+        shell->calls.clear();
+        app.tapAndSettle("3. Salah");
+        ASSERT_EQ(cardsOpened, 1) << c.competition;
+        EXPECT_EQ(cardPosition, 3);
+        EXPECT_EQ(cardList.size(), c.listSize) << c.competition;
+        EXPECT_EQ(cardList.at(2).jugador, "Salah");
+        EXPECT_EQ(shell->calls, std::vector<std::string>{"cancelarAds"});
+
+        // Covered: the rows, the tabs and the back button stay deaf.
+        app.tapAndSettle("2. Kane");
+        app.tapAndSettle("Standings");
+        app.back();
+        EXPECT_EQ(cardsOpened, 1) << c.competition;
+        EXPECT_TRUE(isGreen(app, c.scorersTab));
+
+        // A card may close after the user went nowhere else: the scorers tab is current again
+        // even when another tab had been current in between.
+        closeCard();
+        app.settle();
+        EXPECT_TRUE(isGreen(app, c.scorersTab)) << c.competition;
+        EXPECT_TRUE(app.harness().showsText("3. Salah"));
+        app.tapAndSettle("2. Kane");
+        EXPECT_EQ(cardsOpened, 2) << c.competition;
+        EXPECT_EQ(cardPosition, 2);
+        closeCard();
+        app.back();
+    }
+}
+
+TEST_F(Handover, WithoutADetailToOpenARowTapLeavesTheScreenWorking) {
+    app.harness().velmora().screens().crearDetallesEquipo = nullptr;
+    app.harness().velmora().screens().crearGoleador = nullptr;
+    app.tapAndSettle("Premier League");
+    app.tapAndSettle("LIVERPOOL");
+    app.tapAndSettle("Top Scorers");
+    EXPECT_TRUE(isGreen(app, "Top Scorers"));
+    app.tapAndSettle("1. Aubameyang");
+    app.tapAndSettle("Standings");
+    EXPECT_TRUE(isGreen(app, "Standings"));
+}
+
+TEST_F(Handover, TheBackButtonGivesTheTouchesBackAndShowsTheBannerOnce) {
+    for (const char* competition : {"Premier League", "Champions League"}) {
+        app.tapAndSettle(competition);
+        shell->calls.clear();
+        const QPointF back =
+            *platform::findDrawnImage(app.harness().platform(), "images/btn_volver_white.png");
+        app.harness().tap(back.x(), back.y());
+        app.harness().advance(100);
+        app.harness().tap(back.x(), back.y());
+        app.settle();
+        EXPECT_EQ(shell->calls, (std::vector<std::string>{"removerListenerTab(Tabla)",
+                                                          "navbar.addListeners", "crearBanner"}))
+            << competition;
+        EXPECT_FALSE(app.screen(competition == std::string("Premier League") ? "TablaInglaterra"
+                                                                             : "TablaChampions"));
+        EXPECT_TRUE(app.imageListening("images/fondo_partido.png")) << competition;
+    }
+    // And the picker opens the next screen as usual.
+    app.tapAndSettle("Premier League");
+    EXPECT_TRUE(app.harness().showsText("PREMIER LEAGUE"));
+}
+
+TEST_F(Handover, OpeningAndClosingEachScreenAHundredTimesLeavesNoNodeOrTimerBehind) {
+    const std::size_t nodes = app.nodeCount();
+    const std::size_t timers = app.timerCount();
+    for (const char* competition : {"Premier League", "Champions League"}) {
+        for (int i = 0; i < 100; ++i) {
+            app.tapAndSettle(competition);
+            app.back();
+        }
+        EXPECT_EQ(app.nodeCount(), nodes) << competition;
+        EXPECT_EQ(app.timerCount(), timers) << competition;
+        EXPECT_FALSE(app.harness().platform().runtime().tweensRunning());
+    }
+}
+
+} // namespace
+} // namespace velmora::standings
+
+namespace velmora::standings {
+namespace {
+
+TEST(LeagueLabel, TheSettingsLabelDecidesWhichFixturesAreTheLeagues) {
+    testing::StandingsApp app("en", [](app::AppSettings& s) { s.leagueLabel = "Liga Demo"; });
+    app.feed().retornarPosiciones() = {testing::liga(4)};
+    app.feed().retornarPartidos().partido = {
+        testing::partido("LIVERPOOL", "EVERTON", "English Premier League | Jornada 16",
+                         "2018-12-02"),
+        testing::partido("LIVERPOOL", "ARSENAL", "Liga Demo | Jornada 17", "2018-12-09"),
+    };
+    std::vector<screens::PartidoEquipo> handed;
+    app.harness().velmora().screens().crearDetallesEquipo =
+        [&](const std::string&, const std::vector<screens::PartidoEquipo>& partidos,
+            std::function<void()>) { handed = partidos; };
+    app.showPicker();
+    app.tapAndSettle("Premier League");
+    app.tapAndSettle("LIVERPOOL");
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front().equipo_visitante, "ARSENAL");
+}
+
+TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) {
+    testing::StandingsApp app;
+    app.feed().retornarPosiciones() = {testing::liga(4)};
+    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.showPicker();
+    auto& velmora = app.harness().velmora();
+    ASSERT_TRUE(velmora.tabs().built());
+    EXPECT_FALSE(velmora.tabs().listening(2));
+    EXPECT_TRUE(velmora.tabs().listening(1));
+    for (const char* competition : {"Premier League", "Champions League"}) {
+        app.tapAndSettle(competition);
+        EXPECT_FALSE(velmora.tabs().listening(1)) << competition;
+        EXPECT_FALSE(velmora.tabs().listening(2)) << competition;
+        EXPECT_FALSE(velmora.navbar().menuListening()) << competition;
+        EXPECT_FALSE(velmora.navbar().refreshListening()) << competition;
+        app.back();
+        EXPECT_TRUE(velmora.tabs().listening(1)) << competition;
+        EXPECT_FALSE(velmora.tabs().listening(2)) << competition;
+        EXPECT_TRUE(velmora.navbar().menuListening()) << competition;
+        EXPECT_TRUE(velmora.navbar().refreshListening()) << competition;
+        EXPECT_TRUE(app.harness().platform().ads().bannerVisible) << competition;
+    }
+}
+
+} // namespace
+} // namespace velmora::standings

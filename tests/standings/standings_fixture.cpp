@@ -1,0 +1,276 @@
+#include "standings/standings_fixture.h"
+
+#include "platform/host/driver.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace velmora::standings::testing {
+namespace {
+
+constexpr std::array<const char*, 20> kLiga{"liverpool",
+                                            "manchester city",
+                                            "tottenham hotspur",
+                                            "chelsea",
+                                            "arsenal",
+                                            "manchester united",
+                                            "everton",
+                                            "leicester city",
+                                            "wolverhampton",
+                                            "watford",
+                                            "west ham united",
+                                            "bournemouth",
+                                            "brighton and hove",
+                                            "crystal palace",
+                                            "newcastle",
+                                            "burnley",
+                                            "southampton",
+                                            "cardiff city",
+                                            "fulham",
+                                            "huddersfield town"};
+
+constexpr std::array<std::array<const char*, 4>, 8> kGrupos{{
+    {"atlético madrid", "borussia dortmund", "club brugge", "as monaco"},
+    {"fc barcelona", "tottenham hotspur", "inter", "psv eindhoven"},
+    {"paris saint-germain", "liverpool", "napoli", "crvena zvezda"},
+    {"fc porto", "schalke 04", "galatasaray", "lokomotiv moskva"},
+    {"bayern münchen", "ajax", "benfica", "aek athens"},
+    {"manchester city", "olympique lyonnais", "shakhtar donetsk", "hoffenheim"},
+    {"real madrid", "as roma", "viktoria plzeň", "cska moskva"},
+    {"juventus", "manchester united", "valencia", "young boys"},
+}};
+
+} // namespace
+
+feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos) {
+    feed::FilaPosicion f;
+    f.equipos = std::move(equipo);
+    f.partidos_jugados = 16;
+    f.goles_favor = goles_favor;
+    f.goles_contra = goles_contra;
+    f.puntos = puntos;
+    return f;
+}
+
+feed::Grupo liga(int filas) {
+    feed::Grupo grupo;
+    for (int i = 0; i < filas; ++i) {
+        grupo.push_back(fila(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
+    }
+    return grupo;
+}
+
+std::vector<feed::Grupo> ochoGrupos() {
+    std::vector<feed::Grupo> grupos;
+    for (const auto& clubes : kGrupos) {
+        feed::Grupo grupo;
+        for (int i = 0; i < 4; ++i) {
+            grupo.push_back(fila(clubes[i], 12 - 2 * i, 4 + i, 13 - 3 * i));
+        }
+        grupos.push_back(grupo);
+    }
+    return grupos;
+}
+
+std::vector<feed::Goleador> goleadores(int cuantos) {
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kJugadores{{
+        {"Aubameyang", "arsenal"},
+        {"Kane", "tottenham hotspur"},
+        {"Salah", "liverpool"},
+        {"Hazard", "chelsea"},
+        {"Agüero", "manchester city"},
+    }};
+    std::vector<feed::Goleador> lista;
+    for (int i = 0; i < cuantos; ++i) {
+        const auto& [jugador, equipo] = kJugadores.at(i % kJugadores.size());
+        lista.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});
+    }
+    return lista;
+}
+
+feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,
+                      std::optional<int> local_goles, std::optional<int> visit_goles) {
+    feed::Partido p;
+    p.eq_local = std::move(local);
+    p.eq_visitante = std::move(visitante);
+    p.fase = std::move(fase);
+    p.fecha = fecha;
+    p.fecha_detalles = " " + fecha;
+    p.hora = "20:45:00";
+    p.estado = local_goles ? "Final" : "Pendiente";
+    p.resul_local = local_goles;
+    p.resul_visit = visit_goles;
+    return p;
+}
+
+StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings&)> settings)
+    : harness_([&] {
+          velmora::testing::HarnessOptions options;
+          options.lang = std::move(lang);
+          options.settings = std::move(settings);
+          return options;
+      }()) {
+    harness_.start();
+    // Past the splash. With no data server the download chain gives up with an alert; its "OK"
+    // leaves the error screen, and the test fills the lists itself.
+    harness_.advance(6000);
+    harness_.settle();
+    auto& alerts = harness_.platform().alerts();
+    while (alerts.showing()) {
+        alerts.press(1);
+        harness_.settle();
+    }
+}
+
+void StandingsApp::showPicker() {
+    auto& scenes = harness_.platform().scenes();
+    scenes.removeScene("Tabla");
+    scenes.gotoScene("Tabla");
+    settle();
+}
+
+void StandingsApp::settle() {
+    platform::Driver driver(harness_.platform(), [] { QCoreApplication::processEvents(); });
+    driver.settle(5000);
+}
+
+void StandingsApp::tapAndSettle(const std::string& text) {
+    harness_.tapText(text);
+    settle();
+}
+
+void StandingsApp::drag(QPointF from, QPointF to) {
+    platform::Driver driver(harness_.platform(), [] { QCoreApplication::processEvents(); });
+    driver.drag(from, to);
+    settle();
+}
+
+void StandingsApp::scrollBy(QPointF at, double by) {
+    auto& input = harness_.platform().input();
+    const QPointF to = at - QPointF(0, by);
+    input.touch(platform::TouchPhase::Began, at);
+    constexpr int kSteps = 30;
+    for (int i = 1; i <= kSteps; ++i) {
+        harness_.advance(platform::Runtime::kFrameMs);
+        input.touch(platform::TouchPhase::Moved, at + (to - at) * (double(i) / kSteps));
+    }
+    // Held still before lifting, so the list does not fling on.
+    for (int i = 0; i < 12; ++i) {
+        harness_.advance(platform::Runtime::kFrameMs);
+        input.touch(platform::TouchPhase::Moved, to);
+    }
+    input.touch(platform::TouchPhase::Ended, to);
+    settle();
+}
+
+void StandingsApp::back() {
+    platform::Driver driver(harness_.platform(), [] { QCoreApplication::processEvents(); });
+    driver.tapImage("images/btn_volver_white.png");
+    settle();
+}
+
+platform::Group* StandingsApp::screen(const std::string& name) {
+    for (const auto& child : harness_.platform().display().root().children()) {
+        if (child->name() == name && child->kind() == platform::NodeKind::Group) {
+            return static_cast<platform::Group*>(child.get());
+        }
+    }
+    return nullptr;
+}
+
+RecordingShell& StandingsApp::recordShell() {
+    shell_ = std::make_unique<RecordingShell>();
+    app::Shell& shell = harness_.app().shell();
+    shell.navbar = shell_.get();
+    shell.tabs = shell_.get();
+    shell.publicidad = shell_.get();
+    return *shell_;
+}
+
+void StandingsApp::forEachDrawn(
+    const std::function<void(const platform::DrawnNode&)>& visit) const {
+    const platform::Display& display = harness_.platform().display();
+    platform::forEachDrawn(display.root(), display.canvas().visibleArea(), visit);
+}
+
+std::vector<TextoDibujado> StandingsApp::texts() const {
+    std::vector<TextoDibujado> out;
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Text) {
+            const auto& node = static_cast<const platform::TextNode&>(drawn.node);
+            out.push_back({node.text(), drawn.bounds, node.style().color, node.style()});
+        }
+    });
+    return out;
+}
+
+std::optional<TextoDibujado> StandingsApp::text(const std::string& wanted) const {
+    std::optional<TextoDibujado> found;
+    for (auto& t : texts()) {
+        if (t.text == wanted) {
+            found = t;
+        }
+    }
+    return found;
+}
+
+std::vector<TextoDibujado> StandingsApp::textsOnLine(double y) const {
+    std::vector<TextoDibujado> out;
+    for (auto& t : texts()) {
+        if (std::abs(t.bounds.center().y() - y) <= 1) {
+            out.push_back(t);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const TextoDibujado& a, const TextoDibujado& b) {
+        return a.bounds.left() < b.bounds.left();
+    });
+    return out;
+}
+
+std::vector<RectDibujado> StandingsApp::rects() const {
+    std::vector<RectDibujado> out;
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Rect) {
+            out.push_back(
+                {static_cast<const platform::RectNode&>(drawn.node).fill(), drawn.bounds});
+        }
+    });
+    return out;
+}
+
+bool StandingsApp::imageListening(const std::string& file) const {
+    bool listening = false;
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
+        if (drawn.node.kind() == platform::NodeKind::Image &&
+            static_cast<const platform::ImageNode&>(drawn.node).file() == file) {
+            listening = listening || drawn.listening;
+        }
+    });
+    return listening;
+}
+
+namespace {
+
+std::size_t countNodes(const platform::Node& node) {
+    std::size_t n = 1;
+    if (node.kind() == platform::NodeKind::Group) {
+        for (const auto& child : static_cast<const platform::Group&>(node).children()) {
+            n += countNodes(*child);
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+std::size_t StandingsApp::nodeCount() const {
+    return countNodes(harness_.platform().display().root());
+}
+
+std::size_t StandingsApp::timerCount() {
+    return harness_.platform().runtime().pendingTimers();
+}
+
+} // namespace velmora::standings::testing

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/shell.h"
+#include "feed/records.h"
+#include "platform/display/drawn.h"
+#include "support/app_harness.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::standings::testing {
+
+feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos);
+// `filas` clubs of the league in standings order, each with real pictures.
+feed::Grupo liga(int filas);
+// Eight groups of four, in feed order; the first club of each names its group's letter.
+std::vector<feed::Grupo> ochoGrupos();
+std::vector<feed::Goleador> goleadores(int cuantos);
+feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,
+                      std::optional<int> local_goles = {}, std::optional<int> visit_goles = {});
+
+// A text as it is drawn now.
+struct TextoDibujado {
+    std::string text;
+    QRectF bounds;
+    platform::Color color;
+    platform::TextStyle style;
+};
+struct RectDibujado {
+    platform::Color fill;
+    QRectF bounds;
+};
+
+// Stands in for the top bar, the tab bar and the advertising module, and writes down every
+// call the screens make into them, in order.
+class RecordingShell : public app::TopBar, public app::TabBar, public app::Advertising {
+public:
+    void removeListeners() override { calls.push_back("removeListeners"); }
+    void addListeners() override { calls.push_back("navbar.addListeners"); }
+    void addListenerUpdate() override { calls.push_back("navbar.addListenerUpdate"); }
+    double height() const override { return 125; }
+    void removerListenerTab(const std::string& scene) override {
+        calls.push_back("removerListenerTab(" + scene + ")");
+    }
+    double getHeight() const override { return 209; }
+    void crearBanner() override { calls.push_back("crearBanner"); }
+    void cancelarAds() override { calls.push_back("cancelarAds"); }
+    void cargarAds() override { calls.push_back("cargarAds"); }
+    void crearAdsDetalles(std::function<void()> destroyInterface) override {
+        calls.push_back("crearAdsDetalles");
+        destroyInterface();
+    }
+
+    std::vector<std::string> calls;
+};
+
+// The whole app with its splash gone, on the standings picker, with the feed's lists filled
+// by the test.
+class StandingsApp {
+public:
+    explicit StandingsApp(std::string lang = "en",
+                          std::function<void(app::AppSettings&)> settings = {});
+
+    velmora::testing::AppHarness& harness() { return harness_; }
+    feed::FeedLists& feed() { return harness_.velmora().feed(); }
+
+    // Shows the picker (again), built from the lists as they are now.
+    void showPicker();
+    // Taps a drawn text and lets every transition finish.
+    void tapAndSettle(const std::string& text);
+    void drag(QPointF from, QPointF to);
+    // Drags the list under `at` up by `by` units, slowly enough that it stops where it is let go.
+    void scrollBy(QPointF at, double by);
+    // Taps the back button of the screen on top and lets it slide away.
+    void back();
+    // Puts the recording shell in place of the shell's modules.
+    RecordingShell& recordShell();
+    void settle();
+
+    // The group of a detail screen on the stage, by the name it goes by.
+    platform::Group* screen(const std::string& name);
+
+    std::vector<TextoDibujado> texts() const;
+    std::optional<TextoDibujado> text(const std::string& text) const;
+    // The drawn texts whose vertical centre lies within a unit of `y`, left to right.
+    std::vector<TextoDibujado> textsOnLine(double y) const;
+    std::vector<RectDibujado> rects() const;
+    bool imageListening(const std::string& file) const;
+
+    // Every node of the display tree, and the timers pending now.
+    std::size_t nodeCount() const;
+    std::size_t timerCount();
+
+private:
+    void forEachDrawn(const std::function<void(const platform::DrawnNode&)>& visit) const;
+
+    // Outlives the app, which holds pointers to it.
+    std::unique_ptr<RecordingShell> shell_;
+    mutable velmora::testing::AppHarness harness_;
+};
+
+} // namespace velmora::standings::testing

@@ -1,0 +1,84 @@
+#include "screens/standings/filtro_equipo.h"
+#include "screens/standings/letra_grupo.h"
+#include "standings/standings_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::standings {
+namespace {
+
+using testing::partido;
+
+constexpr const char* kLiga = "English Premier League | Jornada 17";
+constexpr const char* kCopa = "Champions League | Fase de Grupos";
+
+std::vector<std::string> rivales(const std::vector<screens::PartidoEquipo>& lista) {
+    std::vector<std::string> out;
+    for (const auto& p : lista) {
+        out.push_back(p.equipo_local + " v " + p.equipo_visitante);
+    }
+    return out;
+}
+
+TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
+    const std::vector<feed::Partido> partidos = {
+        partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0),
+        partido("LIVERPOOL", "MANCHESTER UNITED", kLiga, "2018-12-16", 3, 1),
+        partido("ARSENAL", "HUDDERSFIELD TOWN", kLiga, "2018-12-08"),
+        partido("WOLVERHAMPTON", "LIVERPOOL", kLiga, "2018-12-21"),
+        partido("LIVERPOOLS", "CHELSEA", kLiga, "2018-12-22"),
+    };
+    const struct {
+        const char* etiqueta;
+        std::vector<std::string> esperados;
+    } cases[] = {
+        {"English Premier League", {"LIVERPOOL v MANCHESTER UNITED", "WOLVERHAMPTON v LIVERPOOL"}},
+        {"Champions League", {"LIVERPOOL v NAPOLI"}},
+        {"Copa del Rey", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", partidos, c.etiqueta)), c.esperados)
+            << c.etiqueta;
+    }
+}
+
+TEST(TeamFilter, FindsAClubWhoseMatchRecordsHoldItsNameWithACapitalAccent) {
+    const std::vector<feed::Partido> partidos = {
+        partido("ATLÚTICO SÚR", "FC PORTO", kCopa, "2018-12-11"),
+        partido("FC PORTO", "ATLÚTICO SÚR", kCopa, "2018-12-12"),
+    };
+    EXPECT_EQ(partidosDelEquipo("atlútico súr", partidos, "Champions League").size(), 2u);
+    EXPECT_TRUE(partidosDelEquipo("atlÚtico sÚr", partidos, "Champions League").empty());
+}
+
+TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
+    feed::Partido jugado = partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0);
+    jugado.hora = "20:00:00";
+    jugado.fecha_detalles = " 11 December 2018";
+    const feed::Partido pendiente = partido("NAPOLI", "LIVERPOOL", kCopa, "2018-12-12");
+    feed::Partido medio = partido("LIVERPOOL", "PSG", kCopa, "2018-12-13");
+    medio.resul_local = 2; // a home score alone is no result
+
+    const auto lista = partidosDelEquipo("liverpool", {jugado, pendiente, medio}, "Champions");
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].fecha_partido, "2018-12-11");
+    EXPECT_EQ(lista[0].fecha_detalles, " 11 December 2018");
+    EXPECT_EQ(lista[0].fase, kCopa);
+    EXPECT_EQ(lista[0].resultado, "1 - 0");
+    EXPECT_EQ(lista[0].estado, "Final");
+    EXPECT_EQ(lista[0].hora, "20:00");
+    EXPECT_EQ(lista[1].resultado, "");
+    EXPECT_EQ(lista[1].estado, "Pendiente");
+    EXPECT_EQ(lista[2].resultado, "");
+}
+
+TEST(GroupLetters, EightGroupsReadAToHAndLaterOnesGoOn) {
+    const std::pair<std::size_t, const char*> cases[] = {{0, "A"},  {7, "H"},   {8, "I"},  {9, "J"},
+                                                         {25, "Z"}, {26, "AA"}, {27, "AB"}};
+    for (const auto& [indice, letra] : cases) {
+        EXPECT_EQ(letraGrupo(indice), letra) << indice;
+    }
+}
+
+} // namespace
+} // namespace velmora::standings
