@@ -3,13 +3,6 @@
 namespace velmora::feedtest {
 namespace {
 
-// The chain ends in the match list, whose own screen is tested elsewhere; here it only needs to
-// exist.
-class EmptyScene : public platform::Scene {
-public:
-    void create(platform::Group&) override {}
-};
-
 QStringList faultArgs(const QStringList& faults) {
     QStringList args;
     for (const QString& fault : faults) {
@@ -28,8 +21,6 @@ ChainRig::ChainRig(const std::filesystem::path& root, const QStringList& faults,
         options.feedTimeoutS = 1;
     }
     harness = std::make_unique<testing::AppHarness>(options);
-    harness->platform().scenes().registerScene("Partidos",
-                                               [] { return std::make_unique<EmptyScene>(); });
 }
 
 void ChainRig::launch() {
