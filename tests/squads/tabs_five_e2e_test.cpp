@@ -119,12 +119,13 @@ protected:
     static constexpr double kContentTop = 209;
 };
 
-TEST_F(TabsFiveEndToEnd, ScorersTabBehindASidewaysScroll) {
-    const auto outcome =
-        runOnFeed("wait 4200\nsettle\n" + dumpLine("start.json") +
-                      "drag 600 164 200 164 400\nwait 1000\n" + dumpLine("scrolled.json") +
-                      "tap-text \"TOP SCORERS\"\nsettle\n" + dumpLine("scorers.json"),
-                  "en");
+TEST_F(TabsFiveEndToEnd, ScorersTabAndItsCard) {
+    const auto outcome = runOnFeed(
+        "wait 4200\nsettle\n" + dumpLine("start.json") + "drag 600 164 200 164 400\nwait 1000\n" +
+            dumpLine("scrolled.json") + "tap-text \"TOP SCORERS\"\nsettle\n" +
+            dumpLine("scorers.json") + "tap 384 409\nwait 1000\n" + dumpLine("card.json") +
+            "tap-image images/btn_volver_white.png\nwait 800\n" + dumpLine("closed.json"),
+        "en");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
 
     // Five tabs of 160 on a visible width of 576: the bar starts with the teams tab off screen.
@@ -139,12 +140,27 @@ TEST_F(TabsFiveEndToEnd, ScorersTabBehindASidewaysScroll) {
     const QJsonObject scorers = readDump("scorers.json");
     EXPECT_EQ(scorers["scene"], "Goleadores");
     const auto rows = textsBelow(scorers, kContentTop);
-    ASSERT_GE(rows.size(), 6u);
+    ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[0], "PLAYER");
     EXPECT_EQ(rows[1], "GOALS");
-    EXPECT_TRUE(rows[2].starts_with("1. ")) << rows[2];
-    EXPECT_TRUE(rows[5].starts_with("2. ")) << rows[5];
-    EXPECT_GT(listening(scorers, "images/fondo_partido.png"), 5);
+    EXPECT_TRUE(rows[2].starts_with("1. "));
+    const std::string second = rows[5];
+    ASSERT_TRUE(second.starts_with("2. ")) << second;
+
+    // The second row opens the card of the second scorer, over everything.
+    const QJsonObject card = readDump("card.json");
+    EXPECT_TRUE(shows(card, "Goals scored"));
+    EXPECT_TRUE(shows(card, second.substr(3)));
+    EXPECT_EQ(listening(card, "images/fondo_partido.png"), 0);
+    EXPECT_EQ(listening(card, "images/tab.png"), 0);
+
+    const QJsonObject closed = readDump("closed.json");
+    EXPECT_EQ(closed["scene"], "Goleadores");
+    EXPECT_FALSE(shows(closed, "Goals scored"));
+    EXPECT_GT(listening(closed, "images/fondo_partido.png"), 5);
+    // In view: the standings tab and the teams tab listen, both scorers tabs are current.
+    EXPECT_EQ(listening(closed, "images/tab.png"), 2);
+    EXPECT_TRUE(closed["device"].toObject()["banner_visible"].toBool());
 }
 
 TEST_F(TabsFiveEndToEnd, TeamsTabClubDetailAndNationalSquad) {
