@@ -4,6 +4,7 @@
 #include "platform/ads/ad_state.h"
 #include "platform/device/device.h"
 #include "platform/dialogs/alerts.h"
+#include "platform/dialogs/share_sheet.h"
 #include "platform/display/display.h"
 #include "platform/input/input.h"
 #include "platform/net/http_client.h"
@@ -41,6 +42,8 @@ public:
     Input& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
     Alerts& alerts() { return alerts_; }
+    ShareSheet& share() { return share_; }
+    const ShareSheet& share() const { return share_; }
     Device& device() { return device_; }
     PushClient& push() { return push_; }
     LocalNotifications& notifications() { return notifications_; }
@@ -63,6 +66,7 @@ private:
     Input input_;
     SceneManager scenes_;
     Alerts alerts_;
+    ShareSheet share_;
     Device device_;
     PushClient push_;
     LocalNotifications notifications_;

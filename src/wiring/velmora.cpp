@@ -2,6 +2,8 @@
 
 #include "app/tabs/error_scene.h"
 #include "screens/matches/list/match_list.h"
+#include "screens/squads/equipos_scene.h"
+#include "screens/standings/goleadores_scene.h"
 #include "screens/standings/tabla_scene.h"
 
 namespace velmora::wiring {
@@ -9,12 +11,22 @@ namespace velmora::wiring {
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
-      idioma_(app_, navbar_, tabs_), tablas_(screens_), cargarData_(app_, feed_) {
+      idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_),
+      tablas_(screens_) {
+    screens_.crearDetallesPartido = [this](const std::string& index) {
+        detalles_.crearDetalles(index);
+    };
     wireShell();
     wireMatches();
     app_.shell().chain = &cargarData_;
     app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
     wireStandings();
+    platform::SceneManager& scenes = platform.scenes();
+    scenes.registerScene(std::string(standings::Goleadores::kSceneName),
+                         [this] { return std::make_unique<standings::Goleadores>(screens_); });
+    scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
+        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+    });
 }
 
 void Velmora::wireShell() {

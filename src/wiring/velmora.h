@@ -9,8 +9,10 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
 #include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
@@ -34,6 +36,7 @@ public:
     app::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     feed::CargarData& cargarData() { return cargarData_; }
+    matches::Detalles& detalles() { return detalles_; }
     standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
@@ -45,11 +48,13 @@ private:
     app::Navbar navbar_;
     app::Idioma idioma_;
     matches::EstadoPartidos estadoPartidos_;
+    feed::CargarData cargarData_;
+    matches::Detalles detalles_;
     standings::ModulosTabla tablas_;
+    squads::DetallePlantilla detallePlantilla_{screens_};
 
     void wireShell();
     void wireMatches();
-    feed::CargarData cargarData_;
     void wireStandings();
 };
 

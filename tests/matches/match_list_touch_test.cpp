@@ -97,6 +97,7 @@ TEST(MatchListTouch, WheelScrollsTheList) {
 
 TEST(MatchListTouch, WithoutADetailToOpenATapLeavesTheListListening) {
     ListaPartidos app("en", false);
+    app.harness().velmora().screens().crearDetallesPartido = {};
     app.mostrar(twentyMatches());
     const QPointF row = *app.fila(3);
     app.harness().tap(row.x(), row.y());

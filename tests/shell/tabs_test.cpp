@@ -139,7 +139,7 @@ protected:
     }
 };
 
-TEST_F(WideTabBarTest, BarScrollsSidewaysAndATabWithoutItsSceneLeavesTheUserWhereTheyAre) {
+TEST_F(WideTabBarTest, BarScrollsSidewaysAndTheTeamsTabOpensItsScene) {
     startToMatchList();
     // Five tabs of 160 do not fit in 576 units: the last one starts off screen.
     EXPECT_TRUE(drawn("text", "TEAMS").isEmpty());
@@ -148,11 +148,11 @@ TEST_F(WideTabBarTest, BarScrollsSidewaysAndATabWithoutItsSceneLeavesTheUserWher
     ASSERT_FALSE(drawn("text", "TEAMS").isEmpty());
     EXPECT_EQ(current(), "Partidos");
 
-    platform::LogCapture log;
     ASSERT_TRUE(harness.tapText("TEAMS"));
-    EXPECT_EQ(current(), "Partidos");
-    EXPECT_TRUE(log.contains("Tab scene not available: Equipos"));
-    EXPECT_TRUE(tabs().listening(5));
+    harness.advance(100);
+    EXPECT_EQ(current(), "Equipos");
+    EXPECT_FALSE(tabs().listening(5));
+    EXPECT_TRUE(tabs().listening(1));
     EXPECT_TRUE(harness.platform().ads().bannerVisible);
 }
 

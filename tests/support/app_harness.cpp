@@ -16,6 +16,7 @@ AppHarness::AppHarness(HarnessOptions options)
     config.device = {options.profile, options.model, options.lang, documents_};
     config.ads = options.ads;
     platform_ = std::make_unique<platform::Platform>(config);
+    platform_->share().setPicturesDirectory(pictures());
     app::AppSettings settings =
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
     settings.feedBaseAddress = options.feed;

@@ -40,6 +40,10 @@ public:
     void settle(double maxMs = 30000) { driver_->settle(maxMs); }
     void tap(double x, double y) { driver_->tap({x, y}); }
     bool tapText(const std::string& text) { return driver_->tapText(text); }
+    bool tapImage(const std::string& file) { return driver_->tapImage(file); }
+    void drag(double x1, double y1, double x2, double y2, double ms = 300) {
+        driver_->drag({x1, y1}, {x2, y2}, ms);
+    }
     void backKey() { driver_->backKey(); }
     std::vector<std::string> texts() const { return platform::drawnTexts(*platform_); }
     bool showsText(const std::string& text) const;
@@ -51,6 +55,8 @@ public:
     app::App& app() { return app_->app(); }
     wiring::Velmora& velmora() { return *app_; }
     const std::filesystem::path& documents() const { return documents_; }
+    // Where the share sheet saves pictures: a temporary folder, never the user's own.
+    std::filesystem::path pictures() const { return temp_.path() / "Pictures"; }
 
 private:
     TempDir temp_;

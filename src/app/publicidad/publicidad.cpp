@@ -95,7 +95,7 @@ void Publicidad::cargarAds() {
 
 void Publicidad::crearAdsDetalles(std::function<void()> destroyInterface) {
     if (pendingDestroy_) {
-        // The detail is already closing behind an interstitial.
+        logLine("Ads: the match detail is already closing behind an interstitial");
         return;
     }
     if (!platform_.adClient().isLoaded(AdType::Interstitial)) {

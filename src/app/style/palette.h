@@ -31,6 +31,7 @@ inline constexpr Colour kHairline{0.24f, 0.30f, 0.37f};
 // Texts.
 inline constexpr Colour kWhite{1.f, 1.f, 1.f};
 inline constexpr Colour kLightGrey{0.7f, 0.73f, 0.75f};
+inline constexpr Colour kGrey{0.55f, 0.59f, 0.63f};
 inline constexpr Colour kGreyBlue{0.67f, 0.73f, 0.78f};
 inline constexpr Colour kHeaderLight{0.85f, 0.88f, 0.9f};
 inline constexpr Colour kHeaderLighter{0.83f, 0.88f, 0.9f};

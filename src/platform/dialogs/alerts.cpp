@@ -1,7 +1,7 @@
 #include "platform/dialogs/alerts.h"
 
+#include "platform/dialogs/dialog_button.h"
 #include "platform/input/touch_event.h"
-#include "platform/widgets/press_tracker.h"
 
 #include <algorithm>
 
@@ -9,13 +9,10 @@ namespace velmora::platform {
 namespace {
 
 constexpr Color kScrim{0, 0, 0, 0.55f};
-constexpr Color kBox{0.15f, 0.2f, 0.25f, 1};
-constexpr Color kDivider{0.3f, 0.36f, 0.42f, 1};
+constexpr Color kBox = kDialogPanel;
 constexpr Color kTitle{1, 1, 1, 1};
 constexpr Color kMessage{0.7f, 0.73f, 0.75f, 1};
 constexpr Color kButtonText{0.1f, 0.79f, 0.44f, 1};
-constexpr Color kButtonPressed{0.22f, 0.28f, 0.34f, 1};
-constexpr Color kButtonRest{kBox.r, kBox.g, kBox.b, 0};
 constexpr double kButtonHeight = 72;
 constexpr double kPadding = 28;
 
@@ -106,30 +103,12 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
             stacked ? centre.x() : centre.x() - width / 2 + bw * (static_cast<double>(i) + 0.5);
         const double by = stacked ? buttonsTop + kButtonHeight * (static_cast<double>(i) + 0.5)
                                   : buttonsTop + kButtonHeight / 2;
-        auto divider = d.newRect(view.get(), bx, by - kButtonHeight / 2, bw, 2);
-        divider->setFill(kDivider);
-        auto area = d.newRect(view.get(), bx, by, bw - 4, kButtonHeight - 6);
-        area->setFill(kButtonRest);
-        area->setCornerRadius(12);
-        d.newText(view.get(), info.buttons[i], bx, by,
-                  TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, kButtonText});
         const int index = static_cast<int>(i) + 1;
-        std::weak_ptr<RectNode> weakArea = area;
-        // The button keeps the touch it began, so sliding off and letting go elsewhere presses
-        // nothing.
-        auto tracker = std::make_shared<PressTracker>();
-        area->setTouchHandler([this, id, index, weakArea, tracker](const TouchEvent& event) {
-            auto self = weakArea.lock();
-            if (!self) {
-                return true;
-            }
-            const PressTracker::Step step = tracker->handle(input_, *self, event);
-            self->setFill(tracker->pressed() ? kButtonPressed : kButtonRest);
-            if (step == PressTracker::Step::Released) {
-                close(id, index);
-            }
-            return true;
-        });
+        addDialogButton(
+            d, input_, *view,
+            {{bx, by}, bw, kButtonHeight, info.buttons[i], kButtonText, [this, id, index] {
+                 close(id, index);
+             }});
     }
     return view;
 }

@@ -103,6 +103,14 @@ QJsonObject dumpState(Platform& platform) {
     for (const auto& url : platform.device().openedUrls()) {
         opened.append(QString::fromStdString(url));
     }
+    QJsonArray shared;
+    for (const auto& entry : platform.share().shared()) {
+        shared.append(QJsonObject{
+            {"service", QString::fromStdString(entry.service)},
+            {"file", QString::fromStdString(entry.file)},
+            {"outcome", entry.outcome ? QJsonValue(QString::fromStdString(*entry.outcome))
+                                      : QJsonValue(QJsonValue::Null)}});
+    }
     std::vector<const ScheduledNotification*> inFireOrder;
     for (const ScheduledNotification& n : platform.notifications().scheduled()) {
         inFireOrder.push_back(&n);
@@ -124,7 +132,8 @@ QJsonObject dumpState(Platform& platform) {
                                  {"interstitial_loaded", platform.ads().interstitialLoaded},
                                  {"interstitial_visible", platform.ads().interstitialVisible},
                                  {"opened", opened},
-                                 {"notifications", notifications}};
+                                 {"notifications", notifications},
+                                 {"shared", shared}};
     QJsonArray objects;
     const Display& display = platform.display();
     const QRectF area = display.canvas().visibleArea();

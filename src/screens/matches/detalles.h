@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ui.h"
+#include "feed/records.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+#include "screens/matches/detalles_dibujo.h"
+#include "screens/screen_context.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora::matches {
+
+class Formacion;
+
+// The match detail (`Detalles`): one display group laid over the match list, built afresh at
+// every opening from the match the list names by its index, and destroyed by its back button.
+// It holds a header, a strip of two tabs and the two views behind them: the match view (shoot-
+// out, possession, the timeline, the information block) and the line-up view.
+class Detalles {
+public:
+    explicit Detalles(screens::ScreenContext& context);
+    ~Detalles();
+    Detalles(const Detalles&) = delete;
+    Detalles& operator=(const Detalles&) = delete;
+
+    // The match index as decimal text, 1-based in the match list.
+    void crearDetalles(const std::string& index);
+    void crearMatch();
+    void mostrarMatch();
+    void mostrarFormacion();
+    void cerrarPlantilla();
+    void destroyInterface();
+
+    bool abierto() const { return mainGroup_ != nullptr; }
+    // The line-up view of the open detail, or null.
+    Formacion* formacion() const { return formacion_.get(); }
+
+    static constexpr const char* kEscenaPartidos = "Partidos";
+
+private:
+    void devolverToques();
+    // Each returns the bottom edge of what it drew.
+    double crearCabecera();
+    double crearTabs(double top);
+    void crearBandaEventos();
+    void elegirTab(bool match);
+    Dibujo& dibujo() { return *dibujo_; }
+
+    screens::ScreenContext& context_;
+    std::uint64_t apertura_ = 0;
+    std::string idioma_;
+    std::optional<feed::Partido> partido_;
+    std::string estadio_;
+    std::unique_ptr<Dibujo> dibujo_;
+    double bottomTabs_ = 0;
+
+    std::shared_ptr<platform::Group> mainGroup_;
+    std::shared_ptr<platform::WidgetButton> btnVolver_;
+    std::shared_ptr<app::UiButton> btnMatch_;
+    std::shared_ptr<app::UiButton> btnFormacion_;
+    std::shared_ptr<platform::ImageNode> iconMatch_;
+    std::shared_ptr<platform::ImageNode> iconField_;
+    std::shared_ptr<platform::Group> bandaEventos_;
+    std::shared_ptr<platform::ScrollView> scrollviewDetalles_;
+    std::shared_ptr<Formacion> formacion_;
+};
+
+} // namespace velmora::matches

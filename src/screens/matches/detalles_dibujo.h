@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/style/palette.h"
+#include "platform/display/display.h"
+
+#include <QPointF>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The drawing vocabulary of the match detail: texts pinned by any point of their box, pictures
+// with their placeholder, the separator band, all in the detail's language.
+namespace velmora::matches {
+
+platform::Color color(style::Colour colour, float alpha = 1);
+
+struct Anclaje {
+    double x = 0.5;
+    double y = 0.5;
+};
+
+inline constexpr Anclaje kIzquierda{0, 0.5};
+inline constexpr Anclaje kDerecha{1, 0.5};
+inline constexpr Anclaje kArriba{0.5, 0};
+
+class Dibujo {
+public:
+    using Traducir = std::function<std::string(std::string_view)>;
+
+    Dibujo(platform::Display& display, Traducir traducir);
+
+    platform::Display& display() { return display_; }
+    std::string tr(std::string_view texto) const { return traducir_(texto); }
+    QPointF topLeft() const { return display_.canvas().topLeft(); }
+    QPointF bottomRight() const { return display_.canvas().bottomRight(); }
+    double visibleWidth() const { return bottomRight().x() - topLeft().x(); }
+
+    std::shared_ptr<platform::TextNode> texto(platform::Group* parent, std::string texto, double x,
+                                              double y, platform::TextStyle style,
+                                              Anclaje anclaje = {});
+    // The picture, or `reemplazo` when it cannot be loaded; nothing when neither loads.
+    std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
+                                                double x, double y, Anclaje anclaje = {},
+                                                const std::string& reemplazo = {});
+    // Whether the picture would load, for choosing a path before drawing it.
+    bool cargable(const std::string& file) { return display_.canLoadImage(file); }
+
+    // The separator band "images/partido_separador.png" across the canvas, its top at `top`,
+    // with a title at the visible left edge (after an icon when there is one). Returns the
+    // band's bottom.
+    double banda(platform::Group* parent, double top, const std::string& titulo,
+                 const std::string& icono = {});
+
+private:
+    platform::Display& display_;
+    Traducir traducir_;
+};
+
+} // namespace velmora::matches

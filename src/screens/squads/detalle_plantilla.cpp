@@ -1,0 +1,248 @@
+#include "screens/squads/detalle_plantilla.h"
+
+#include "app/text/ascii_case.h"
+#include "app/text/display_names.h"
+#include "platform/log/console_log.h"
+#include "screens/list_parts.h"
+#include "screens/shell_calls.h"
+#include "screens/squads/plantilla_pages.h"
+
+#include <algorithm>
+
+namespace velmora::squads {
+namespace {
+
+using platform::TextAlign;
+using platform::TextStyle;
+
+constexpr double kTitleBand = 125; // images/navbar.png
+constexpr double kStripHeight = 90;
+constexpr double kTabHeight = 85;
+constexpr double kIpadTabWidth = 192;
+
+} // namespace
+
+DetallePlantilla::~DetallePlantilla() {
+    if (mainGroup_) {
+        mainGroup_->removeFromParent();
+    }
+}
+
+void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantilla partidos,
+                                     const std::string& retorno) {
+    if (mainGroup_) {
+        mainGroup_->removeFromParent();
+        mainGroup_.reset();
+    }
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    retorno_ = retorno;
+    partidos_ = std::move(partidos);
+    plantilla_.reset();
+    for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
+        if (record.equipo == equipo) {
+            plantilla_ = record;
+            break;
+        }
+    }
+    labels_.clear();
+    if (equipo == kSeleccionNacional) {
+        labels_ = {"Partidos", "Plantilla"};
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&partidos_)) {
+        for (const GrupoCompetencia& group : *groups) {
+            labels_.push_back(group.competition);
+        }
+    }
+    idioma_ = app.traductor().consultarIdioma();
+    screens::crearBanner(app.shell());
+
+    mainGroup_ = display.newGroup(&display.root());
+    mainGroup_->setName("DetallePlantilla");
+    if (auto background = display.newImage(mainGroup_.get(), "images/background.jpg")) {
+        background->setPosition(platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2);
+        // Nothing under the detail hears a touch that lands on it.
+        background->setTouchHandler([](const platform::TouchEvent&) { return true; });
+    }
+    addTitleBand(equipo);
+    addTabStrip();
+    addPages(equipo);
+    for (const auto& tab : tabs_) {
+        tab->setEnabled(false);
+    }
+    if (!tabs_.empty()) {
+        mostrarTabla(1);
+    }
+
+    mainGroup_->setX(platform::Canvas::kWidth);
+    app.platform().runtime().tween(
+        mainGroup_, {.to = {.x = 0}, .timeMs = kSlideInMs, .easing = QEasingCurve::OutBounce});
+}
+
+void DetallePlantilla::addTitleBand(const std::string& equipo) {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    const QPointF topLeft = app.limites().topLeft();
+    if (auto bar = display.newImage(mainGroup_.get(), "images/navbar.png")) {
+        bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + kTitleBand / 2);
+    }
+    const std::string title =
+        app.traductor().traducir(idioma_, text::replaceCharsC(text::toUpperAscii(equipo)));
+    screens::textAt(
+        display, mainGroup_.get(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
+        TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
+
+    platform::WidgetButtonOptions back;
+    back.id = "volver";
+    back.defaultFile = "images/btn_volver_white.png";
+    back.overFile = "images/btn_volver_white_over.png";
+    back.x = topLeft.x() + 45;
+    back.y = topLeft.y() + 75;
+    back.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
+        cerrarPlantilla();
+    };
+    back_ = platform::WidgetButton::create(app.platform().widgets(), mainGroup_.get(), back);
+}
+
+void DetallePlantilla::addTabStrip() {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    const QPointF topLeft = app.limites().topLeft();
+    const double width = app.limites().bottomRight().x() - topLeft.x();
+    const double top = topLeft.y() + kTitleBand;
+    if (auto band = display.newImage(mainGroup_.get(), "images/navbar.png")) {
+        band->setSize(platform::Canvas::kWidth, kStripHeight);
+        band->setPosition(platform::Canvas::kWidth / 2, top + kStripHeight / 2);
+    }
+    tabs_.clear();
+    tabTexts_.clear();
+    indicator_.reset();
+    strip_.reset();
+    const std::size_t count = labels_.size();
+    if (count == 0) {
+        return;
+    }
+    if (count >= 4) {
+        tabWidth_ = app.platform().device().model() == "iPad" ? kIpadTabWidth : width / 4;
+    } else {
+        tabWidth_ = width / static_cast<double>(count);
+    }
+    // With more than four competitions the strip scrolls sideways so that every tab can be
+    // reached; with four or fewer the tabs fill it and it stays put.
+    platform::ScrollViewOptions options;
+    options.left = topLeft.x();
+    options.top = top;
+    options.width = width;
+    options.height = kStripHeight;
+    options.direction = platform::ScrollDirection::Horizontal;
+    options.bounce = false;
+    strip_ = platform::ScrollView::create(app.platform().widgets(), mainGroup_.get(), options);
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        platform::WidgetButtonOptions tab;
+        tab.id = std::to_string(number);
+        tab.defaultFile = "images/tab.png";
+        tab.overFile = "images/tab_over.png";
+        tab.x = tabWidth_ / 2 + tabWidth_ * static_cast<double>(i);
+        tab.y = kTabHeight / 2;
+        tab.width = tabWidth_;
+        tab.height = kTabHeight;
+        tab.onTouch = screens::handDragTo(strip_, platform::ScrollDirection::Horizontal);
+        tab.onRelease = [this, number](const platform::TouchEvent&, platform::WidgetButton&) {
+            mostrarTabla(number);
+        };
+        tabs_.push_back(
+            platform::WidgetButton::create(app.platform().widgets(), &strip_->content(), tab));
+        tabTexts_.push_back(screens::textAt(
+            display, &strip_->content(), app.traductor().traducir(idioma_, labels_[i]), tab.x,
+            tab.y,
+            TextStyle{"Helvetica", 21, 130, TextAlign::Center, screens::colour(style::kWhite)}));
+    }
+    indicator_ = display.newImage(&strip_->content(), "images/tab_barra_over.png");
+    if (indicator_) {
+        indicator_->setSize(tabWidth_, kTabHeight);
+        indicator_->setPosition(tabWidth_ / 2, kTabHeight / 2);
+    }
+}
+
+void DetallePlantilla::addPages(const std::string& equipo) {
+    app::App& app = context_.app;
+    const QPointF topLeft = app.limites().topLeft();
+    const QPointF bottomRight = app.limites().bottomRight();
+    const PageFrame frame{app.platform().widgets(),
+                          app.traductor(),
+                          idioma_,
+                          topLeft.x(),
+                          bottomRight.x() - topLeft.x(),
+                          topLeft.y() + kTitleBand + kStripHeight,
+                          bottomRight.y()};
+    pages_.clear();
+    if (equipo == kSeleccionNacional) {
+        const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&partidos_);
+        pages_.push_back(crearPaginaSeleccion(frame, mainGroup_.get(),
+                                              games ? *games : std::vector<PartidoPlantilla>{}));
+        pages_.push_back(crearPaginaPlantilla(frame, mainGroup_.get(), equipo, plantilla_));
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&partidos_)) {
+        for (const GrupoCompetencia& group : *groups) {
+            pages_.push_back(crearPaginaCompetencia(frame, mainGroup_.get(), group.games));
+        }
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        pages_[i]->group().setName("pagina-" + std::to_string(i + 1));
+    }
+}
+
+void DetallePlantilla::mostrarTabla(int tab) {
+    if (tab < 1 || tab > static_cast<int>(tabs_.size())) {
+        return;
+    }
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const bool current = static_cast<int>(i) + 1 == tab;
+        tabs_[i]->setEnabled(!current);
+        tabTexts_[i]->setColor(screens::colour(current ? style::kLightBlue : style::kLightGrey));
+        if (i < pages_.size()) {
+            pages_[i]->group().setVisible(current);
+        }
+        if (current && indicator_) {
+            indicator_->setX(tabs_[i]->group().x());
+        }
+    }
+}
+
+void DetallePlantilla::cerrarPlantilla() {
+    if (!mainGroup_) {
+        return;
+    }
+    back_->setEnabled(false);
+    std::weak_ptr<int> alive = alive_;
+    platform::Runtime& runtime = context_.app.platform().runtime();
+    // A back tap during the slide-in: the slide-out takes over from where the detail stands.
+    runtime.cancelTweensOf(mainGroup_.get());
+    runtime.tween(mainGroup_, {.to = {.x = platform::Canvas::kWidth},
+                               .timeMs = kSlideOutMs,
+                               .easing = QEasingCurve::OutExpo,
+                               .onComplete = [this, alive] {
+                                   if (alive.lock()) {
+                                       destroyInterface();
+                                   }
+                               }});
+}
+
+void DetallePlantilla::destroyInterface() {
+    if (!mainGroup_) {
+        return;
+    }
+    context_.app.platform().runtime().cancelTweensOf(mainGroup_.get());
+    mainGroup_->removeFromParent();
+    mainGroup_.reset();
+    back_.reset();
+    strip_.reset();
+    tabs_.clear();
+    tabTexts_.clear();
+    indicator_.reset();
+    pages_.clear();
+    platform::logLine("DetallePlantilla: closed");
+    screens::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), retorno_);
+}
+
+} // namespace velmora::squads

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "feed/records.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+#include "screens/screen_context.h"
+#include "screens/squads/partido_plantilla.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::squads {
+
+// The squad detail (`DetallePlantilla`), laid over the teams list: the team's name, one tab per
+// competition with its matches (for the national team: its matches and its squad), and a back
+// button that slides it away and gives the touches back to the list.
+class DetallePlantilla {
+public:
+    static constexpr int kSlideInMs = 600;
+    static constexpr int kSlideOutMs = 500;
+
+    explicit DetallePlantilla(screens::ScreenContext& context) : context_(context) {}
+    ~DetallePlantilla();
+    DetallePlantilla(const DetallePlantilla&) = delete;
+    DetallePlantilla& operator=(const DetallePlantilla&) = delete;
+
+    // `retorno` names the scene that listens again when the detail has closed.
+    void crearDetalles(const std::string& equipo, PartidosPlantilla partidos,
+                       const std::string& retorno);
+    // Shows the page of tab `tab` (1-based) and makes that tab current.
+    void mostrarTabla(int tab);
+    void cerrarPlantilla();
+    // The end of the slide-out: the detail goes and the scene under it listens again.
+    void destroyInterface();
+
+    bool isOpen() const { return mainGroup_ != nullptr; }
+    const std::vector<std::string>& tabLabels() const { return labels_; }
+
+private:
+    void addTitleBand(const std::string& equipo);
+    void addTabStrip();
+    void addPages(const std::string& equipo);
+
+    screens::ScreenContext& context_;
+    std::string retorno_;
+    PartidosPlantilla partidos_;
+    std::optional<feed::PlantillaEquipo> plantilla_;
+    std::vector<std::string> labels_;
+    std::string idioma_;
+    double tabWidth_ = 0;
+
+    std::shared_ptr<platform::Group> mainGroup_;
+    std::shared_ptr<platform::WidgetButton> back_;
+    std::shared_ptr<platform::ScrollView> strip_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;
+    std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
+    std::shared_ptr<platform::ImageNode> indicator_;
+    std::vector<std::shared_ptr<platform::ScrollView>> pages_;
+    // Tweens hold this as their owner's token, so none finishes into a detail that is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace velmora::squads

@@ -1,0 +1,116 @@
+#include "screens/squads/equipos_scene.h"
+
+#include "app/text/display_names.h"
+#include "screens/list_parts.h"
+#include "screens/shell_calls.h"
+#include "screens/squads/partido_plantilla.h"
+
+namespace velmora::squads {
+namespace {
+
+using platform::TextAlign;
+using platform::TextStyle;
+
+constexpr double kHeaderHeight = 50; // images/fondo_header.png
+constexpr double kRowHeight = 70;    // images/fondo_partido_xs.png
+constexpr double kCrestSize = 40;
+constexpr double kTextMargin = 20;
+constexpr double kSpaceAfterRows = 120;
+
+} // namespace
+
+void Equipos::create(platform::Group& view) {
+    app::App& app = context_.app;
+    idioma_ = app.traductor().consultarIdioma();
+    const std::vector<feed::PlantillaEquipo> teams =
+        ordenarEquipos(context_.feed.retornarEquipos());
+
+    const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
+    platform::ScrollViewOptions options;
+    options.top = screens::tabBarBottom(app.shell());
+    options.height = visibleHeight - 125 + 45 + 50 - 180;
+    options.bounce = false;
+    options.bottomPadding = kSpaceAfterRows;
+    scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
+
+    // Each header stands only over the rows it names: a list without the national team starts
+    // with the clubs' header.
+    double top = 0;
+    bool clubsHeaderShown = false;
+    bool nationalHeaderShown = false;
+    for (const feed::PlantillaEquipo& team : teams) {
+        const bool national = team.equipo == kSeleccionNacional;
+        if (national && !nationalHeaderShown) {
+            top = addSectionHeader("Selección Nacional", top);
+            nationalHeaderShown = true;
+        } else if (!national && !clubsHeaderShown) {
+            top = addSectionHeader("Clubes", top);
+            clubsHeaderShown = true;
+        }
+        top = addRow(team.equipo, top);
+    }
+}
+
+double Equipos::addSectionHeader(const std::string& title, double top) {
+    platform::Display& display = context_.app.platform().display();
+    platform::Group& content = scroll_->content();
+    const double middle = top + kHeaderHeight / 2;
+    if (auto band = display.newImage(&content, "images/fondo_header.png")) {
+        band->setPosition(platform::Canvas::kWidth / 2, middle);
+    }
+    screens::textAt(
+        display, &content, context_.app.traductor().traducir(idioma_, title),
+        context_.app.limites().topLeft().x() + kTextMargin, middle,
+        TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
+    return top + kHeaderHeight;
+}
+
+double Equipos::addRow(const std::string& equipo, double top) {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    platform::Group& content = scroll_->content();
+    const double middle = top + kRowHeight / 2;
+    const double left = app.limites().topLeft().x();
+
+    rows_.push_back(
+        screens::listRow(app.platform().widgets(), scroll_, equipo, "images/fondo_partido_xs.png",
+                         "images/fondo_partido_xs_over.png", middle, kRowHeight,
+                         [this](const platform::TouchEvent&, platform::WidgetButton& button) {
+                             abrirPlantilla(button.id());
+                         }));
+
+    if (auto crest = screens::teamPicture(display, &content, equipo, text::ImageNameForm::Form3,
+                                          left + kTextMargin + kCrestSize / 2, middle, 1)) {
+        crest->setSize(kCrestSize, kCrestSize);
+    }
+    screens::textAt(
+        display, &content, app.traductor().traducir(idioma_, text::replaceCharsD(equipo)),
+        left + kTextMargin * 2 + kCrestSize, middle,
+        TextStyle{"Helvetica", 20, 420, TextAlign::Left, screens::colour(style::kWhite)});
+    return top + kRowHeight;
+}
+
+void Equipos::show(platform::Group&, platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) {
+        return;
+    }
+    screens::crearBanner(context_.app.shell());
+    screens::markTab(context_.app.shell(), std::string(kSceneName));
+}
+
+void Equipos::removeListeners() {
+    screens::setListening(scroll_.get(), rows_, false);
+}
+
+void Equipos::addListeners() {
+    screens::setListening(scroll_.get(), rows_, true);
+}
+
+void Equipos::abrirPlantilla(const std::string& equipo) {
+    screens::openOverlay(context_.app.platform().scenes(), context_.app.shell());
+    const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
+    detalle_.crearDetalles(equipo, partidosDelEquipo(equipo, lists.partido),
+                           std::string(kSceneName));
+}
+
+} // namespace velmora::squads

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/shell.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+#include "screens/screen_context.h"
+#include "screens/squads/detalle_plantilla.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::squads {
+
+// The scene "Equipos" (`Equipos`): every team with a squad, the national team first under its
+// own header and the clubs after it under theirs. A tap opens the team's squad detail.
+class Equipos : public platform::Scene, public app::Listening {
+public:
+    static constexpr std::string_view kSceneName = "Equipos";
+
+    Equipos(screens::ScreenContext& context, DetallePlantilla& detalle)
+        : context_(context), detalle_(detalle) {}
+
+    void create(platform::Group& view) override;
+    void show(platform::Group& view, platform::ScenePhase phase) override;
+
+    void removeListeners() override;
+    void addListeners() override;
+
+    // A row's release: collects the team's matches and opens its detail.
+    void abrirPlantilla(const std::string& equipo);
+
+private:
+    double addSectionHeader(const std::string& title, double top);
+    double addRow(const std::string& equipo, double top);
+
+    screens::ScreenContext& context_;
+    DetallePlantilla& detalle_;
+    std::string idioma_;
+    std::shared_ptr<platform::ScrollView> scroll_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+};
+
+} // namespace velmora::squads

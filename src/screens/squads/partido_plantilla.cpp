@@ -1,0 +1,78 @@
+#include "screens/squads/partido_plantilla.h"
+
+#include "app/text/ascii_case.h"
+#include "app/text/split.h"
+
+#include <algorithm>
+
+namespace velmora::squads {
+
+std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEquipo> equipos) {
+    std::stable_sort(equipos.begin(), equipos.end(),
+                     [](const feed::PlantillaEquipo& a, const feed::PlantillaEquipo& b) {
+                         const bool aFirst = a.equipo == kSeleccionNacional;
+                         const bool bFirst = b.equipo == kSeleccionNacional;
+                         if (aFirst != bFirst) {
+                             return aFirst;
+                         }
+                         // std::string compares its bytes as unsigned: UTF-8 sorts after ASCII.
+                         return a.equipo < b.equipo;
+                     });
+    return equipos;
+}
+
+PartidoPlantilla partidoPlantilla(const feed::Partido& partido) {
+    PartidoPlantilla game;
+    game.equipo_local = partido.eq_local;
+    game.equipo_visitante = partido.eq_visitante;
+    game.fecha = partido.fecha;
+    game.fecha_detalles = partido.fecha_detalles;
+    game.fase = partido.fase;
+    if (partido.resul_local && partido.resul_visit) {
+        game.resultado =
+            std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
+    }
+    game.estado = partido.estado;
+    game.hora = partido.hora.substr(0, 5);
+    return game;
+}
+
+std::string competitionOf(const std::string& fase) {
+    return text::split(fase, " | ").front();
+}
+
+PartidosPlantilla partidosDelEquipo(const std::string& equipo,
+                                    const std::vector<feed::Partido>& partidos) {
+    const std::string wanted = text::toLowerAscii(equipo);
+    std::vector<PartidoPlantilla> games;
+    for (const feed::Partido& partido : partidos) {
+        if (text::toLowerAscii(partido.eq_local) == wanted ||
+            text::toLowerAscii(partido.eq_visitante) == wanted) {
+            games.push_back(partidoPlantilla(partido));
+        }
+    }
+    if (equipo == kSeleccionNacional) {
+        return games;
+    }
+    std::vector<GrupoCompetencia> groups;
+    for (const PartidoPlantilla& game : games) {
+        const std::string competition = competitionOf(game.fase);
+        if (std::none_of(groups.begin(), groups.end(), [&](const GrupoCompetencia& group) {
+                return group.competition == competition;
+            })) {
+            groups.push_back({competition, {}});
+        }
+    }
+    std::sort(groups.begin(), groups.end(),
+              [](const auto& a, const auto& b) { return a.competition < b.competition; });
+    for (GrupoCompetencia& group : groups) {
+        for (const PartidoPlantilla& game : games) {
+            if (competitionOf(game.fase) == group.competition) {
+                group.games.push_back(game);
+            }
+        }
+    }
+    return groups;
+}
+
+} // namespace velmora::squads

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "feed/records.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmora::squads {
+
+// The national team: its squad row carries this name, and it alone gets a squad page.
+inline constexpr std::string_view kSeleccionNacional = "MéXICO";
+
+// One match of a team as the teams list hands it to the squad detail.
+struct PartidoPlantilla {
+    std::string equipo_local;
+    std::string equipo_visitante;
+    std::string fecha; // YYYY-MM-DD
+    std::string fecha_detalles;
+    std::string fase;
+    std::string resultado; // "2 - 1"; empty while the match has no score
+    std::string estado;
+    std::string hora; // HH:MM
+};
+
+// One competition a club plays in: the stage text before its first " | ", and its matches.
+struct GrupoCompetencia {
+    std::string competition;
+    std::vector<PartidoPlantilla> games;
+};
+
+// What the squad detail lists: the national team's matches in one list, a club's matches by
+// competition.
+using PartidosPlantilla =
+    std::variant<std::vector<PartidoPlantilla>, std::vector<GrupoCompetencia>>;
+
+// The squads sorted by team name, byte by byte, the national team first.
+std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEquipo> equipos);
+
+// The matches of `equipo` (home or away, compared lower-cased) in match-list order: one flat
+// list for the national team, groups sorted by competition name for a club.
+PartidosPlantilla partidosDelEquipo(const std::string& equipo,
+                                    const std::vector<feed::Partido>& partidos);
+
+PartidoPlantilla partidoPlantilla(const feed::Partido& partido);
+
+// The competition of a stage text: its part before the first " | ".
+std::string competitionOf(const std::string& fase);
+
+} // namespace velmora::squads

@@ -1,0 +1,198 @@
+#include "screens/squads/plantilla_pages.h"
+
+#include "app/text/display_names.h"
+#include "app/text/replace_all.h"
+#include "app/text/split.h"
+#include "screens/list_parts.h"
+
+#include <array>
+
+namespace velmora::squads {
+namespace {
+
+using platform::Group;
+using platform::TextAlign;
+using platform::TextStyle;
+
+constexpr double kHeaderBand = 50; // images/fondo_header.png
+constexpr double kDateBand = 40;   // images/fondo_fecha.png
+constexpr double kMatchRow = 60;
+constexpr double kPlayerRow = 100;
+constexpr double kTextMargin = 20;
+constexpr double kCrestInset = 30; // crest centres from the page's edges
+constexpr double kNameInset = 60;  // name boxes from the page's edges
+constexpr double kSpaceAfterMatches = 110;
+constexpr double kSpaceAfterSquad = 105;
+constexpr double kNoticeTop = 88;
+constexpr double kSmallestName = 12;
+
+std::shared_ptr<platform::ScrollView> newPage(const PageFrame& frame, Group* parent,
+                                              double spaceAfter) {
+    platform::ScrollViewOptions options;
+    options.left = frame.left;
+    options.top = frame.top;
+    options.width = frame.width;
+    options.height = frame.bottom - frame.top;
+    options.bottomPadding = spaceAfter;
+    return platform::ScrollView::create(frame.widgets, parent, options);
+}
+
+// A band picture across the page with its top at `top`, and a left-aligned text on it.
+void band(const PageFrame& frame, Group& content, const std::string& file, double top,
+          double height, std::string text, TextStyle style) {
+    platform::Display& display = frame.widgets.display;
+    if (auto picture = display.newImage(&content, file)) {
+        picture->setSize(frame.width, height);
+        picture->setPosition(frame.width / 2, top + height / 2);
+    }
+    screens::textAt(display, &content, std::move(text), kTextMargin, top + height / 2, style);
+}
+
+std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, double& size) {
+    if (game.estado == "TBD") {
+        size = 22;
+        return frame.traductor.traducir(frame.idioma, "Horario a definir");
+    }
+    size = 30;
+    return game.estado == "FINISHED" ? game.resultado : game.hora;
+}
+
+// One match row with its top at `top`: the two teams at the ends, the score or time between.
+void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& game, double top) {
+    platform::Display& display = frame.widgets.display;
+    const double middle = top + kMatchRow / 2;
+    if (auto picture = display.newImage(&content, "images/fondo_partido.png")) {
+        picture->setSize(frame.width, kMatchRow);
+        picture->setPosition(frame.width / 2, middle);
+    }
+    screens::teamPicture(display, &content, game.equipo_local, text::ImageNameForm::Form1,
+                         kCrestInset, middle, 0.45);
+    screens::teamPicture(display, &content, game.equipo_visitante, text::ImageNameForm::Form1,
+                         frame.width - kCrestInset, middle, 0.45);
+    const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
+                              screens::colour(style::kLightGrey)};
+    const auto name = [&](const std::string& team, double x, TextAlign align) {
+        std::string shown = frame.traductor.traducir(frame.idioma, text::replaceCharsC(team));
+        TextStyle style = nameStyle;
+        style.align = align;
+        style = screens::fitWords(shown, style, kSmallestName);
+        screens::textAt(display, &content, std::move(shown), x, middle, style);
+    };
+    name(game.equipo_local, kNameInset, TextAlign::Left);
+    name(game.equipo_visitante, frame.width - kNameInset, TextAlign::Right);
+    double size = 30;
+    std::string centre = centreText(frame, game, size);
+    screens::textAt(
+        display, &content, std::move(centre), frame.width / 2, middle,
+        TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
+}
+
+} // namespace
+
+std::shared_ptr<platform::ScrollView>
+crearPaginaCompetencia(const PageFrame& frame, Group* parent,
+                       const std::vector<PartidoPlantilla>& games) {
+    auto page = newPage(frame, parent, kSpaceAfterMatches);
+    const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
+    double top = 0;
+    for (const PartidoPlantilla& game : games) {
+        std::string header = game.fecha_detalles;
+        const std::vector<std::string> stage = text::split(game.fase, " | ");
+        if (stage.size() > 1) {
+            header += " | " + frame.traductor.traducir(frame.idioma, stage[1]);
+        }
+        band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
+             headerStyle);
+        top += kHeaderBand;
+        matchRow(frame, page->content(), game, top);
+        top += kMatchRow;
+    }
+    return page;
+}
+
+std::shared_ptr<platform::ScrollView>
+crearPaginaSeleccion(const PageFrame& frame, Group* parent,
+                     const std::vector<PartidoPlantilla>& games) {
+    auto page = newPage(frame, parent, kSpaceAfterMatches);
+    const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
+                              screens::colour(style::kLightBlue)};
+    const TextStyle stageStyle{"Helvetica", 21, 0, TextAlign::Left, screens::colour(style::kGrey)};
+    double top = 0;
+    for (const PartidoPlantilla& game : games) {
+        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand, game.fecha_detalles,
+             dateStyle);
+        top += kDateBand;
+        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
+             frame.traductor.traducir(frame.idioma, game.fase), stageStyle);
+        top += kDateBand;
+        matchRow(frame, page->content(), game, top);
+        top += kMatchRow;
+    }
+    page->scrollTo(page->maxScrollPosition(), 0);
+    return page;
+}
+
+std::shared_ptr<platform::ScrollView>
+crearPaginaPlantilla(const PageFrame& frame, Group* parent, const std::string& equipo,
+                     const std::optional<feed::PlantillaEquipo>& plantilla) {
+    platform::Display& display = frame.widgets.display;
+    const auto traducir = [&frame](std::string_view text) {
+        return frame.traductor.traducir(frame.idioma, text);
+    };
+    if (!plantilla || plantilla->porteros.empty()) {
+        auto page = newPage(frame, parent, 0);
+        auto notice = display.newText(
+            &page->content(), traducir("La lista de convocados aún no se encuentra disponible."),
+            frame.width / 2, kNoticeTop,
+            TextStyle{"Helvetica", 25, 450, TextAlign::Center, screens::colour(style::kWhite)});
+        notice->setAnchor(0.5, 0);
+        return page;
+    }
+    auto page = newPage(frame, parent, kSpaceAfterSquad);
+    Group& content = page->content();
+    band(frame, content, "images/fondo_header.png", 0, kHeaderBand,
+         traducir("Última convocatoria: ") + plantilla->fecha,
+         TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightBlue)});
+
+    const std::array<std::pair<std::string_view, const std::string*>, 4> sections{{
+        {"Porteros", &plantilla->porteros},
+        {"Defensas", &plantilla->defensas},
+        {"Centrocampistas", &plantilla->centrocampistas},
+        {"Delanteros", &plantilla->delanteros},
+    }};
+    const TextStyle titleStyle{"Helvetica-Bold", 23, 0, TextAlign::Left,
+                               screens::colour(style::kWhite)};
+    const TextStyle nameStyle{"Helvetica", 25, 0, TextAlign::Left, screens::colour(style::kWhite)};
+    const TextStyle clubStyle{"Helvetica", 21, 0, TextAlign::Left,
+                              screens::colour(style::kGreyBlue)};
+    double headerTop = kHeaderBand;
+    for (const auto& [title, names] : sections) {
+        band(frame, content, "images/fondo_header.png", headerTop, kHeaderBand, traducir(title),
+             titleStyle);
+        const std::vector<std::string> players = text::split(*names, ", ");
+        double rowTop = headerTop + kHeaderBand;
+        for (const std::string& player : players) {
+            const double middle = rowTop + kPlayerRow / 2;
+            if (auto picture = display.newImage(&content, "images/fondo_partido.png")) {
+                picture->setSize(frame.width, kPlayerRow);
+                picture->setPosition(frame.width / 2, middle);
+            }
+            screens::teamPicture(display, &content, equipo, text::ImageNameForm::Form1, 50, middle,
+                                 0.55);
+            const std::vector<std::string> pieces = text::split(player, "%(");
+            if (pieces.size() > 1) {
+                std::string club = pieces[1];
+                text::replaceAll(club, ")", "");
+                screens::textAt(display, &content, pieces[0], 100, middle - 14, nameStyle);
+                screens::textAt(display, &content, std::move(club), 100, middle + 18, clubStyle);
+            } else {
+                screens::textAt(display, &content, pieces[0], 100, middle, nameStyle);
+            }
+            rowTop += kPlayerRow;
+        }
+        headerTop += kHeaderBand + kPlayerRow * static_cast<double>(players.size());
+    }
+    return page;
+}
+
+} // namespace velmora::squads

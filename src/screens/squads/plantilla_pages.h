@@ -1,0 +1,42 @@
+#pragma once
+
+#include "feed/records.h"
+#include "i18n/traductor.h"
+#include "platform/widgets/scroll_view.h"
+#include "screens/squads/partido_plantilla.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::squads {
+
+// Where the squad detail's pages go and what they are written with: the visible width from
+// `left`, from `top` (under the tab strip) to `bottom` (the visible bottom edge).
+struct PageFrame {
+    platform::WidgetContext widgets;
+    const i18n::Traductor& traductor;
+    std::string idioma;
+    double left = 0, width = 0, top = 0, bottom = 0;
+};
+
+// A club's matches of one competition: a date band (with the stage's second part) over each
+// match row.
+std::shared_ptr<platform::ScrollView>
+crearPaginaCompetencia(const PageFrame& frame, platform::Group* parent,
+                       const std::vector<PartidoPlantilla>& games);
+
+// The national team's matches: a date band and a stage band over each row; the page opens
+// scrolled to its end, where the latest matches are.
+std::shared_ptr<platform::ScrollView>
+crearPaginaSeleccion(const PageFrame& frame, platform::Group* parent,
+                     const std::vector<PartidoPlantilla>& games);
+
+// The squad by position with a shirt per player, or the notice that no squad is published
+// (no record, or no goalkeepers in it).
+std::shared_ptr<platform::ScrollView>
+crearPaginaPlantilla(const PageFrame& frame, platform::Group* parent, const std::string& equipo,
+                     const std::optional<feed::PlantillaEquipo>& plantilla);
+
+} // namespace velmora::squads

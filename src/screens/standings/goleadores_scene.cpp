@@ -1,0 +1,167 @@
+#include "screens/standings/goleadores_scene.h"
+
+#include "app/text/first_to_upper.h"
+#include "app/text/replace_all.h"
+#include "platform/log/console_log.h"
+#include "screens/list_parts.h"
+#include "screens/matches/lookups/escudo.h"
+#include "screens/shell_calls.h"
+
+#include <array>
+
+namespace velmora::standings {
+namespace {
+
+using platform::TextAlign;
+using platform::TextStyle;
+
+constexpr double kHeaderHeight = 50;
+constexpr double kRowHeight = 100;
+constexpr double kSideMargin = 20;
+constexpr double kCrestOffset = 45; // crest centre from the visible left edge
+constexpr double kNameOffset = 90;  // texts start right of the crest
+constexpr double kSpaceAfterRows = 120;
+
+// Club names as scorer rows carry them, made into the crest's image name before the screen's
+// own form runs over it.
+constexpr std::array<text::Replacement, 4> kCrestSteps{{
+    {" ", "-"},
+    {"ü", "u"},
+    {"ö", "o"},
+    {"&", "y"},
+}};
+
+} // namespace
+
+std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadable& canLoad) {
+    std::string name = equipo;
+    text::applyReplacements(name, kCrestSteps);
+    return matches::teamPicturePath(name, text::ImageNameForm::Form2, canLoad);
+}
+
+void Goleadores::create(platform::Group& view) {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    idioma_ = app.traductor().consultarIdioma();
+    const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
+
+    const double top = screens::tabBarBottom(app.shell());
+    addHeader(view, top);
+
+    platform::ScrollViewOptions options;
+    options.top = top + kHeaderHeight;
+    options.height = app.limites().bottomRight().y() - options.top;
+    options.bounce = false;
+    options.bottomPadding = kSpaceAfterRows;
+    scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
+
+    if (goleadores.empty() || goleadores.front().jugador.empty()) {
+        screens::textAt(
+            display, &scroll_->content(), std::string(kEmptyNotice), platform::Canvas::kWidth / 2,
+            40,
+            TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kLightGrey)});
+        return;
+    }
+    for (std::size_t i = 0; i < goleadores.size(); ++i) {
+        addRow(static_cast<int>(i) + 1, goleadores[i]);
+    }
+}
+
+void Goleadores::addHeader(platform::Group& view, double top) {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    const auto& traductor = app.traductor();
+    if (auto band = display.newImage(&view, "images/fondo_header.png")) {
+        band->setPosition(platform::Canvas::kWidth / 2, top + kHeaderHeight / 2);
+    }
+    const double middle = top + kHeaderHeight / 2;
+    const TextStyle titleStyle{"Helvetica-Bold", 20, 0, TextAlign::Left,
+                               screens::colour(style::kHeaderLight)};
+    screens::textAt(display, &view, traductor.traducir(idioma_, "PLAYER"),
+                    app.limites().topLeft().x() + kSideMargin, middle, titleStyle);
+    TextStyle goalsStyle = titleStyle;
+    goalsStyle.align = TextAlign::Right;
+    auto goals = screens::textAt(display, &view, traductor.traducir(idioma_, "GOALS"),
+                                 app.limites().bottomRight().x() - kSideMargin, middle, goalsStyle);
+    goalsX_ = goals->x() - goals->width() / 2;
+}
+
+void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
+    app::App& app = context_.app;
+    platform::Display& display = app.platform().display();
+    platform::Group& content = scroll_->content();
+    const double middle = kRowHeight / 2 + (posicion - 1) * kRowHeight;
+    const double left = app.limites().topLeft().x();
+
+    rows_.push_back(screens::listRow(
+        app.platform().widgets(), scroll_, std::to_string(posicion), "images/fondo_partido.png",
+        "images/fondo_partido_over.png", middle, kRowHeight,
+        [this, posicion](const platform::TouchEvent&, platform::WidgetButton&) {
+            abrirGoleador(posicion);
+        }));
+
+    screens::pictureAt(display, &content,
+                       escudoGoleador(goleador.equipo, screens::loadableOn(display)),
+                       left + kCrestOffset, middle, matches::getSizeEscudo());
+    screens::textAt(
+        display, &content,
+        std::to_string(posicion) + ". " + text::firstToUpperLeadingLetter(goleador.jugador),
+        left + kNameOffset, middle - 17,
+        TextStyle{"Helvetica-Bold", 22, 0, TextAlign::Left, screens::colour(style::kWhite)});
+    screens::textAt(
+        display, &content, text::firstToUpperLeadingLetter(goleador.equipo), left + kNameOffset,
+        middle + 17,
+        TextStyle{"Helvetica", 19, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
+    screens::textAt(
+        display, &content, std::to_string(goleador.cantidad_goles), goalsX_, middle,
+        TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, screens::colour(style::kWhite)});
+}
+
+void Goleadores::show(platform::Group&, platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) {
+        return;
+    }
+    const app::Shell& shell = context_.app.shell();
+    screens::cancelarAds(shell);
+    screens::crearBanner(shell);
+    screens::cargarAds(shell);
+    screens::markTab(shell, std::string(kSceneName));
+}
+
+void Goleadores::hide(platform::Group&, platform::ScenePhase phase) {
+    if (phase == platform::ScenePhase::Did) {
+        platform::logLine("Goleadores: hide");
+    }
+}
+
+void Goleadores::destroy(platform::Group&) {
+    platform::logLine("Goleadores: destroy");
+}
+
+void Goleadores::removeListeners() {
+    screens::setListening(scroll_.get(), rows_, false);
+}
+
+void Goleadores::addListeners() {
+    screens::setListening(scroll_.get(), rows_, true);
+}
+
+void Goleadores::abrirGoleador(int posicion) {
+    const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
+    if (!context_.crearGoleador) {
+        platform::logLine("Goleadores: no scorer card to open");
+        return;
+    }
+    if (posicion < 1 || posicion > static_cast<int>(goleadores.size())) {
+        platform::logLine("Goleadores: no scorer at position " + std::to_string(posicion));
+        return;
+    }
+    platform::SceneManager& scenes = context_.app.platform().scenes();
+    const app::Shell& shell = context_.app.shell();
+    screens::openOverlay(scenes, shell);
+    context_.crearGoleador(posicion, goleadores, [&scenes, &shell] {
+        screens::closeOverlay(scenes, shell, std::string(kSceneName));
+    });
+}
+
+} // namespace velmora::standings

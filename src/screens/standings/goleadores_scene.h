@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/shell.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+#include "screens/matches/lookups/escudo.h"
+#include "screens/screen_context.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::standings {
+
+// The scene "Goleadores": the league's scorers as a tab of their own, one row per scorer; a
+// tap opens the scorer card, whose closing gives the touches back to this scene.
+// The crest of a scorer's club: blanks, "ü", "ö" and "&" made file-name friendly before the
+// scene's own image-name form.
+std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadable& canLoad);
+
+class Goleadores : public platform::Scene, public app::Listening {
+public:
+    static constexpr std::string_view kSceneName = "Goleadores";
+    // Shown as it stands in every language.
+    static constexpr std::string_view kEmptyNotice = "There is not scorers in the cup.";
+
+    explicit Goleadores(screens::ScreenContext& context) : context_(context) {}
+
+    void create(platform::Group& view) override;
+    void show(platform::Group& view, platform::ScenePhase phase) override;
+    void hide(platform::Group& view, platform::ScenePhase phase) override;
+    void destroy(platform::Group& view) override;
+
+    void removeListeners() override;
+    void addListeners() override;
+
+    // A row's release: the scorer at this 1-based position of the league scorers.
+    void abrirGoleador(int posicion);
+
+private:
+    void addHeader(platform::Group& view, double top);
+    void addRow(int posicion, const feed::Goleador& goleador);
+
+    screens::ScreenContext& context_;
+    std::string idioma_;
+    double goalsX_ = 0; // centre of the goals column
+    std::shared_ptr<platform::ScrollView> scroll_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+};
+
+} // namespace velmora::standings

@@ -1,0 +1,132 @@
+#include "screens/matches/formacion_posiciones.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::matches {
+namespace {
+
+constexpr double kPitch = 560;
+
+Alineacion alineacion(const char* texto) {
+    auto a = leerAlineacion(texto);
+    EXPECT_TRUE(a) << texto;
+    return a.value_or(Alineacion{});
+}
+
+TEST(FormacionLineupText, FormationLabelCountsEachLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GK/a,b,c,d/e,f,g,h/i,j", "4-4-2"},
+        {"GK/a,b,c,d/e,f/g,h,i/j", "4-2-3-1"},
+        {"GK/a,b,c/d,e,f,g,h/i,j", "3-5-2"},
+        // Six parts are read as four: the extra ones are not drawn.
+        {"GK/a,b,c,d/e,f,g,h/i,j/k/l", "4-4-2"},
+        // Empty names are not players.
+        {"GK/a,,b,c,d/e,f,g,h/i,j,", "4-4-2"},
+    };
+    for (const auto& [texto, label] : cases) {
+        EXPECT_EQ(textoFormacion(alineacion(texto)), label) << texto;
+    }
+    EXPECT_EQ(alineacion("Alisson/a,b,c,d/e,f,g,h/i,j").portero, "Alisson");
+}
+
+TEST(FormacionLineupText, FewerThanFourPartsCannotBeDrawn) {
+    for (const char* texto : {"", "GK", "GK/a,b,c,d", "GK/a,b,c,d/e,f,g,h"}) {
+        EXPECT_FALSE(leerAlineacion(texto)) << texto;
+    }
+}
+
+struct XCase {
+    Linea linea;
+    int n;
+    std::vector<double> xs;
+};
+
+TEST(FormacionPlaces, HorizontalCentresByLineAndSize) {
+    const XCase cases[] = {
+        {Linea::Defensas, 3, {235, 385, 535}},
+        {Linea::Defensas, 4, {190, 320, 450, 580}},
+        {Linea::Defensas, 5, {173, 278, 383, 488, 593}},
+        {Linea::Medio, 4, {190, 320, 450, 580}},
+        {Linea::MedioPrimera, 1, {384}},
+        {Linea::MedioPrimera, 2, {290, 477}},
+        {Linea::MedioPrimera, 3, {235, 385, 535}},
+        {Linea::MedioSegunda, 1, {384}},
+        {Linea::MedioSegunda, 2, {250, 520}},
+        {Linea::MedioSegunda, 3, {200, 384, 570}},
+        {Linea::MedioSegunda, 4, {190, 320, 450, 580}},
+        {Linea::MedioSegunda, 5, {173, 278, 383, 488, 593}},
+        {Linea::Delanteros, 1, {384}},
+        {Linea::Delanteros, 2, {290, 477}},
+        {Linea::Delanteros, 3, {235, 385, 535}},
+        {Linea::Delanteros, 4, {173, 278, 383, 488}},
+        // Sizes without a rule of their own are spread evenly across the pitch.
+        {Linea::Defensas, 2, {244, 524}},
+        {Linea::Medio, 1, {384}},
+        {Linea::Delanteros, 5, {160, 272, 384, 496, 608}},
+        {Linea::Defensas, 7, {144, 224, 304, 384, 464, 544, 624}},
+    };
+    for (const auto& c : cases) {
+        for (int i = 1; i <= c.n; ++i) {
+            EXPECT_DOUBLE_EQ(centroX(c.linea, c.n, i, kPitch),
+                             c.xs[static_cast<std::size_t>(i - 1)])
+                << static_cast<int>(c.linea) << " n=" << c.n << " i=" << i;
+        }
+    }
+}
+
+struct YCase {
+    const char* texto;
+    std::size_t linea;
+    bool local;
+    std::vector<double> offsets;
+};
+
+TEST(FormacionPlaces, VerticalOffsetsBelowTheReferenceName) {
+    const YCase cases[] = {
+        // Back four: the outer two stand 10 lower.
+        {"G/a,b,c,d/e,f,g/h,i", 0, true, {70, 60, 60, 70}},
+        {"G/a,b,c,d/e,f/g,h,i/j", 0, true, {55, 45, 45, 55}},
+        {"G/a,b,c/e,f,g/h,i", 0, true, {60, 60, 60}},
+        {"G/a,b,c/e,f/g,h,i/j", 0, true, {45, 45, 45}},
+        // Four-part midfield, home and away.
+        {"G/a,b,c,d/e,f,g/h,i", 1, true, {90, 75, 90}},
+        {"G/a,b,c,d/e,f,g,h/i,j", 1, true, {105, 90, 90, 105}},
+        {"G/a,b,c,d/e,f,g,h/i,j", 1, false, {95, 80, 80, 95}},
+        {"G/a,b,c/e,f,g,h,i/j,k", 1, true, {105, 90, 90, 90, 105}},
+        {"G/a,b,c/e,f,g,h,i/j,k", 1, false, {105, 90, 90, 90, 105}},
+        {"G/a,b,c,d,e/f,g/h,i,j", 1, true, {90, 90}},
+        // Five-part midfield lines, both hanging from the defence.
+        {"G/a,b,c,d/e,f,g/h,i/j", 1, true, {60, 45, 60}},
+        {"G/a,b,c,d/e,f/h,i,j/k", 1, true, {50, 50}},
+        {"G/a,b,c,d/e,f/h,i,j/k", 2, true, {160, 170, 160}},
+        {"G/a,b,c,d/e,f/h,i/k", 2, true, {170, 170}},
+        // Forwards.
+        {"G/a,b,c,d/e,f/h,i,j/k", 3, true, {60}},
+        {"G/a,b,c,d/e,f/h,i/k,l", 3, true, {50, 50}},
+        {"G/a,b,c,d/e,f,g,h/i,j", 2, true, {85, 85}},
+        {"G/a,b,c/e,f,g,h,i/j,k", 2, false, {80, 80}},
+        {"G/a,b,c,d/e,f,g/h,i,j", 2, true, {100, 100, 100}},
+    };
+    for (const auto& c : cases) {
+        const Alineacion a = alineacion(c.texto);
+        for (std::size_t i = 1; i <= c.offsets.size(); ++i) {
+            EXPECT_DOUBLE_EQ(desplazamientoY(a, c.linea, static_cast<int>(i), c.local),
+                             c.offsets[i - 1])
+                << c.texto << " line " << c.linea << " player " << i;
+        }
+    }
+}
+
+TEST(FormacionPlaces, EachLineHangsFromItsReference) {
+    const Alineacion cuatro = alineacion("G/a/b/c");
+    EXPECT_EQ(lineaReferencia(cuatro, 0), -1);
+    EXPECT_EQ(lineaReferencia(cuatro, 1), 0);
+    EXPECT_EQ(lineaReferencia(cuatro, 2), 1);
+    const Alineacion cinco = alineacion("G/a/b/c/d");
+    EXPECT_EQ(lineaReferencia(cinco, 1), 0);
+    EXPECT_EQ(lineaReferencia(cinco, 2), 0);
+    EXPECT_EQ(lineaReferencia(cinco, 3), 2);
+}
+
+} // namespace
+} // namespace velmora::matches

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "feed/feed_lists.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora::testing {
+
+// A small feed for the teams tab: the national team with its squad and two matches, a club in
+// two competitions, a club without matches and a national team whose squad is not published.
+inline feed::Partido partido(std::string local, std::string visitante, std::string fase,
+                             std::string estado, std::optional<int> golesLocal = {},
+                             std::optional<int> golesVisita = {}) {
+    feed::Partido p;
+    p.eq_local = std::move(local);
+    p.eq_visitante = std::move(visitante);
+    p.fase = std::move(fase);
+    p.estado = std::move(estado);
+    p.resul_local = golesLocal;
+    p.resul_visit = golesVisita;
+    p.fecha = "2018-12-11";
+    p.hora = "21:00:00";
+    p.fecha_detalles = " 11 December 2018";
+    return p;
+}
+
+inline void fillSquadsFeed(feed::FeedLists& lists) {
+    lists.retornarEquipos() = {
+        {"LIVERPOOL", "", "", "", "", ""},
+        {"PERÚ", "", "", "Renato Tapia (Feyenoord)", "", ""},
+        {"ARSENAL", "", "", "", "", ""},
+        {"MéXICO", "2018-11-01", "Guillermo Ochoa (Standard Lieja), Alfredo Talavera (Toluca)",
+         "Héctor Moreno (Real Sociedad)", "Andrés Guardado (Real Betis), Héctor Herrera",
+         "Raúl Jiménez (Wolverhampton)"},
+    };
+    auto& partidos = lists.retornarPartidos().partido;
+    partidos = {
+        partido("LIVERPOOL", "NAPOLI", "UEFA Champions League | Grupo C", "FINISHED", 1, 0),
+        partido("MéXICO", "PERÚ", "Amistoso Internacional", "FINISHED", 3, 1),
+        partido("EVERTON", "LIVERPOOL", "English Premier League | Jornada 15", "FINISHED", 0, 1),
+        partido("LIVERPOOL", "MANCHESTER UNITED", "English Premier League | Jornada 17",
+                "SCHEDULED"),
+        partido("PERÚ", "MéXICO", "Amistoso Internacional", "TBD"),
+    };
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,175 @@
+#include "screens/standings/goleadores_scene.h"
+#include "support/scene_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using standings::Goleadores;
+
+std::vector<feed::Goleador> scorers(int count) {
+    std::vector<feed::Goleador> list;
+    for (int i = 0; i < count; ++i) {
+        list.push_back({"player " + std::to_string(i + 1), "fulham", 20 - i, 1, "900 min", 10, 5});
+    }
+    return list;
+}
+
+class GoleadoresTest : public SceneTest {
+protected:
+    explicit GoleadoresTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {}
+
+    std::vector<feed::Goleador>& league() { return harness.velmora().feed().retornarGoleadores(); }
+
+    // The scorer card stands in here as a recorder of how it was opened.
+    void recordCardOpenings() {
+        harness.velmora().screens().crearGoleador = [this](int posicion,
+                                                           const std::vector<feed::Goleador>& lista,
+                                                           std::function<void()> alCerrar) {
+            openedAt.push_back(posicion);
+            openedWith = &lista;
+            closeCard = std::move(alCerrar);
+        };
+    }
+
+    bool rowListens(const std::string& name) {
+        // The row's picture lies under its texts; the texts sit on the row's button.
+        for (const Drawn& d : drawn()) {
+            if (d.what == "images/fondo_partido.png" && d.bounds.contains(boundsOf(name))) {
+                return d.listening;
+            }
+        }
+        ADD_FAILURE() << "no row under " << name;
+        return false;
+    }
+
+    std::vector<int> openedAt;
+    const std::vector<feed::Goleador>* openedWith = nullptr;
+    std::function<void()> closeCard;
+};
+
+TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
+    league() = {{"mohamed salah", "liverpool", 13, 5, "1260 min", 40, 20},
+                {"Harry Kane", "tottenham hotspur", 11, 2, "1100 min", 30, 12},
+                {"Ángel Gomes", "1. fc köln", 4, 0, "300", 5, 2}};
+    openScene("Goleadores");
+    // Only a leading a-z is made a capital, in the name and in the club alike.
+    EXPECT_EQ(textsInOrder("Goleadores"),
+              (std::vector<std::string>{"PLAYER", "GOALS", "1. Mohamed salah", "13", "Liverpool",
+                                        "2. Harry Kane", "11", "Tottenham hotspur",
+                                        "3. Ángel Gomes", "4", "1. fc köln"}));
+    EXPECT_NEAR(boundsOf("13").center().x(), boundsOf("GOALS").center().x(), 1);
+    EXPECT_GE(boundsOf("images/fondo_header.png").top(), 209);
+}
+
+TEST_F(GoleadoresTest, ClubCrestIsLookedUpByItsImageName) {
+    struct Case {
+        std::string equipo;
+        std::string file;
+    };
+    const std::vector<Case> cases{
+        {"brighton & hove albion", "images/shirts/Fbrighton-y-hove-albion.png"},
+        {"bayern münchen", "images/shirts/Fbayern-munchen.png"},
+        {"1. fc köln", "images/shirts/F1.-fc-koln.png"},
+        // No final lower-casing after the "Ñ" step: it leaves a capital N.
+        {"ESPAÑA", "images/shirts/FespaNa.png"},
+        {"atlético madrid", "images/shirts/Fatletico-madrid.png"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> asked;
+        const std::string chosen = standings::escudoGoleador(c.equipo, [&](const std::string& f) {
+            asked.push_back(f);
+            return true;
+        });
+        EXPECT_EQ(chosen, c.file);
+        EXPECT_EQ(asked, std::vector<std::string>{c.file});
+    }
+    EXPECT_EQ(standings::escudoGoleador("brighton & hove albion", [](auto&) { return false; }),
+              "images/shields/noShield.png");
+}
+
+TEST_F(GoleadoresTest, ShowingTheSceneRestartsTheBannerAndMarksItsTab) {
+    league() = scorers(3);
+    openScene("Goleadores");
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"cancelarAds", "crearBanner", "cargarAds",
+                                                     "tabs.removerListenerTab Goleadores"}));
+}
+
+TEST_F(GoleadoresTest, TapOpensTheCardWithTheLeagueScorersAndTakesTheTouches) {
+    league() = scorers(3);
+    recordCardOpenings();
+    openScene("Goleadores");
+    shell.calls.clear();
+    tapOn("2. Player 2");
+    EXPECT_EQ(openedAt, std::vector<int>{2});
+    EXPECT_EQ(openedWith, &league());
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"tabs.removeListeners",
+                                                     "navbar.removeListeners", "cancelarAds"}));
+    EXPECT_FALSE(rowListens("1. Player 1"));
+    tapOn("1. Player 1");
+    EXPECT_EQ(openedAt, std::vector<int>{2});
+
+    shell.calls.clear();
+    ASSERT_TRUE(closeCard);
+    closeCard();
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"tabs.removerListenerTab Goleadores",
+                                                     "navbar.addListeners", "crearBanner"}));
+    EXPECT_TRUE(rowListens("1. Player 1"));
+    tapOn("3. Player 3");
+    EXPECT_EQ(openedAt, (std::vector<int>{2, 3}));
+}
+
+TEST_F(GoleadoresTest, DragOverTheRowsScrollsAndOpensNothing) {
+    league() = scorers(20);
+    recordCardOpenings();
+    openScene("Goleadores");
+    const double before = boundsOf("5. Player 5").top();
+    drag({384, 700}, {384, 400});
+    EXPECT_TRUE(openedAt.empty());
+    EXPECT_FALSE(find("1. Player 1"));
+    ASSERT_TRUE(find("5. Player 5"));
+    EXPECT_LT(boundsOf("5. Player 5").top(), before - 250);
+}
+
+TEST_F(GoleadoresTest, WithoutAScorerCardTheTapLeavesEverythingListening) {
+    league() = scorers(2);
+    harness.velmora().screens().crearGoleador = nullptr;
+    openScene("Goleadores");
+    shell.calls.clear();
+    tapOn("1. Player 1");
+    EXPECT_TRUE(shell.calls.empty());
+    EXPECT_TRUE(rowListens("1. Player 1"));
+}
+
+struct EmptyCase {
+    std::string lang;
+    std::vector<feed::Goleador> list;
+    std::string playerTitle;
+
+    friend void PrintTo(const EmptyCase& c, std::ostream* os) {
+        *os << c.lang << " with " << c.list.size() << " scorers";
+    }
+};
+
+class GoleadoresEmptyTest : public GoleadoresTest, public ::testing::WithParamInterface<EmptyCase> {
+protected:
+    GoleadoresEmptyTest() : GoleadoresTest(GetParam().lang) {}
+};
+
+TEST_P(GoleadoresEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
+    league() = GetParam().list;
+    recordCardOpenings();
+    openScene("Goleadores");
+    EXPECT_EQ(textsInOrder("Goleadores"),
+              (std::vector<std::string>{GetParam().playerTitle,
+                                        GetParam().lang == "es" ? "GOLES" : "GOALS",
+                                        std::string(Goleadores::kEmptyNotice)}));
+    EXPECT_FALSE(find("images/fondo_partido.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, GoleadoresEmptyTest,
+    ::testing::Values(EmptyCase{"en", {}, "PLAYER"}, EmptyCase{"es", {}, "JUGADOR"},
+                      EmptyCase{"es", {{"", "fulham", 3, 0, "90", 1, 1}}, "JUGADOR"}));
+
+} // namespace
+} // namespace velmora::testing
