@@ -64,7 +64,7 @@ protected:
     }
 
     StandingsApp app;
-    testing::RecordingShell* shell = nullptr;
+    velmora::testing::RecordingShell* shell = nullptr;
     int detailsOpened = 0;
     std::string detailClub;
     std::vector<screens::PartidoEquipo> detailMatches;
@@ -184,7 +184,7 @@ TEST_F(Handover, TheBackButtonGivesTheTouchesBackAndShowsTheBannerOnce) {
         app.harness().advance(100);
         app.harness().tap(back.x(), back.y());
         app.settle();
-        EXPECT_EQ(shell->calls, (std::vector<std::string>{"removerListenerTab(Tabla)",
+        EXPECT_EQ(shell->calls, (std::vector<std::string>{"tabs.removerListenerTab Tabla",
                                                           "navbar.addListeners", "crearBanner"}))
             << competition;
         EXPECT_FALSE(app.screen(competition == std::string("Premier League") ? "TablaInglaterra"
