@@ -17,8 +17,12 @@ class Calendar {
 public:
     Calendar(FeedLists& lists, DateTexts& texts);
 
-    // The match's local `fecha` must be set; `local` is its local kick-off time.
-    void add(Partido partido, const std::tm& local);
+    // A fresh record at the end of the match list, to be filled in place.
+    Partido& append() { return partidos_.emplace_back(); }
+    // Takes back the record last appended, which could not be filled.
+    void dropLast() { partidos_.pop_back(); }
+    // Files the record last appended under its day and stage; `local` is its local kick-off.
+    void place(const std::tm& local);
     // Sorts the matches by `fecha` and `hora` (equal ones keep their order) and the days by
     // `fecha`. What was sorted before stays sorted, so only the new matches are sorted and
     // merged in.
@@ -29,6 +33,7 @@ private:
     std::vector<Partido>& partidos_;
     DateTexts& texts_;
     std::size_t firstNew_;
+    std::size_t lastDay_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, std::size_t> dayIndex_;
     std::unordered_set<std::string> stages_; // fecha + '\n' + stage
 };

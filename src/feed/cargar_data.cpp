@@ -85,7 +85,20 @@ bool CargarData::failed(const NetworkEvent& event, Alert onError, Alert onNull) 
     return false;
 }
 
+bool CargarData::unusable(const std::optional<std::string>& problem, const char* path,
+                          Alert alert) {
+    if (!problem) {
+        return false;
+    }
+    logLine(std::string("Unusable document ") + path + ": " + *problem);
+    showAlert(alert);
+    return true;
+}
+
 void CargarData::obtenerDatos() {
+    // One chain at a time: a start while one runs replaces it rather than running beside it.
+    app_.platform().net().cancel(current_);
+    app_.platform().net().cancel(image_);
     idioma_ = app_.traductor().consultarIdioma();
     app_.spin().crearSpin();
     logLine("partidos: " + address(kCupFixtures));
@@ -97,9 +110,8 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (auto problem = builder_.cupFixtures(event.response, idioma_, kCupFixtures)) {
-        logLine(std::string("Unusable document ") + kCupFixtures + ": " + *problem);
-        showAlert(Alert::A);
+    if (unusable(builder_.cupFixtures(event.response, idioma_, kCupFixtures), kCupFixtures,
+                 Alert::A)) {
         return;
     }
     obtenerDatosInglaterra();
@@ -116,9 +128,8 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (auto problem = builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures)) {
-        logLine(std::string("Unusable document ") + kLeagueFixtures + ": " + *problem);
-        showAlert(Alert::A);
+    if (unusable(builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures), kLeagueFixtures,
+                 Alert::A)) {
         return;
     }
     obtenerDatosGoleadoresChampions();
@@ -134,10 +145,9 @@ void CargarData::insertGoleadoresChampions(const NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (auto problem =
-            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers)) {
-        logLine(std::string("Unusable document ") + kCupScorers + ": " + *problem);
-        showAlert(Alert::C);
+    if (unusable(
+            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
+            kCupScorers, Alert::C)) {
         return;
     }
     obtenerPlayoffs();
@@ -181,10 +191,8 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (auto problem =
-            builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers)) {
-        logLine(std::string("Unusable document ") + kLeagueScorers + ": " + *problem);
-        showAlert(Alert::C);
+    if (unusable(builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
+                 kLeagueScorers, Alert::C)) {
         return;
     }
     logLine("-- descargo datos finales FINALES --");

@@ -62,6 +62,8 @@ private:
     void requestText(const char* path, void (CargarData::*handler)(const platform::NetworkEvent&));
     // The failure tests of a document: a transport error, or a missing or "null" body.
     bool failed(const platform::NetworkEvent& event, Alert onError, Alert onNull);
+    // A body that arrived but cannot be used as a whole takes the step's failure path too.
+    bool unusable(const std::optional<std::string>& problem, const char* path, Alert alert);
 
     app::App& app_;
     FeedLists& lists_;

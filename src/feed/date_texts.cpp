@@ -1,6 +1,6 @@
 #include "feed/date_texts.h"
 
-#include <cstdio>
+#include "feed/local_time.h"
 
 namespace velmora::feed {
 namespace {
@@ -11,15 +11,9 @@ constexpr std::array<const char*, 12> kMonths{"January",   "February", "March", 
                                               "May",       "June",     "July",     "August",
                                               "September", "October",  "November", "December"};
 
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
-std::string year(const std::tm& local) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", local.tm_year + 1900);
+std::string digits(std::size_t count, int value) {
+    std::string text(count, '0');
+    putDigits(text, 0, count, value);
     return text;
 }
 
@@ -42,12 +36,24 @@ const std::string& DateTexts::month(int index) {
 }
 
 std::string DateTexts::fechaFormato(const std::tm& local) {
-    return weekday(local.tm_wday) + " " + twoDigits(local.tm_mday) + ", " + month(local.tm_mon) +
-           " " + year(local);
+    return weekday(local.tm_wday) + " " + digits(2, local.tm_mday) + ", " + month(local.tm_mon) +
+           " " + digits(4, local.tm_year + 1900);
 }
 
-std::string DateTexts::fechaDetalles(const std::tm& local) {
-    return " " + twoDigits(local.tm_mday) + " " + month(local.tm_mon) + " " + year(local);
+const std::string& DateTexts::fechaDetalles(const std::string& fecha, const std::tm& local) {
+    // Matches come mostly day by day, so the day before is the likeliest.
+    if (last_ && last_->first == fecha) {
+        return last_->second;
+    }
+    auto it = detalles_.find(fecha);
+    if (it == detalles_.end()) {
+        it = detalles_
+                 .emplace(fecha, " " + digits(2, local.tm_mday) + " " + month(local.tm_mon) + " " +
+                                     digits(4, local.tm_year + 1900))
+                 .first;
+    }
+    last_ = &*it;
+    return it->second;
 }
 
 } // namespace velmora::feed

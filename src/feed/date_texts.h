@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace velmora::feed {
 
@@ -19,8 +20,8 @@ public:
 
     // "Weekday DD, Month YYYY"
     std::string fechaFormato(const std::tm& local);
-    // " DD Month YYYY", the leading space included.
-    std::string fechaDetalles(const std::tm& local);
+    // " DD Month YYYY", the leading space included; built once per local date `fecha`.
+    const std::string& fechaDetalles(const std::string& fecha, const std::tm& local);
 
 private:
     const std::string& weekday(int index);
@@ -30,6 +31,9 @@ private:
     std::string language_;
     std::array<std::optional<std::string>, 7> weekdays_;
     std::array<std::optional<std::string>, 12> months_;
+    std::unordered_map<std::string, std::string> detalles_;
+    // Elements of the map keep their place when it grows.
+    const std::pair<const std::string, std::string>* last_ = nullptr;
 };
 
 } // namespace velmora::feed

@@ -106,16 +106,16 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
                 continue;
             }
         }
-        std::int64_t kickoff = 0;
-        auto partido = decodeFixture(fields, kind.withPenalties, zone, kickoff, problem);
-        if (!partido) {
+        Kickoff kickoff;
+        Partido& partido = calendar.append();
+        if (!decodeFixture(fields, kind.withPenalties, zone, partido, kickoff, problem)) {
+            calendar.dropLast();
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
             continue;
         }
-        const std::tm& local = zone.at(kickoff);
-        partido->fecha_detalles = texts.fechaDetalles(local);
-        reminders_.schedule(*partido, kickoff);
-        calendar.add(std::move(*partido), local);
+        partido.fecha_detalles = texts.fechaDetalles(partido.fecha, *kickoff.local);
+        reminders_.schedule(partido, kickoff.utc);
+        calendar.place(*kickoff.local);
     }
     calendar.sort();
 }

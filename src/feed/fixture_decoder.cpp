@@ -4,6 +4,8 @@
 #include "app/text/replace_all.h"
 #include "feed/json_values.h"
 
+#include <algorithm>
+
 namespace velmora::feed {
 namespace {
 
@@ -86,6 +88,39 @@ bool readScore(const Field& value, Partido& partido) {
     return true;
 }
 
+// The key's length and first letter pick its one candidate, so each key costs one comparison.
+FixtureFields::Field* slotFor(FixtureFields& f, std::string_view key) {
+    const auto is = [key](std::string_view name, FixtureFields::Field& slot) {
+        return key == name ? &slot : nullptr;
+    };
+    switch (key.size()) {
+    case 2:
+        return is("tv", f.tv);
+    case 4:
+        return is("date", f.date);
+    case 5:
+        return is("stage", f.stage);
+    case 6:
+        return key[0] == 'r'   ? is("result", f.result)
+               : key[1] == 't' ? is("status", f.status)
+                               : is("events", f.events);
+    case 7:
+        return key[1] == 'e' ? is("message", f.message) : is("stadium", f.stadium);
+    case 9:
+        return key[0] == 'n'   ? is("nextRound", f.nextRound)
+               : key[1] == 'o' ? is("posession", f.posession)
+                               : is("penalties", f.penalties);
+    case 10:
+        return is("localSquad", f.localSquad);
+    case 12:
+        return key[0] == 'h'   ? is("homeTeamName", f.home)
+               : key[0] == 'a' ? is("awayTeamName", f.away)
+                               : is("visitorSquad", f.visitorSquad);
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 bool collectFixture(element fixture, FixtureFields& f, std::string& problem) {
@@ -95,23 +130,7 @@ bool collectFixture(element fixture, FixtureFields& f, std::string& problem) {
         return false;
     }
     for (const auto field : object) {
-        const std::string_view key = field.key;
-        Field* slot = key == "homeTeamName"   ? &f.home
-                      : key == "awayTeamName" ? &f.away
-                      : key == "result"       ? &f.result
-                      : key == "date"         ? &f.date
-                      : key == "status"       ? &f.status
-                      : key == "stage"        ? &f.stage
-                      : key == "message"      ? &f.message
-                      : key == "nextRound"    ? &f.nextRound
-                      : key == "events"       ? &f.events
-                      : key == "posession"    ? &f.posession
-                      : key == "localSquad"   ? &f.localSquad
-                      : key == "visitorSquad" ? &f.visitorSquad
-                      : key == "stadium"      ? &f.stadium
-                      : key == "tv"           ? &f.tv
-                      : key == "penalties"    ? &f.penalties
-                                              : nullptr;
+        Field* slot = slotFor(f, field.key);
         if (slot && !field.value.is_null()) {
             *slot = field.value;
         }
@@ -124,13 +143,15 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
+    // "ú" and "Ú" have the same length in UTF-8, so both steps work in place on one copy.
     std::string text(name);
     text::replaceAll(text, "ú", "Ú");
-    return text::toUpperAscii(text);
+    std::transform(text.begin(), text.end(), text.begin(), text::upperAscii);
+    return text;
 }
 
-std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
-                                     std::int64_t& kickoffUtc, std::string& problem) {
+bool decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone, Partido& partido,
+                   Kickoff& kickoff, std::string& problem) {
     const auto required = [](const Field& value) {
         return value ? textValue(*value) : std::nullopt;
     };
@@ -141,14 +162,13 @@ std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties,
     const auto stage = required(f.stage);
     if (!home || !away || !date || !status || !stage) {
         problem = "a team, the date, the status or the stage is missing or not a text";
-        return std::nullopt;
+        return false;
     }
-    const auto kickoff = parseKickoffUtc(*date);
-    if (!kickoff) {
+    const auto utc = parseKickoffUtc(*date);
+    if (!utc) {
         problem = "date \"" + std::string(*date) + "\" is not a UTC date and time";
-        return std::nullopt;
+        return false;
     }
-    Partido partido;
     const auto text = [](const element& value) { return textValue(value); };
     const auto number = [](const element& value) { return intValue(value); };
     bool typesRight = readScore(f.result, partido) &&
@@ -167,17 +187,17 @@ std::optional<Partido> decodeFixture(const FixtureFields& f, bool withPenalties,
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
-        return std::nullopt;
+        return false;
     }
     partido.eq_local = matchTeamName(*home);
     partido.eq_visitante = matchTeamName(*away);
     partido.estado = std::string(*status);
     partido.fase = std::string(*stage);
-    kickoffUtc = *kickoff;
-    const std::tm& local = zone.at(*kickoff);
-    partido.fecha = dateText(local);
-    partido.hora = timeText(local);
-    return partido;
+    kickoff.utc = *utc;
+    kickoff.local = &zone.at(*utc);
+    partido.fecha = dateText(*kickoff.local);
+    partido.hora = timeText(*kickoff.local);
+    return true;
 }
 
 } // namespace velmora::feed

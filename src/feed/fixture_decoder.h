@@ -24,12 +24,16 @@ bool collectFixture(simdjson::dom::element fixture, FixtureFields& fields, std::
 // The stage text, when it is one; the cup document's filter reads it before anything else.
 std::optional<std::string_view> fixtureStage(const FixtureFields& fields);
 
-// A match record in local time, or nothing with the reason when a key is missing or has the
-// wrong type. `withPenalties`: only the league document's records carry the shoot-out.
-// `kickoffUtc` receives the kick-off instant.
-std::optional<Partido> decodeFixture(const FixtureFields& fields, bool withPenalties,
-                                     LocalZone& zone, std::int64_t& kickoffUtc,
-                                     std::string& problem);
+struct Kickoff {
+    std::int64_t utc = 0;
+    const std::tm* local = nullptr; // held by the zone
+};
+
+// Fills `partido` (a fresh record) in local time, or fails with the reason when a key is
+// missing or has the wrong type. `withPenalties`: only the league document's records carry
+// the shoot-out.
+bool decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
+                   Partido& partido, Kickoff& kickoff, std::string& problem);
 
 // Team names in match records and squads: every "ú" made "Ú", then ASCII upper case.
 std::string matchTeamName(std::string_view name);

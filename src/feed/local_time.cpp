@@ -1,7 +1,6 @@
 #include "feed/local_time.h"
 
 #include <array>
-#include <cstdio>
 
 namespace velmora::feed {
 namespace {
@@ -76,16 +75,26 @@ const std::tm& LocalZone::at(std::int64_t epochSeconds) {
 }
 
 std::string dateText(const std::tm& local) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday);
+    std::string text = "0000-00-00";
+    putDigits(text, 0, 4, local.tm_year + 1900);
+    putDigits(text, 5, 2, local.tm_mon + 1);
+    putDigits(text, 8, 2, local.tm_mday);
     return text;
 }
 
 std::string timeText(const std::tm& local) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    std::string text = "00:00:00";
+    putDigits(text, 0, 2, local.tm_hour);
+    putDigits(text, 3, 2, local.tm_min);
+    putDigits(text, 6, 2, local.tm_sec);
     return text;
+}
+
+void putDigits(std::string& text, std::size_t at, std::size_t count, int value) {
+    for (std::size_t i = at + count; i > at; --i) {
+        text[i - 1] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
 }
 
 } // namespace velmora::feed

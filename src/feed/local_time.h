@@ -35,5 +35,7 @@ private:
 // "YYYY-MM-DD" and "HH:MM:SS" of a calendar time.
 std::string dateText(const std::tm& local);
 std::string timeText(const std::tm& local);
+// Writes the last `count` decimal digits of a non-negative `value` at `at`, zero-padded.
+void putDigits(std::string& text, std::size_t at, std::size_t count, int value);
 
 } // namespace velmora::feed

@@ -28,9 +28,11 @@ void Reminders::schedule(const Partido& partido, std::int64_t kickoffUtc) {
     if (!listener_) {
         listen();
     }
-    notifications_.schedule(kickoff - kLeadSeconds,
-                            firstLine_ + "\n" + partido.eq_local + " VS. " + partido.eq_visitante,
-                            1, QJsonObject{{"foo", "bar"}});
+    std::string alert;
+    alert.reserve(firstLine_.size() + partido.eq_local.size() + partido.eq_visitante.size() + 6);
+    alert.append(firstLine_).append("\n").append(partido.eq_local).append(" VS. ");
+    alert.append(partido.eq_visitante);
+    notifications_.schedule(kickoff - kLeadSeconds, std::move(alert), 1, payload_);
 }
 
 void Reminders::listen() {

@@ -29,8 +29,8 @@ public:
     // Reads the switch, the device clock and the alert's first line once for a document: all
     // three hold while its fixtures are built, which run without a break on the event loop.
     void beginDocument(const std::string& language);
-    // The kick-off instant counts to the minute; a match that kicks off this very minute or
-    // later, by the device clock, gets a reminder, even when its fire time is already past.
+    // The kick-off counts to the minute (its seconds dropped); a match gets a reminder when that
+    // is not before the device clock, even when its fire time is already past.
     void schedule(const Partido& partido, std::int64_t kickoffUtc);
 
 private:
@@ -44,6 +44,7 @@ private:
     std::int64_t now_ = 0;
     std::string firstLine_;
     int listener_ = 0;
+    const QJsonObject payload_{{"foo", "bar"}};
 };
 
 } // namespace velmora::feed

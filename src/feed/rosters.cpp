@@ -83,6 +83,23 @@ std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value) {
     return squad;
 }
 
+// One record per element in document order; `why` names the element by its place at "#".
+template <typename Record, typename Decode>
+void buildEach(simdjson::dom::array elements, std::vector<Record>& into, Decode decode,
+               SkipCount& skipped, std::string_view what, std::string_view why) {
+    int place = 0;
+    for (simdjson::dom::element value : elements) {
+        ++place;
+        if (auto record = decode(value)) {
+            into.push_back(std::move(*record));
+        } else {
+            std::string reason(why);
+            reason.replace(reason.find('#'), 1, std::to_string(place));
+            skipped.skip(what, reason);
+        }
+    }
+}
+
 } // namespace
 
 std::string scorerClubName(std::string_view team) {
@@ -92,30 +109,14 @@ std::string scorerClubName(std::string_view team) {
 }
 
 void buildScorers(simdjson::dom::array scorers, std::vector<Goleador>& into, SkipCount& skipped) {
-    int place = 0;
-    for (simdjson::dom::element value : scorers) {
-        ++place;
-        if (auto scorer = decodeScorer(value)) {
-            into.push_back(std::move(*scorer));
-        } else {
-            skipped.skip("scorers", "scorer " + std::to_string(place) +
-                                        " lacks a key or has one of the wrong type");
-        }
-    }
+    buildEach(scorers, into, decodeScorer, skipped, "scorers",
+              "scorer #: a key is missing or of the wrong type");
 }
 
 void buildSquads(simdjson::dom::array squads, std::vector<PlantillaEquipo>& into,
                  SkipCount& skipped) {
-    int place = 0;
-    for (simdjson::dom::element value : squads) {
-        ++place;
-        if (auto squad = decodeSquad(value)) {
-            into.push_back(std::move(*squad));
-        } else {
-            skipped.skip("squads", "squad " + std::to_string(place) +
-                                       " lacks its team or has a key of the wrong type");
-        }
-    }
+    buildEach(squads, into, decodeSquad, skipped, "squads",
+              "squad #: its team is missing or a key is of the wrong type");
 }
 
 } // namespace velmora::feed

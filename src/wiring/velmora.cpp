@@ -27,6 +27,19 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
         return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
     });
+    wireDetails();
+}
+
+void Velmora::wireDetails() {
+    screens_.crearGoleador = [this](int posicion, const std::vector<feed::Goleador>& lista,
+                                    std::function<void()> alCerrar) {
+        detallesGoleador_.crearGoleador(posicion, lista, std::move(alCerrar));
+    };
+    screens_.crearDetallesEquipo = [this](const std::string& club,
+                                          const std::vector<screens::PartidoEquipo>& partidos,
+                                          std::function<void()> alCerrar) {
+        detalleEquipo_.crearDetalles(club, partidos, std::move(alCerrar));
+    };
 }
 
 void Velmora::wireShell() {

@@ -9,10 +9,12 @@
 #include "feed/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/matches/detalle_equipo.h"
 #include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
 #include "screens/squads/detalle_plantilla.h"
+#include "screens/standings/detalles_goleador.h"
 #include "screens/standings/modulos_tabla.h"
 
 namespace velmora::wiring {
@@ -52,10 +54,13 @@ private:
     matches::Detalles detalles_;
     standings::ModulosTabla tablas_;
     squads::DetallePlantilla detallePlantilla_{screens_};
+    standings::DetallesGoleador detallesGoleador_{screens_};
+    matches::DetalleEquipo detalleEquipo_{screens_};
 
     void wireShell();
     void wireMatches();
     void wireStandings();
+    void wireDetails();
 };
 
 } // namespace velmora::wiring

@@ -75,8 +75,10 @@ TEST_F(HeadlessDriverTest, EachDeviceProfileRunsItsScript) {
     } cases[] = {{"android", true}, {"ios", false}};
     for (const auto& c : cases) {
         const std::string dump = std::string(c.platform) + ".json";
-        const Outcome result = run("wait 4500\nkey back\ndump " + path(dump) + "\n",
-                                   {"--platform", c.platform, "--lang", "es"});
+        // No feed answers, so the download's own alert lies beneath the exit alert.
+        const Outcome result =
+            run("wait 4500\nkey back\ndump " + path(dump) + "\n",
+                {"--platform", c.platform, "--lang", "es", "--feed", "http://127.0.0.1:9/"});
         ASSERT_EQ(result.exitCode, 0) << c.platform << "\n" << result.output;
         const QJsonObject state = readDump(dump);
         EXPECT_TRUE(hasImage(state, "images/background.jpg")) << c.platform;

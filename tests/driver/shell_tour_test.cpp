@@ -61,7 +61,7 @@ protected:
     std::string output;
 };
 
-TEST_F(ShellTourTest, MenuRemindersAndLanguageOnTheBundledFeed) {
+TEST_F(ShellTourTest, MenuRemindersLanguageAndTabsOnTheBundledFeed) {
     feedtest::ServedFeed feed(temp.path() / "feed", {});
     const std::string script = "wait 4200\nsettle\nwait 2000\n"
                                "dump DIR/list.json\n"
@@ -74,7 +74,11 @@ TEST_F(ShellTourTest, MenuRemindersAndLanguageOnTheBundledFeed) {
                                "tap 619 270\nwait 200\n"
                                "tap-image images/btn_volver_white.png\nsettle\nwait 500\n"
                                "expect-text MATCHES\nexpect-text STANDINGS\n"
-                               "dump DIR/english.json\n";
+                               "dump DIR/english.json\n"
+                               "tap-text STANDINGS\nsettle\nwait 500\n"
+                               "dump DIR/standings.json\n"
+                               "tap-text MATCHES\nsettle\nwait 500\n"
+                               "dump DIR/back.json\n";
     ASSERT_EQ(run(feed.port(), script), 0) << output;
 
     const QJsonObject list = dump("list.json");
@@ -95,6 +99,11 @@ TEST_F(ShellTourTest, MenuRemindersAndLanguageOnTheBundledFeed) {
     EXPECT_FALSE(draws(english, "text", "PARTIDOS"));
     // Reminders stay off through the new download.
     EXPECT_TRUE(english["device"].toObject()["notifications"].toArray().isEmpty());
+
+    const QJsonObject standings = dump("standings.json");
+    EXPECT_EQ(standings["scene"].toString(), "Tabla");
+    EXPECT_TRUE(standings["device"].toObject()["banner_visible"].toBool());
+    EXPECT_EQ(dump("back.json")["scene"].toString(), "Partidos");
 }
 
 TEST_F(ShellTourTest, FailedDownloadAnsweredOkEndsOnTheErrorScene) {

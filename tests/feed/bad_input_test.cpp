@@ -136,8 +136,8 @@ TEST(SkippedElements, BadRowsSquadsAndScorersAreSkippedTheRestKept) {
              "shots": 1, "target": 1}, {"player": "B"}, 7])",
         scorers, "scorers"));
     ASSERT_EQ(scorers.size(), 1u);
-    EXPECT_TRUE(log.contains("scorers: skipped scorers 2 (first: scorer 2 lacks a key or has "
-                             "one of the wrong type)"));
+    EXPECT_TRUE(log.contains("scorers: skipped scorers 2 (first: scorer 2: a key is missing or "
+                             "of the wrong type)"));
 }
 
 } // namespace

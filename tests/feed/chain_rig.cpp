@@ -3,8 +3,8 @@
 namespace velmora::feedtest {
 namespace {
 
-// The chain ends in these scenes; their own screens are tested elsewhere, so here they only
-// need to exist.
+// The chain ends in the match list, whose own screen is tested elsewhere; here it only needs to
+// exist.
 class EmptyScene : public platform::Scene {
 public:
     void create(platform::Group&) override {}
@@ -28,10 +28,8 @@ ChainRig::ChainRig(const std::filesystem::path& root, const QStringList& faults,
         options.feedTimeoutS = 1;
     }
     harness = std::make_unique<testing::AppHarness>(options);
-    for (const char* name : {"Partidos", "Error"}) {
-        harness->platform().scenes().registerScene(name,
-                                                   [] { return std::make_unique<EmptyScene>(); });
-    }
+    harness->platform().scenes().registerScene("Partidos",
+                                               [] { return std::make_unique<EmptyScene>(); });
 }
 
 void ChainRig::launch() {

@@ -224,6 +224,23 @@ TEST(ChainRefresh, AShrunkDocumentLeavesNoOldRows) {
     EXPECT_EQ(rig.harness->platform().notifications().scheduled().size(), 2u);
 }
 
+TEST(ChainRefresh, AStartWhileAChainRunsReplacesIt) {
+    ChainRig clean(generatedFeed().root, {});
+    clean.launch();
+    ASSERT_EQ(clean.loadState(), 1);
+
+    ChainRig rig(generatedFeed().root, {});
+    rig.launch();
+    feed::CargarData& chain = rig.harness->velmora().cargarData();
+    chain.resetArrays();
+    chain.obtenerDatos();
+    chain.obtenerDatos();
+    rig.harness->settle();
+    EXPECT_EQ(rig.loadState(), 1);
+    EXPECT_EQ(matchKeys(rig.lists()), matchKeys(clean.lists()));
+    EXPECT_FALSE(rig.harness->app().spin().showing());
+}
+
 TEST(ChainBracket, OnlyAGoodPngReplacesTheLastImage) {
     testing::TempDir documents;
     const fs::path image = documents.path() / CargarData::kBracketFile;

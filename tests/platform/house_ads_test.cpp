@@ -124,6 +124,13 @@ TEST_F(HouseAdsTest, InterstitialIsUsedUpWhenShownAndClosesWithItsControl) {
         }
     }
     ASSERT_NE(close, nullptr);
+    // A banner shown while it is up stays beneath it.
+    ads.load(AdType::Banner, "ca-app-pub-4827103956281740/7715209384");
+    advance(HouseAds::kLoadMs + 20);
+    ads.show(AdType::Banner, 944.0);
+    const auto topmost = platform.input().nodesAt({384, 980});
+    ASSERT_FALSE(topmost.empty());
+    EXPECT_EQ(topmost.front()->parent()->name(), "ad-interstitial");
     platform.input().touch(TouchPhase::Began, {672 - 46, 46});
     platform.input().touch(TouchPhase::Ended, {672 - 46, 46});
     EXPECT_FALSE(dumpSays("interstitial_visible"));

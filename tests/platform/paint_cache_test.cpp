@@ -13,11 +13,11 @@ struct Stage {
     Display display{VELMORA_RESOURCES_DIR, "", QSize(1080, 1920)};
     std::shared_ptr<TextNode> text;
 
-    explicit Stage(const std::string& label, double textY = 300) {
+    explicit Stage(const std::string& label, double textY = 300, double wrap = 0) {
         display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
         display.newImage(&display.root(), "images/star.png")->setPosition(200, 200);
         text = display.newText(&display.root(), label, 384, textY,
-                               {"Helvetica-Bold", 30, 0, TextAlign::Center, {1, 1, 1, 1}});
+                               {"Helvetica-Bold", 30, wrap, TextAlign::Center, {1, 1, 1, 1}});
     }
 };
 
@@ -38,29 +38,94 @@ TEST(PaintCache, RepaintsFromTheCacheWithoutScalingAgain) {
     EXPECT_EQ(stage.display.paintCache().size(), entries);
 }
 
-TEST(PaintCache, CachedPaintingMatchesPaintingDirectly) {
-    // The same tree painted without the cache, through the group capture.
-    Stage stage("Horario a definir");
-    const QImage cached = renderScreen(stage.display);
-    const QImage direct = renderGroup(stage.display.root(), stage.display.canvas().scale());
-    // The capture starts at the group's content, the canvas origin here; the screen shows the
-    // canvas from x = 96 units on.
-    const int offset = qRound(96 * stage.display.canvas().scale());
+// Blocks of 8 x 8 pixels of `cached` that match no block of `direct` (shifted left by `offset`)
+// at the same place or one pixel away in any direction. Painting on whole pixels, and scaling a
+// picture once instead of at paint time, move and soften edges by up to a pixel; a glyph or
+// picture missing, cut off, out of place or at the wrong size leaves whole blocks unmatched.
+int blocksApart(const QImage& cachedImage, const QImage& directImage, int offset) {
+    constexpr int kBlock = 8;
+    const QImage cached = cachedImage.convertToFormat(QImage::Format_RGB32);
+    const QImage direct = directImage.convertToFormat(QImage::Format_RGB32);
+    const auto meanDistance = [&](int bx, int by, int dx, int dy) {
+        int sum[3] = {0, 0, 0};
+        for (int y = by; y < by + kBlock; ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(cached.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(direct.constScanLine(y + dy));
+            for (int x = bx; x < bx + kBlock; ++x) {
+                const QRgb p = a[x];
+                const QRgb q = b[x + offset + dx];
+                sum[0] += qRed(p) - qRed(q);
+                sum[1] += qGreen(p) - qGreen(q);
+                sum[2] += qBlue(p) - qBlue(q);
+            }
+        }
+        return (std::abs(sum[0]) + std::abs(sum[1]) + std::abs(sum[2])) / (kBlock * kBlock);
+    };
     int differing = 0;
-    for (int y = 0; y < cached.height(); y += 3) {
-        for (int x = 0; x < cached.width(); x += 3) {
-            const QColor a = cached.pixelColor(x, y);
-            const QColor b = direct.pixelColor(x + offset, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                    std::abs(a.blue() - b.blue()) >
-                48) {
+    for (int by = kBlock; by + 2 * kBlock <= cached.height(); by += kBlock) {
+        for (int bx = kBlock; bx + 2 * kBlock <= cached.width(); bx += kBlock) {
+            int nearest = 3 * 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    nearest = std::min(nearest, meanDistance(bx, by, dx, dy));
+                }
+            }
+            if (nearest > 24) {
                 ++differing;
             }
         }
     }
-    // Whole-pixel placement moves edges by at most a pixel, a few dozen of the sampled points;
-    // a text or picture out of place or at the wrong size differs in many hundreds.
-    EXPECT_LT(differing, 200);
+    return differing;
+}
+
+// The same tree painted without the cache, through the group capture, which starts at the
+// canvas origin: the screen shows the canvas from x = 96 units on, `offset` pixels in.
+struct Both {
+    QImage cached;
+    QImage direct;
+    int offset;
+};
+
+Both paintBoth(const Stage& stage) {
+    const double scale = stage.display.canvas().scale();
+    return {renderScreen(stage.display), renderGroup(stage.display.root(), scale),
+            qRound(96 * scale)};
+}
+
+TEST(PaintCache, CachedPaintingMatchesPaintingDirectly) {
+    const Stage stage("Horario a definir", 300, 110);
+    const Both both = paintBoth(stage);
+    EXPECT_LE(blocksApart(both.cached, both.direct, both.offset), 5);
+}
+
+// The leftmost and rightmost white pixel of the rows from `top` to `bottom`.
+std::pair<int, int> inkAcross(const QImage& image, int top, int bottom, int offset) {
+    int left = image.width();
+    int right = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = offset; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() > 200) {
+                left = std::min(left, x - offset);
+                right = std::max(right, x - offset);
+            }
+        }
+    }
+    return {left, right};
+}
+
+TEST(PaintCache, WordLongerThanItsWrappingWidthIsPaintedWhole) {
+    const Stage stage("WOLVERHAMPTONWANDERERS", 300, 137);
+    const Both both = paintBoth(stage);
+    // The text's band on the device, clear of the star above it.
+    const int top = qRound((300 - 30) * stage.display.canvas().scale());
+    const int bottom = qRound((300 + 30) * stage.display.canvas().scale());
+    const auto [cachedLeft, cachedRight] = inkAcross(both.cached, top, bottom, 0);
+    const auto [directLeft, directRight] = inkAcross(both.direct, top, bottom, both.offset);
+    EXPECT_NEAR(cachedLeft, directLeft, 2);
+    EXPECT_NEAR(cachedRight, directRight, 2);
+    // Far wider than the 137 units it wraps at, centred on its place.
+    EXPECT_GT(cachedRight - cachedLeft, 137 * stage.display.canvas().scale() * 2);
+    EXPECT_NEAR((cachedLeft + cachedRight) / 2.0, (384 - 96) * stage.display.canvas().scale(), 4);
 }
 
 TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {

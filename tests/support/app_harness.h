@@ -23,8 +23,10 @@ struct HarnessOptions {
     std::filesystem::path documents = {}; // empty: a fresh temporary directory
     std::string model = "Test";
     platform::AdProvider ads = platform::AdProvider::House;
-    std::string feed = {}; // data server base address; empty: none, so no chain can reach one
-    int feedTimeoutS = 0;  // 0: the settings' request timeout
+    // Data server base address. By default a closed loopback port, so a test never reaches a
+    // server it did not start and every download fails at once.
+    std::string feed = "http://127.0.0.1:9/";
+    int feedTimeoutS = 0; // 0: the settings' request timeout
     // Changes to the shipped settings, for a build configured otherwise.
     std::function<void(app::AppSettings&)> settings = {};
 };

@@ -119,6 +119,8 @@ void HouseAds::showBanner(std::optional<double> top) {
     }
     const HouseFeature feature = houseFeature(banner_.served - 1, spanish());
     bannerView_ = drawHouseBanner(context_.display, layer(), feature, y, spanish());
+    // A full-screen interstitial stays above a banner shown while it is up.
+    layer().insertAt(0, bannerView_);
     state_.bannerVisible = true;
     later(kDisplayMs, [this] { report("displayed", AdType::Banner); });
 }
@@ -138,7 +140,8 @@ void HouseAds::showInterstitial() {
     // A shown interstitial is used up; the next one needs a new request.
     interstitial_.loaded = false;
     state_.interstitialLoaded = false;
-    const HouseFeature feature = houseFeature(interstitial_.served - 1, spanish());
+    // One feature ahead of the banners, so the two never promote the same thing at once.
+    const HouseFeature feature = houseFeature(interstitial_.served, spanish());
     interstitialView_ = drawHouseInterstitial(context_.display, layer(), feature, spanish());
     interstitialView_->close->setTouchHandler([this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) {

@@ -1,6 +1,5 @@
 #include "platform/display/paint_cache.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace velmora::platform {
@@ -65,19 +64,11 @@ const QImage& PaintCache::scaled(const QImage& source, QSize size) {
     return keep(key, std::move(image));
 }
 
-const QImage& PaintCache::drawn(const std::string& key, QSize size,
-                                const std::function<void(QPainter&)>& draw) {
-    const std::string full = key + " " + sizeKey(size);
-    if (const QImage* hit = find(full)) {
+const QImage& PaintCache::drawn(const std::string& key, const std::function<QImage()>& make) {
+    if (const QImage* hit = find(key)) {
         return *hit;
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    draw(painter);
-    painter.end();
-    return keep(full, std::move(image));
+    return keep(key, make());
 }
 
 } // namespace velmora::platform

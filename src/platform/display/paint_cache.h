@@ -8,8 +8,6 @@
 #include <string>
 #include <unordered_map>
 
-class QPainter;
-
 namespace velmora::platform {
 
 // Pictures and texts already drawn at the size they take on the device. Scaling a picture
@@ -23,10 +21,9 @@ public:
     // `source` at exactly `size` device pixels.
     const QImage& scaled(const QImage& source, QSize size);
 
-    // The picture that `key` names at `size` device pixels; `draw` paints it onto a transparent
-    // image of that size the first time.
-    const QImage& drawn(const std::string& key, QSize size,
-                        const std::function<void(QPainter&)>& draw);
+    // The picture that `key` names; `make` draws it the first time. The picture's offset says
+    // where it sits relative to the point it is painted at.
+    const QImage& drawn(const std::string& key, const std::function<QImage()>& make);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }

@@ -3,6 +3,7 @@
 #include "platform/display/drawn.h"
 #include "platform/display/fonts.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
 #include <cmath>
@@ -54,15 +55,21 @@ void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
     painter.drawImage(devicePoint(box, toDevice), cache.scaled(image, size));
 }
 
+// A word longer than the wrapping width spills past its box, aligned as the rest, rather than
+// being cut off at the box's edges.
+int textFlags(const TextStyle& style) {
+    int flags = alignmentFlags(style.align) | Qt::AlignTop | Qt::TextDontClip;
+    if (style.wrapWidth > 0) {
+        flags |= Qt::TextWordWrap;
+    }
+    return flags;
+}
+
 void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
     const TextStyle& style = text.style();
     painter.setFont(fontFor(style.font, style.size));
     painter.setPen(toQColor(style.color));
-    int flags = alignmentFlags(style.align) | Qt::AlignTop;
-    if (style.wrapWidth > 0) {
-        flags |= Qt::TextWordWrap;
-    }
-    painter.drawText(box, flags, QString::fromStdString(text.text()));
+    painter.drawText(box, textFlags(style), QString::fromStdString(text.text()));
 }
 
 std::string textKey(const TextNode& text, const QTransform& toDevice) {
@@ -74,23 +81,44 @@ std::string textKey(const TextNode& text, const QTransform& toDevice) {
            std::to_string(toDevice.m22()) + "|" + text.text();
 }
 
+// The text drawn onto a transparent picture that holds every glyph: a word longer than the
+// wrapping width, italics and accents reach past the laid-out box.
+QImage textPicture(const TextNode& text, const QRectF& box, const QTransform& toDevice) {
+    constexpr int kPad = 3;
+    const TextStyle& style = text.style();
+    const QFontMetricsF metrics(fontFor(style.font, style.size));
+    const QRectF extent =
+        metrics.boundingRect(box, textFlags(style), QString::fromStdString(text.text()))
+            .united(box);
+    const double sx = toDevice.m11();
+    const double sy = toDevice.m22();
+    const QPoint offset(static_cast<int>(std::floor((extent.left() - box.left()) * sx)) - kPad,
+                        static_cast<int>(std::floor((extent.top() - box.top()) * sy)) - kPad);
+    const QSize size(
+        static_cast<int>(std::ceil((extent.right() - box.left()) * sx)) - offset.x() + kPad,
+        static_cast<int>(std::ceil((extent.bottom() - box.top()) * sy)) - offset.y() + kPad);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.translate(-offset.x(), -offset.y());
+    p.scale(sx, sy);
+    p.translate(-box.topLeft());
+    drawText(p, text, box);
+    p.end();
+    image.setOffset(offset);
+    return image;
+}
+
 void paintCachedText(QPainter& painter, const TextNode& text, const QRectF& box,
                      const QTransform& toDevice, PaintCache& cache) {
-    // Glyphs may reach a little past the laid-out box (italics, accents).
-    constexpr int kPad = 3;
-    const QSize inner = deviceSize(box, toDevice);
-    if (inner.isEmpty()) {
+    if (deviceSize(box, toDevice).isEmpty()) {
         return;
     }
-    const QSize size = inner + QSize(2 * kPad, 2 * kPad);
-    const QImage& image = cache.drawn(textKey(text, toDevice), size, [&](QPainter& p) {
-        p.translate(kPad, kPad);
-        p.scale(toDevice.m11(), toDevice.m22());
-        p.translate(-box.topLeft());
-        drawText(p, text, box);
-    });
+    const QImage& image =
+        cache.drawn(textKey(text, toDevice), [&] { return textPicture(text, box, toDevice); });
     painter.resetTransform();
-    painter.drawImage(devicePoint(box, toDevice) - QPoint(kPad, kPad), image);
+    painter.drawImage(devicePoint(box, toDevice) + image.offset(), image);
 }
 
 void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice,

@@ -1,0 +1,131 @@
+// Turning the two fixtures documents into every list (calendar, both sorts, groups, squads and
+// reminders), measured against its floor in the same run: a bare simdjson parse of the same
+// bytes. The season at ten times the size must cost no more than about ten times as much.
+
+#include "feed/feed_builder.h"
+#include "feed/feed_lists.h"
+#include "feed/reminders.h"
+#include "i18n/traductor.h"
+#include "platform/device/device.h"
+#include "platform/notify/local_notifications.h"
+#include "platform/runtime/runtime.h"
+#include "store/file_sqlite.h"
+#include "tools/feed/documents.h"
+#include "tools/feed/season.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <map>
+#include <simdjson.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+
+constexpr std::int64_t kNow = 1544560260; // 2018-12-11T20:31:00Z
+constexpr int kSamples = 31;
+
+struct Documents {
+    std::string cup;
+    std::string league;
+};
+
+const Documents& documentsAt(int scale) {
+    static std::map<int, Documents> cache;
+    auto it = cache.find(scale);
+    if (it == cache.end()) {
+        const feedgen::Season season = feedgen::generateSeason({kNow, 0, 7, scale});
+        it = cache
+                 .emplace(scale, Documents{feedgen::cupFixturesDocument(season).toStdString(),
+                                           feedgen::leagueFixturesDocument(season).toStdString()})
+                 .first;
+    }
+    return it->second;
+}
+
+// Everything the builder works with, as the app has it, without the screen.
+struct Builder {
+    platform::Runtime runtime{kNow * 1000};
+    platform::Device device{runtime, {}};
+    platform::LocalNotifications notifications{runtime, device};
+    store::FileSqlite store;
+    i18n::Traductor traductor{store};
+    feed::Reminders reminders{notifications, device, store, traductor};
+    feed::FeedLists lists;
+    feed::FeedBuilder builder{lists, traductor, reminders};
+
+    void build(const Documents& d) {
+        lists.resetArrays();
+        benchmark::DoNotOptimize(builder.cupFixtures(d.cup, "en", "cup"));
+        benchmark::DoNotOptimize(builder.leagueFixtures(d.league, "en", "league"));
+    }
+};
+
+void bareParse(simdjson::dom::parser& parser, const Documents& d) {
+    simdjson::dom::element root;
+    benchmark::DoNotOptimize(parser.parse(d.cup.data(), d.cup.size()).get(root));
+    benchmark::DoNotOptimize(parser.parse(d.league.data(), d.league.size()).get(root));
+}
+
+template <typename Work> double medianMs(Work work) {
+    std::vector<double> samples;
+    for (int i = 0; i < kSamples; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        samples.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
+    return samples[kSamples / 2];
+}
+
+void BM_BareParse(benchmark::State& state) {
+    const Documents& d = documentsAt(static_cast<int>(state.range(0)));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        bareParse(parser, d);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(d.cup.size() + d.league.size()));
+}
+BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Reports the medians of both and their ratio; the target is a ratio of at most 2.
+void BM_DecodeAndBuild(benchmark::State& state) {
+    const Documents& d = documentsAt(static_cast<int>(state.range(0)));
+    Builder b;
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        b.build(d);
+    }
+    const double build = medianMs([&] { b.build(d); });
+    const double parse = medianMs([&] { bareParse(parser, d); });
+    state.counters["median_build_ms"] = build;
+    state.counters["median_parse_ms"] = parse;
+    state.counters["ratio_to_parse"] = build / parse;
+    state.counters["matches"] = static_cast<double>(b.lists.retornarPartidos().partido.size());
+    state.counters["reminders"] = static_cast<double>(b.notifications.scheduled().size());
+}
+BENCHMARK(BM_DecodeAndBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Scale 10 against scale 1 in the same run; the target is at most 11.
+void BM_ScaleTenOverOne(benchmark::State& state) {
+    const Documents& one = documentsAt(1);
+    const Documents& ten = documentsAt(10);
+    Builder b;
+    for (auto _ : state) {
+        b.build(ten);
+    }
+    const double small = medianMs([&] { b.build(one); });
+    const double large = medianMs([&] { b.build(ten); });
+    state.counters["median_scale1_ms"] = small;
+    state.counters["median_scale10_ms"] = large;
+    state.counters["ratio"] = large / small;
+}
+BENCHMARK(BM_ScaleTenOverOne)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "screens/matches/detalle_equipo.h"
+
+#include "app/text/ascii_case.h"
+#include "app/text/display_names.h"
+#include "app/text/split.h"
+#include "screens/matches/detail_frame.h"
+#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/team_fixture_texts.h"
+
+namespace velmora::matches {
+namespace {
+
+using platform::TextAlign;
+using platform::TextStyle;
+
+constexpr double kBandHeight = 300;
+constexpr double kRowHeaderHeight = 50;
+constexpr double kRowHeight = 60;
+constexpr double kRowPictureScale = 0.5;
+constexpr double kPictureInset = 35;
+constexpr double kNameInset = 72;
+constexpr double kNameWidth = 150;
+constexpr double kNameSize = 19;
+constexpr double kSmallestNameSize = 13;
+// The centre text wraps inside this box, so that it keeps clear of the names.
+constexpr double kCentreWidth = 130;
+// Room under the last row, so that it scrolls clear of the banner.
+constexpr double kTrailingSpace = 100;
+
+// A word wider than the name's box would run into the centre text, so such a name is set smaller.
+double fittingSize(const std::string& name, TextStyle style) {
+    style.wrapWidth = 0;
+    for (const std::string& word : text::split(name, " ")) {
+        while (style.size > kSmallestNameSize &&
+               platform::TextNode(word, style).width() > kNameWidth) {
+            style.size -= 1;
+        }
+    }
+    return style.size;
+}
+
+} // namespace
+
+DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
+    : context_(context), screen_(context.app.platform(), context.app.limites()) {}
+
+void DetalleEquipo::crearDetalles(const std::string& club,
+                                  const std::vector<screens::PartidoEquipo>& partidos,
+                                  std::function<void()> alCerrar) {
+    app::App& app = context_.app;
+    idioma_ = app.traductor().consultarIdioma();
+    if (app.shell().publicidad) {
+        app.shell().publicidad->crearBanner();
+    }
+    platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
+    drawHeader(screen, club, partidos);
+    drawRows(screen, partidos);
+    screen_.slideIn();
+}
+
+void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
+                               const std::vector<screens::PartidoEquipo>& partidos) {
+    app::App& app = context_.app;
+    auto& display = app.platform().display();
+    const double top = app.limites().topLeft().y();
+    const double centre = platform::Canvas::kWidth / 2;
+
+    if (auto band = display.newImage(&screen, "images/partido_fondo_resultado.png")) {
+        band->setPosition(centre, top + kBandHeight / 2);
+    }
+    const std::string picture =
+        teamPicturePath(club, text::ImageNameForm::Form1,
+                        [&display](const std::string& path) { return display.canLoadImage(path); });
+    if (auto image = display.newImage(&screen, picture)) {
+        image->setPosition(centre, top + 110);
+    }
+    const std::string name =
+        app.traductor().traducir(idioma_, text::replaceCharsC(text::toUpperAscii(club)));
+    display.newText(&screen, name, centre, top + 195,
+                    TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
+    // The competition comes from the first match as the feed writes it.
+    const std::string competicion =
+        partidos.empty() ? "" : splitStage(partidos[0].fase).competicion;
+    display.newText(&screen, competicion, centre, top + 240,
+                    TextStyle{"Helvetica", 22, 0, TextAlign::Center, toColor(style::kGreyBlue)});
+}
+
+void DetalleEquipo::drawRows(platform::Group& screen,
+                             const std::vector<screens::PartidoEquipo>& partidos) {
+    app::App& app = context_.app;
+    const double top = app.limites().topLeft().y() + kBandHeight;
+    platform::ScrollViewOptions options;
+    options.top = top;
+    options.height = app.limites().bottomRight().y() - top;
+    options.bounce = false;
+    auto scrollviewDetalles =
+        platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
+    screen_.keep(scrollviewDetalles);
+    platform::Group& content = scrollviewDetalles->content();
+    double y = 0;
+    for (const screens::PartidoEquipo& partido : partidos) {
+        y = drawRow(content, partido, y);
+    }
+    if (!partidos.empty()) {
+        auto space = app.platform().display().newRect(&content, platform::Canvas::kWidth / 2,
+                                                      y + kTrailingSpace / 2,
+                                                      platform::Canvas::kWidth, kTrailingSpace);
+        space->setFill({0, 0, 0, 0});
+    }
+}
+
+double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEquipo& partido,
+                              double top) {
+    app::App& app = context_.app;
+    auto& display = app.platform().display();
+    const i18n::Traductor& traductor = app.traductor();
+    const double left = app.limites().topLeft().x();
+    const double right = app.limites().bottomRight().x();
+    const double centre = platform::Canvas::kWidth / 2;
+
+    if (auto band = display.newImage(&content, "images/fondo_header.png")) {
+        band->setPosition(centre, top + kRowHeaderHeight / 2);
+    }
+    const std::string ronda = traductor.traducir(idioma_, splitStage(partido.fase).ronda);
+    auto heading = display.newText(
+        &content, ronda + " | " + partido.fecha_detalles, left + 20, top + kRowHeaderHeight / 2,
+        TextStyle{"Helvetica", 20, 0, TextAlign::Left, toColor(style::kHeaderLight)});
+    heading->setAnchor(0, 0.5);
+
+    const double middle = top + kRowHeaderHeight + kRowHeight / 2;
+    if (auto row = display.newImage(&content, "images/fondo_partido.png")) {
+        row->setSize(right - left, kRowHeight);
+        row->setPosition(centre, middle);
+    }
+    const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };
+    const auto team = [&](const std::string& name, double pictureX, double nameX, TextAlign align,
+                          double anchorX) {
+        if (auto picture = display.newImage(
+                &content, teamPicturePath(name, text::ImageNameForm::Form1, canLoad))) {
+            picture->setScale(kRowPictureScale, kRowPictureScale);
+            picture->setPosition(pictureX, middle);
+        }
+        const std::string shown = traductor.traducir(idioma_, text::replaceCharsC(name));
+        TextStyle nameStyle{"Helvetica", kNameSize, kNameWidth, align, toColor(style::kWhite)};
+        nameStyle.size = fittingSize(shown, nameStyle);
+        auto label = display.newText(&content, shown, nameX, middle, nameStyle);
+        label->setAnchor(anchorX, 0.5);
+    };
+    team(partido.equipo_local, left + kPictureInset, left + kNameInset, TextAlign::Left, 0);
+    team(partido.equipo_visitante, right - kPictureInset, right - kNameInset, TextAlign::Right, 1);
+
+    const CentreText centreLine =
+        centreText(partido, [&](std::string_view key) { return traductor.traducir(idioma_, key); });
+    display.newText(&content, centreLine.text, centre, middle,
+                    TextStyle{"Helvetica-Bold", centreLine.size, kCentreWidth, TextAlign::Center,
+                              toColor(style::kWhite)});
+    return top + kRowHeaderHeight + kRowHeight;
+}
+
+void DetalleEquipo::cerrarPlantilla() {
+    screen_.slideOut();
+}
+
+void DetalleEquipo::destroyInterface() {
+    screen_.destroy();
+}
+
+} // namespace velmora::matches

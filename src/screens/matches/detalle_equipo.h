@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/widgets/scroll_view.h"
+#include "screens/matches/detail_frame.h"
+#include "screens/screen_context.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::matches {
+
+// The team detail (`DetalleEquipo`): one club's fixtures of one competition, handed over by the
+// standings screen that was tapped, under a header with the club's picture and name. The rows
+// open nothing; the back button slides the screen away and runs the caller's return.
+class DetalleEquipo {
+public:
+    explicit DetalleEquipo(screens::ScreenContext& context);
+    DetalleEquipo(const DetalleEquipo&) = delete;
+    DetalleEquipo& operator=(const DetalleEquipo&) = delete;
+
+    // `club` as its standings row holds it (lower case); `partidos` in match-list order;
+    // `alCerrar` runs once the screen has gone: the caller's `addListenersTabla(1)`.
+    void crearDetalles(const std::string& club, const std::vector<screens::PartidoEquipo>& partidos,
+                       std::function<void()> alCerrar);
+    // The back button's release: slides the screen out.
+    void cerrarPlantilla();
+    // The end of the slide: removes the screen, then runs the caller's return.
+    void destroyInterface();
+
+    bool open() const { return screen_.isOpen(); }
+
+private:
+    void drawHeader(platform::Group& screen, const std::string& club,
+                    const std::vector<screens::PartidoEquipo>& partidos);
+    void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& partidos);
+    double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
+
+    screens::ScreenContext& context_;
+    DetailScreen screen_;
+    std::string idioma_;
+};
+
+} // namespace velmora::matches

@@ -1,0 +1,29 @@
+#include "screens/matches/team_fixture_texts.h"
+
+namespace velmora::matches {
+namespace {
+
+constexpr std::string_view kStageSeparator = " | ";
+
+} // namespace
+
+StageParts splitStage(std::string_view fase) {
+    const std::size_t at = fase.find(kStageSeparator);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    return {std::string(fase.substr(0, at)), std::string(fase.substr(at + kStageSeparator.size()))};
+}
+
+CentreText centreText(const screens::PartidoEquipo& partido,
+                      const std::function<std::string(std::string_view)>& traducir) {
+    if (partido.estado == "TBD") {
+        return {traducir("Horario a definir"), 22};
+    }
+    if (partido.estado == "FINISHED") {
+        return {partido.resultado, 31};
+    }
+    return {partido.hora, 31};
+}
+
+} // namespace velmora::matches
