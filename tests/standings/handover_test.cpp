@@ -64,7 +64,7 @@ protected:
     }
 
     StandingsApp app;
-    testing::RecordingShell* shell = nullptr;
+    velmora::testing::RecordingShell* shell = nullptr;
     int detailsOpened = 0;
     std::string detailClub;
     std::vector<screens::PartidoEquipo> detailMatches;
@@ -184,7 +184,7 @@ TEST_F(Handover, TheBackButtonGivesTheTouchesBackAndShowsTheBannerOnce) {
         app.harness().advance(100);
         app.harness().tap(back.x(), back.y());
         app.settle();
-        EXPECT_EQ(shell->calls, (std::vector<std::string>{"removerListenerTab(Tabla)",
+        EXPECT_EQ(shell->calls, (std::vector<std::string>{"tabs.removerListenerTab Tabla",
                                                           "navbar.addListeners", "crearBanner"}))
             << competition;
         EXPECT_FALSE(app.screen(competition == std::string("Premier League") ? "TablaInglaterra"
@@ -256,6 +256,57 @@ TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) 
         EXPECT_TRUE(velmora.navbar().menuListening()) << competition;
         EXPECT_TRUE(velmora.navbar().refreshListening()) << competition;
         EXPECT_TRUE(app.harness().platform().ads().bannerVisible) << competition;
+    }
+}
+
+} // namespace
+} // namespace velmora::standings
+
+namespace velmora::standings {
+namespace {
+
+bool tabIsGreen(testing::StandingsApp& app, const char* label) {
+    const auto t = app.text(label);
+    return t && std::abs(t->color.g - style::kTabGreen.g) < 1e-3;
+}
+
+// With the app's own scorer card and team detail over the screens: their back buttons bring the
+// screen beneath back to the tab it was opened from, listening again.
+TEST(RealDetails, TheCardAndTheTeamDetailReturnToTheirTabWithTheRowsListening) {
+    testing::StandingsApp app;
+    app.feed().retornarPosiciones() = {testing::liga(6)};
+    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.feed().retornarGoleadores() = testing::goleadores(5);
+    app.feed().retornarGoleadoresChampions() = testing::goleadores(3);
+    app.showPicker();
+    const struct {
+        const char* competition;
+        const char* screen;
+    } cases[] = {{"Premier League", "TablaInglaterra"}, {"Champions League", "TablaChampions"}};
+    for (const auto& c : cases) {
+        app.tapAndSettle(c.competition);
+        platform::Group* screen = app.screen(c.screen);
+        ASSERT_TRUE(screen) << c.competition;
+
+        app.tapAndSettle("Top Scorers");
+        const std::size_t below = app.nodeCount();
+        app.tapAndSettle("3. Salah");
+        EXPECT_GT(app.nodeCount(), below) << c.competition;
+        app.back();
+        EXPECT_EQ(app.nodeCount(), below) << c.competition;
+        EXPECT_TRUE(tabIsGreen(app, "Top Scorers")) << c.competition;
+        app.tapAndSettle("2. Kane");
+        EXPECT_GT(app.nodeCount(), below) << c.competition;
+        app.back();
+
+        app.tapAndSettle("Standings");
+        app.tapAndSettle("TOTTENHAM HOTSPUR");
+        EXPECT_GT(app.nodeCount(), below) << c.competition;
+        app.back();
+        EXPECT_TRUE(tabIsGreen(app, "Standings")) << c.competition;
+        EXPECT_TRUE(app.screen(c.screen)) << c.competition;
+        app.back();
+        EXPECT_FALSE(app.screen(c.screen)) << c.competition;
     }
 }
 

@@ -74,14 +74,15 @@ TEST_F(Picker, ShowingTheSceneHidesAdsShowsTheBannerLoadsAnInterstitialAndMarksI
     auto& shell = app.recordShell();
     app.showPicker();
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"cancelarAds", "crearBanner", "cargarAds",
-                                                     "removerListenerTab(Tabla)"}));
+                                                     "tabs.removerListenerTab Tabla"}));
 }
 
 TEST_F(Picker, WhileAStandingsScreenIsOpenThePickerNeitherScrollsNorOpens) {
     auto& shell = app.recordShell();
     app.tapAndSettle("Premier League");
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"removeListeners", "removeListeners",
-                                                     "cancelarAds", "crearBanner"}));
+    EXPECT_EQ(shell.calls,
+              (std::vector<std::string>{"tabs.removeListeners", "navbar.removeListeners",
+                                        "cancelarAds", "crearBanner"}));
     // Lift the screen out of the way, so that touches reach the picker beneath it.
     platform::Group* screen = app.screen("TablaInglaterra");
     ASSERT_TRUE(screen);

@@ -112,16 +112,10 @@ StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings
           options.settings = std::move(settings);
           return options;
       }()) {
+    // No download runs: the test fills the lists itself.
+    harness_.app().modules().obtenerDatos = {};
     harness_.start();
-    // Past the splash. With no data server the download chain gives up with an alert; its "OK"
-    // leaves the error screen, and the test fills the lists itself.
     harness_.advance(6000);
-    harness_.settle();
-    auto& alerts = harness_.platform().alerts();
-    while (alerts.showing()) {
-        alerts.press(1);
-        harness_.settle();
-    }
 }
 
 void StandingsApp::showPicker() {
@@ -180,12 +174,9 @@ platform::Group* StandingsApp::screen(const std::string& name) {
     return nullptr;
 }
 
-RecordingShell& StandingsApp::recordShell() {
-    shell_ = std::make_unique<RecordingShell>();
-    app::Shell& shell = harness_.app().shell();
-    shell.navbar = shell_.get();
-    shell.tabs = shell_.get();
-    shell.publicidad = shell_.get();
+velmora::testing::RecordingShell& StandingsApp::recordShell() {
+    shell_.reset();
+    shell_ = std::make_unique<velmora::testing::RecordingShell>(harness_.app().shell());
     return *shell_;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/shell.h"
 #include "feed/records.h"
 #include "platform/display/drawn.h"
 #include "support/app_harness.h"
+#include "support/recording_shell.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -35,29 +35,6 @@ struct RectDibujado {
     QRectF bounds;
 };
 
-// Stands in for the top bar, the tab bar and the advertising module, and writes down every
-// call the screens make into them, in order.
-class RecordingShell : public app::TopBar, public app::TabBar, public app::Advertising {
-public:
-    void removeListeners() override { calls.push_back("removeListeners"); }
-    void addListeners() override { calls.push_back("navbar.addListeners"); }
-    void addListenerUpdate() override { calls.push_back("navbar.addListenerUpdate"); }
-    double height() const override { return 125; }
-    void removerListenerTab(const std::string& scene) override {
-        calls.push_back("removerListenerTab(" + scene + ")");
-    }
-    double getHeight() const override { return 209; }
-    void crearBanner() override { calls.push_back("crearBanner"); }
-    void cancelarAds() override { calls.push_back("cancelarAds"); }
-    void cargarAds() override { calls.push_back("cargarAds"); }
-    void crearAdsDetalles(std::function<void()> destroyInterface) override {
-        calls.push_back("crearAdsDetalles");
-        destroyInterface();
-    }
-
-    std::vector<std::string> calls;
-};
-
 // The whole app with its splash gone, on the standings picker, with the feed's lists filled
 // by the test.
 class StandingsApp {
@@ -78,7 +55,7 @@ public:
     // Taps the back button of the screen on top and lets it slide away.
     void back();
     // Puts the recording shell in place of the shell's modules.
-    RecordingShell& recordShell();
+    velmora::testing::RecordingShell& recordShell();
     void settle();
 
     // The group of a detail screen on the stage, by the name it goes by.
@@ -98,9 +75,9 @@ public:
 private:
     void forEachDrawn(const std::function<void(const platform::DrawnNode&)>& visit) const;
 
-    // Outlives the app, which holds pointers to it.
-    std::unique_ptr<RecordingShell> shell_;
     mutable velmora::testing::AppHarness harness_;
+    // Gone before the app, whose shell it hands back empty.
+    std::unique_ptr<velmora::testing::RecordingShell> shell_;
 };
 
 } // namespace velmora::standings::testing

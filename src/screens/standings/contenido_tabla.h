@@ -23,6 +23,9 @@ struct FilasTabla {
 
 using AlSoltarFila = std::function<void(const std::string& id)>;
 
+// The empty block after the end of a list, which lets its last rows scroll clear of the banner.
+inline constexpr double kAltoPieLista = 95;
+
 inline constexpr std::string_view kAvisoSinSorteo = "The draw wil be held on August 25.";
 inline constexpr std::string_view kAvisoSinGoleadores = "There is not scorers in the cup.";
 

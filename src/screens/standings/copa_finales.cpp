@@ -15,6 +15,8 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& d, platform::Gro
         return view;
     }
     cuadro->setPosition(platform::Canvas::kWidth / 2, 1 + cuadro->height() / 2);
+    // Like the other lists, room after the end so the banner never hides the picture's foot.
+    d.bloqueTransparente(&view->content(), 1 + cuadro->height() + kAltoPieLista / 2, kAltoPieLista);
     return view;
 }
 

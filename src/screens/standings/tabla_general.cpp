@@ -110,7 +110,7 @@ struct Tabla {
             ultimo = y;
             y += 55;
         }
-        d.bloqueTransparente(contenido(), ultimo + 95, 95);
+        d.bloqueTransparente(contenido(), ultimo + 95, kAltoPieLista);
     }
 };
 

@@ -51,7 +51,7 @@ void Tabla::create(platform::Group& view) {
         d.texto(&scrollView_->content(), std::string(competicion.nombre), centroLogo + 35, centro,
                 {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
     }
-    d.bloqueTransparente(&scrollView_->content(), 200, 95);
+    d.bloqueTransparente(&scrollView_->content(), 200, kAltoPieLista);
 }
 
 void Tabla::show(platform::Group&, platform::ScenePhase phase) {
