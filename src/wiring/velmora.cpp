@@ -3,6 +3,7 @@
 #include "app/tabs/error_scene.h"
 #include "screens/matches/list/match_list.h"
 #include "screens/squads/equipos_scene.h"
+#include "screens/standings/competiciones.h"
 #include "screens/standings/goleadores_scene.h"
 #include "screens/standings/tabla_scene.h"
 
@@ -13,21 +14,16 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
       publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
       idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_),
       tablas_(screens_) {
-    screens_.crearDetallesPartido = [this](const std::string& index) {
-        detalles_.crearDetalles(index);
-    };
     wireShell();
+    wireFeed();
     wireMatches();
+    wireStandings();
+    wireSquads();
+}
+
+void Velmora::wireFeed() {
     app_.shell().chain = &cargarData_;
     app_.modules().obtenerDatos = [this] { cargarData_.obtenerDatos(); };
-    wireStandings();
-    platform::SceneManager& scenes = platform.scenes();
-    scenes.registerScene(std::string(standings::Goleadores::kSceneName),
-                         [this] { return std::make_unique<standings::Goleadores>(screens_); });
-    scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
-        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
-    });
-    wireDetails();
 }
 
 void Velmora::wireDetails() {
@@ -60,14 +56,28 @@ void Velmora::wireShell() {
 }
 
 void Velmora::wireMatches() {
+    screens_.crearDetallesPartido = [this](const std::string& index) {
+        detalles_.crearDetalles(index);
+    };
     app_.platform().scenes().registerScene(matches::Partidos::kSceneName, [this] {
         return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
     });
 }
 
 void Velmora::wireStandings() {
-    app_.platform().scenes().registerScene(
-        "Tabla", [this] { return std::make_unique<standings::Tabla>(screens_, tablas_); });
+    app_.platform().scenes().registerScene(std::string(standings::kEscenaTabla), [this] {
+        return std::make_unique<standings::Tabla>(screens_, tablas_);
+    });
+    app_.platform().scenes().registerScene(std::string(standings::Goleadores::kSceneName), [this] {
+        return std::make_unique<standings::Goleadores>(screens_);
+    });
+    wireDetails();
+}
+
+void Velmora::wireSquads() {
+    app_.platform().scenes().registerScene(std::string(squads::Equipos::kSceneName), [this] {
+        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+    });
 }
 
 } // namespace velmora::wiring

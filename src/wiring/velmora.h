@@ -58,9 +58,11 @@ private:
     matches::DetalleEquipo detalleEquipo_{screens_};
 
     void wireShell();
+    void wireFeed();
     void wireMatches();
     void wireStandings();
     void wireDetails();
+    void wireSquads();
 };
 
 } // namespace velmora::wiring
