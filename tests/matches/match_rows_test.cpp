@@ -192,7 +192,8 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
 TEST(MatchRowCentre, TbdTextWrapsInsideTheResultBox) {
     ListaPartidos app("es");
     app.mostrar({{.fecha = diaRelativo(0), .estado = "TBD"}});
-    const auto* centre = find(app.textosFila(1), "Horario a definir");
+    const auto texts = app.textosFila(1);
+    const auto* centre = find(texts, "Horario a definir");
     ASSERT_NE(centre, nullptr);
     EXPECT_EQ(centre->estilo.wrapWidth, 110);
 }
@@ -270,7 +271,8 @@ TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
                       .goles_local = 1,
                       .goles_visita = 1,
                       .siguiente_ronda = ronda}});
-        const auto* star = findImage(app.imagenesFila(1), "images/star.png");
+        const auto images = app.imagenesFila(1);
+        const auto* star = findImage(images, "images/star.png");
         if (!team) {
             EXPECT_EQ(star, nullptr);
             continue;
