@@ -25,6 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4)"
     "libqt6gui6 (>= 6.4)"
     "libqt6network6 (>= 6.4)"
+    "libqt6dbus6 (>= 6.4)"
     "qt6-qpa-plugins (>= 6.4)"
     "libsqlite3-0 (>= 3.7.15)"
     "libsimdjson14"
