@@ -1,20 +1,11 @@
 #include "feed/local_time.h"
 
+#include "app/text/fixed_digits.h"
+
 #include <array>
 
 namespace velmora::feed {
 namespace {
-
-std::optional<int> digits(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
 
 bool isLeap(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -49,12 +40,12 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
         date[16] != ':') {
         return std::nullopt;
     }
-    const auto year = digits(date, 0, 4);
-    const auto month = digits(date, 5, 2);
-    const auto day = digits(date, 8, 2);
-    const auto hour = digits(date, 11, 2);
-    const auto minute = digits(date, 14, 2);
-    const auto second = digits(date, 17, 2);
+    const auto year = text::fixedDigits(date, 0, 4);
+    const auto month = text::fixedDigits(date, 5, 2);
+    const auto day = text::fixedDigits(date, 8, 2);
+    const auto hour = text::fixedDigits(date, 11, 2);
+    const auto minute = text::fixedDigits(date, 14, 2);
+    const auto second = text::fixedDigits(date, 17, 2);
     if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
         *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59 ||
         *second > 59) {

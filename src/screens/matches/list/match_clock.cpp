@@ -1,8 +1,8 @@
 #include "screens/matches/list/match_clock.h"
 
+#include "app/text/fixed_digits.h"
 #include "platform/log/console_log.h"
 
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 
@@ -38,20 +38,6 @@ std::string minutesAndSeconds(std::int64_t seconds) {
 
 bool within(std::int64_t e, std::int64_t from, std::int64_t below) {
     return e >= from && e < below;
-}
-
-std::optional<int> digits(std::string_view text, std::size_t from, std::size_t count) {
-    if (text.size() < from + count) {
-        return std::nullopt;
-    }
-    int value = 0;
-    const char* first = text.data() + from;
-    const char* last = first + count;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || *first == '-' || *first == '+') {
-        return std::nullopt;
-    }
-    return value;
 }
 
 } // namespace
@@ -113,12 +99,12 @@ std::optional<std::int64_t> inicioPartido(const feed::Partido& partido) {
         hora[2] != ':' || hora[5] != ':') {
         return std::nullopt;
     }
-    const auto year = digits(fecha, 0, 4);
-    const auto month = digits(fecha, 5, 2);
-    const auto day = digits(fecha, 8, 2);
-    const auto hour = digits(hora, 0, 2);
-    const auto minute = digits(hora, 3, 2);
-    const auto second = digits(hora, 6, 2);
+    const auto year = text::fixedDigits(fecha, 0, 4);
+    const auto month = text::fixedDigits(fecha, 5, 2);
+    const auto day = text::fixedDigits(fecha, 8, 2);
+    const auto hour = text::fixedDigits(hora, 0, 2);
+    const auto minute = text::fixedDigits(hora, 3, 2);
+    const auto second = text::fixedDigits(hora, 6, 2);
     if (!year || !month || !day || !hour || !minute || !second) {
         return std::nullopt;
     }
