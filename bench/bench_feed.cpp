@@ -19,6 +19,7 @@
 #include <map>
 #include <simdjson.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using namespace velmora;
 
 constexpr std::int64_t kNow = 1544560260; // 2018-12-11T20:31:00Z
-constexpr int kSamples = 31;
+constexpr int kSamples = 51;
 
 struct Documents {
     std::string cup;
@@ -70,17 +71,30 @@ void bareParse(simdjson::dom::parser& parser, const Documents& d) {
     benchmark::DoNotOptimize(parser.parse(d.league.data(), d.league.size()).get(root));
 }
 
-template <typename Work> double medianMs(Work work) {
-    std::vector<double> samples;
+double median(std::vector<double> samples) {
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+template <typename Work> double elapsedMs(Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The medians of two pieces of work timed in turns, so that a neighbour's load on the shared
+// machine weighs on both alike and their ratio stays meaningful.
+template <typename First, typename Second>
+std::pair<double, double> pairedMediansMs(First first, Second second) {
+    std::vector<double> a;
+    std::vector<double> b;
     for (int i = 0; i < kSamples; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        samples.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        a.push_back(elapsedMs(first));
+        b.push_back(elapsedMs(second));
     }
-    std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
-    return samples[kSamples / 2];
+    return {median(std::move(a)), median(std::move(b))};
 }
 
 void BM_BareParse(benchmark::State& state) {
@@ -102,8 +116,7 @@ void BM_DecodeAndBuild(benchmark::State& state) {
     for (auto _ : state) {
         b.build(d);
     }
-    const double build = medianMs([&] { b.build(d); });
-    const double parse = medianMs([&] { bareParse(parser, d); });
+    const auto [build, parse] = pairedMediansMs([&] { b.build(d); }, [&] { bareParse(parser, d); });
     state.counters["median_build_ms"] = build;
     state.counters["median_parse_ms"] = parse;
     state.counters["ratio_to_parse"] = build / parse;
@@ -120,8 +133,8 @@ void BM_ScaleTenOverOne(benchmark::State& state) {
     for (auto _ : state) {
         b.build(ten);
     }
-    const double small = medianMs([&] { b.build(one); });
-    const double large = medianMs([&] { b.build(ten); });
+    Builder other;
+    const auto [small, large] = pairedMediansMs([&] { other.build(one); }, [&] { b.build(ten); });
     state.counters["median_scale1_ms"] = small;
     state.counters["median_scale10_ms"] = large;
     state.counters["ratio"] = large / small;
