@@ -1,16 +1,66 @@
 #include "feed/calendar.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace velmora::feed {
 namespace {
 
-std::string stageKey(const std::string& fecha, const std::string& stage) {
-    std::string key;
-    key.reserve(fecha.size() + 1 + stage.size());
-    key.append(fecha).append(1, '\n').append(stage);
+std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
+    const std::uint64_t day = std::hash<std::string_view>{}(fecha);
+    const std::uint64_t text = std::hash<std::string_view>{}(stage);
+    return day ^ (text + 0x9e3779b97f4a7c15ULL + (day << 6) + (day >> 2));
+}
+
+// Appends the digits of `text` to `key` when `text` has exactly the shape of `form`, whose '0's
+// stand for digits and whose other characters must match.
+bool appendDigits(std::uint64_t& key, std::string_view text, std::string_view form) {
+    if (text.size() != form.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] != '0') {
+            if (text[i] != form[i]) {
+                return false;
+            }
+        } else if (text[i] < '0' || text[i] > '9') {
+            return false;
+        } else {
+            key = key * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        }
+    }
+    return true;
+}
+
+// A record's `fecha` and `hora` as one number (YYYYMMDDHHMMSS), whose order is their text
+// order; nothing when either is not in the fixed-width form the decoder writes.
+std::optional<std::uint64_t> kickoffKey(const Partido& partido) {
+    std::uint64_t key = 0;
+    if (!appendDigits(key, partido.fecha, "0000-00-00") ||
+        !appendDigits(key, partido.hora, "00:00:00")) {
+        return std::nullopt;
+    }
     return key;
+}
+
+// Each record's kick-off key paired with its place, or nothing when some record's texts are
+// not in the fixed-width form. The place breaks ties, so pair order is the stable order.
+std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
+keyedPlaces(const std::vector<Partido>& partidos) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
+    keyed.reserve(partidos.size());
+    for (std::size_t i = 0; i < partidos.size(); ++i) {
+        const auto key = kickoffKey(partidos[i]);
+        if (!key) {
+            return std::nullopt;
+        }
+        keyed.emplace_back(*key, i);
+    }
+    return keyed;
 }
 
 } // namespace
@@ -27,8 +77,8 @@ Calendar::Calendar(FeedLists& lists, DateTexts& texts)
       texts_(texts), firstNew_(partidos_.size()) {
     for (std::size_t i = 0; i < dias_.size(); ++i) {
         dayIndex_.emplace(dias_[i].fecha, i);
-        for (const FaseDia& fase : dias_[i].fase) {
-            stages_.insert(stageKey(dias_[i].fecha, fase.stage));
+        for (std::size_t j = 0; j < dias_[i].fase.size(); ++j) {
+            stageIndex_.emplace(stageHash(dias_[i].fecha, dias_[i].fase[j].stage), j);
         }
     }
 }
@@ -43,30 +93,52 @@ void Calendar::place(const std::tm& local) {
             return;
         }
     } else {
-        auto day = dayIndex_.find(partido.fecha);
-        if (day == dayIndex_.end()) {
-            day = dayIndex_.emplace(partido.fecha, dias_.size()).first;
-            dias_.push_back({partido.fecha, texts_.fechaFormato(local), {}});
+        lastDay_ = dayFor(partido, local);
+    }
+    fileStage(lastDay_, partido.fase);
+}
+
+std::size_t Calendar::dayFor(const Partido& partido, const std::tm& local) {
+    const auto [day, added] = dayIndex_.try_emplace(partido.fecha, dias_.size());
+    if (added) {
+        dias_.push_back({partido.fecha, texts_.fechaFormato(local), {}});
+    }
+    return day->second;
+}
+
+void Calendar::fileStage(std::size_t day, const std::string& stage) {
+    auto& fases = dias_[day].fase;
+    const std::uint64_t hash = stageHash(dias_[day].fecha, stage);
+    const auto [first, last] = stageIndex_.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+        if (it->second < fases.size() && fases[it->second].stage == stage) {
+            return;
         }
-        lastDay_ = day->second;
     }
-    if (stages_.insert(stageKey(partido.fecha, partido.fase)).second) {
-        dias_[lastDay_].fase.push_back({partido.fase});
-    }
+    stageIndex_.emplace(hash, fases.size());
+    fases.push_back({stage});
 }
 
 void Calendar::sort() {
-    // Records are large, so the order is worked out on their positions and each record then
-    // moves once.
+    // Records are large, so the order is worked out on their places and each record then moves
+    // once.
     const std::size_t count = partidos_.size();
     std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    const auto before = [this](std::size_t a, std::size_t b) {
-        return kicksOffBefore(partidos_[a], partidos_[b]);
-    };
-    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(firstNew_);
-    std::stable_sort(middle, order.end(), before);
-    std::inplace_merge(order.begin(), middle, order.end(), before);
+    const auto firstNew = static_cast<std::ptrdiff_t>(firstNew_);
+    // Comparing texts dominated the sort, so each record's texts become one number first.
+    if (auto keyed = keyedPlaces(partidos_)) {
+        std::sort(keyed->begin() + firstNew, keyed->end());
+        std::inplace_merge(keyed->begin(), keyed->begin() + firstNew, keyed->end());
+        std::transform(keyed->begin(), keyed->end(), order.begin(),
+                       [](const auto& entry) { return entry.second; });
+    } else {
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        const auto before = [this](std::size_t a, std::size_t b) {
+            return kicksOffBefore(partidos_[a], partidos_[b]);
+        };
+        std::stable_sort(order.begin() + firstNew, order.end(), before);
+        std::inplace_merge(order.begin(), order.begin() + firstNew, order.end(), before);
+    }
     // Follows each cycle of the permutation, so no record is copied and no second list is
     // allocated.
     for (std::size_t start = 0; start < count; ++start) {

@@ -3,10 +3,10 @@
 #include "feed/date_texts.h"
 #include "feed/feed_lists.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace velmora::feed {
 
@@ -29,13 +29,18 @@ public:
     void sort();
 
 private:
+    std::size_t dayFor(const Partido& partido, const std::tm& local);
+    void fileStage(std::size_t day, const std::string& stage);
+
     std::vector<DiaPartidos>& dias_;
     std::vector<Partido>& partidos_;
     DateTexts& texts_;
     std::size_t firstNew_;
     std::size_t lastDay_ = static_cast<std::size_t>(-1);
     std::unordered_map<std::string, std::size_t> dayIndex_;
-    std::unordered_set<std::string> stages_; // fecha + '\n' + stage
+    // A day's stage by a hash of the day and the stage text, so that looking one up builds no
+    // key; the text itself is compared before a hit counts.
+    std::unordered_multimap<std::uint64_t, std::size_t> stageIndex_;
 };
 
 // Text order of the fixed-width local texts is time order.

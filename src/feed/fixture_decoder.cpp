@@ -1,10 +1,7 @@
 #include "feed/fixture_decoder.h"
 
 #include "app/text/ascii_case.h"
-#include "app/text/replace_all.h"
 #include "feed/json_values.h"
-
-#include <algorithm>
 
 namespace velmora::feed {
 namespace {
@@ -143,10 +140,16 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
-    // "ú" and "Ú" have the same length in UTF-8, so both steps work in place on one copy.
+    // "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
+    // letter is an ASCII letter, so one pass over one copy makes both changes.
     std::string text(name);
-    text::replaceAll(text, "ú", "Ú");
-    std::transform(text.begin(), text.end(), text.begin(), text::upperAscii);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
+            text[++i] = '\x9A';
+        } else {
+            text[i] = text::upperAscii(text[i]);
+        }
+    }
     return text;
 }
 

@@ -161,5 +161,35 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
 }
 
+// Records the list already holds need not carry the decoder's fixed-width texts; the sort then
+// still follows text order, ties in list order, with the new matches merged in.
+TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    auto& partidos = rig.lists.retornarPartidos().partido;
+    const auto held = [](const char* name, const char* fecha, const char* hora) {
+        feed::Partido p;
+        p.eq_local = name;
+        p.fecha = fecha;
+        p.hora = hora;
+        return p;
+    };
+    partidos.push_back(held("H1", "2018-12-10", "9:00"));
+    partidos.push_back(held("H2", "2018-12-11", "18:00:00"));
+    partidos.push_back(held("H3", "2018-12-12", "20:00:00"));
+    const std::string league = BuilderRig::document({
+        BuilderRig::fixture("L1", "L2", "2018-12-12T20:00:00Z", kLeagueStage),
+        BuilderRig::fixture("L3", "L4", "2018-12-10T21:00:00Z", kLeagueStage),
+        BuilderRig::fixture("L5", "L6", "2018-12-11T18:00:00Z", kLeagueStage),
+    });
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
+    std::vector<std::string> order;
+    for (const auto& p : partidos) {
+        order.push_back(p.eq_local);
+    }
+    // "9:00" sorts after "21:00:00" as a text.
+    EXPECT_EQ(order, (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));
+}
+
 } // namespace
 } // namespace velmora::feedtest
