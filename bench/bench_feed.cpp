@@ -125,6 +125,51 @@ void BM_DecodeAndBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// Every text value under `value`, appended as an owned copy.
+void copyTexts(simdjson::dom::element value, std::vector<std::string>& into) {
+    simdjson::dom::array array;
+    simdjson::dom::object object;
+    std::string_view text;
+    if (value.get_array().get(array) == simdjson::SUCCESS) {
+        for (simdjson::dom::element item : array) {
+            copyTexts(item, into);
+        }
+    } else if (value.get_object().get(object) == simdjson::SUCCESS) {
+        for (const auto field : object) {
+            copyTexts(field.value, into);
+        }
+    } else if (value.get_string().get(text) == simdjson::SUCCESS) {
+        into.emplace_back(text);
+    }
+}
+
+// What any builder of records that own their texts pays at the least: the parse, plus one
+// copy of every text in the documents into a string of its own, freed before the next round.
+// Its ratio to the bare parse bounds from below what the decode and build can reach.
+void BM_ParseAndCopyEveryText(benchmark::State& state) {
+    const Documents& d = documentsAt(static_cast<int>(state.range(0)));
+    simdjson::dom::parser parser;
+    simdjson::dom::parser bare;
+    std::vector<std::string> texts;
+    const auto copyAll = [&] {
+        texts.clear();
+        simdjson::dom::element root;
+        for (const std::string* body : {&d.cup, &d.league}) {
+            if (parser.parse(body->data(), body->size()).get(root) == simdjson::SUCCESS) {
+                copyTexts(root, texts);
+            }
+        }
+        benchmark::DoNotOptimize(texts.data());
+    };
+    for (auto _ : state) {
+        copyAll();
+    }
+    const auto [copy, parse] = pairedMediansMs(copyAll, [&] { bareParse(bare, d); });
+    state.counters["texts"] = static_cast<double>(texts.size());
+    state.counters["ratio_to_parse"] = copy / parse;
+}
+BENCHMARK(BM_ParseAndCopyEveryText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // Scale 10 against scale 1 in the same run; the target is at most 11.
 void BM_ScaleTenOverOne(benchmark::State& state) {
     const Documents& one = documentsAt(1);
