@@ -1,5 +1,7 @@
 #include "feed/calendar.h"
 
+#include "feed/local_time.h"
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -16,33 +18,16 @@ std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
     return day ^ (text + 0x9e3779b97f4a7c15ULL + (day << 6) + (day >> 2));
 }
 
-// Appends the digits of `text` to `key` when `text` has exactly the shape of `form`, whose '0's
-// stand for digits and whose other characters must match.
-bool appendDigits(std::uint64_t& key, std::string_view text, std::string_view form) {
-    if (text.size() != form.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        if (form[i] != '0') {
-            if (text[i] != form[i]) {
-                return false;
-            }
-        } else if (text[i] < '0' || text[i] > '9') {
-            return false;
-        } else {
-            key = key * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        }
-    }
-    return true;
-}
-
 // A record's `fecha` and `hora` as one number (YYYYMMDDHHMMSS), whose order is their text
 // order; nothing when either is not in the fixed-width form the decoder writes.
 std::optional<std::uint64_t> kickoffKey(const Partido& partido) {
-    std::uint64_t key = 0;
-    if (!appendDigits(key, partido.fecha, "0000-00-00") ||
-        !appendDigits(key, partido.hora, "00:00:00")) {
+    const auto f = readDateAndTime(partido.fecha, partido.hora);
+    if (!f) {
         return std::nullopt;
+    }
+    std::uint64_t key = 0;
+    for (const int field : {f->year, f->month, f->day, f->hour, f->minute, f->second}) {
+        key = key * 100 + static_cast<std::uint64_t>(field);
     }
     return key;
 }

@@ -35,23 +35,35 @@ std::tm cLocalTime(std::int64_t epochSeconds) {
 
 } // namespace
 
-std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
-    if (date.size() < 19 || date[4] != '-' || date[7] != '-' || date[13] != ':' ||
-        date[16] != ':') {
+std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string_view time) {
+    if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 8 ||
+        time[2] != ':' || time[5] != ':') {
         return std::nullopt;
     }
     const auto year = text::fixedDigits(date, 0, 4);
     const auto month = text::fixedDigits(date, 5, 2);
     const auto day = text::fixedDigits(date, 8, 2);
-    const auto hour = text::fixedDigits(date, 11, 2);
-    const auto minute = text::fixedDigits(date, 14, 2);
-    const auto second = text::fixedDigits(date, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 ||
-        *day < 1 || *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59 ||
-        *second > 59) {
+    const auto hour = text::fixedDigits(time, 0, 2);
+    const auto minute = text::fixedDigits(time, 3, 2);
+    const auto second = text::fixedDigits(time, 6, 2);
+    if (!year || !month || !day || !hour || !minute || !second) {
         return std::nullopt;
     }
-    return daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second;
+    return CalendarFields{*year, *month, *day, *hour, *minute, *second};
+}
+
+std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
+    if (date.size() < 19) {
+        return std::nullopt;
+    }
+    const auto f = readDateAndTime(date.substr(0, 10), date.substr(11, 8));
+    if (!f || f->month < 1 || f->month > 12 || f->day < 1 ||
+        f->day > daysInMonth(f->year, f->month) || f->hour > 23 || f->minute > 59 ||
+        f->second > 59) {
+        return std::nullopt;
+    }
+    return daysFromCivil(f->year, f->month, f->day) * 86400 + f->hour * 3600 + f->minute * 60 +
+           f->second;
 }
 
 LocalZone::LocalZone(Convert convert)

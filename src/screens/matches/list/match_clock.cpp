@@ -1,6 +1,6 @@
 #include "screens/matches/list/match_clock.h"
 
-#include "app/text/fixed_digits.h"
+#include "feed/local_time.h"
 #include "platform/log/console_log.h"
 
 #include <cstdio>
@@ -93,28 +93,17 @@ std::string textoReloj(std::int64_t e, std::string_view estado,
 }
 
 std::optional<std::int64_t> inicioPartido(const feed::Partido& partido) {
-    const std::string_view fecha = partido.fecha;
-    const std::string_view hora = partido.hora;
-    if (fecha.size() != 10 || fecha[4] != '-' || fecha[7] != '-' || hora.size() != 8 ||
-        hora[2] != ':' || hora[5] != ':') {
-        return std::nullopt;
-    }
-    const auto year = text::fixedDigits(fecha, 0, 4);
-    const auto month = text::fixedDigits(fecha, 5, 2);
-    const auto day = text::fixedDigits(fecha, 8, 2);
-    const auto hour = text::fixedDigits(hora, 0, 2);
-    const auto minute = text::fixedDigits(hora, 3, 2);
-    const auto second = text::fixedDigits(hora, 6, 2);
-    if (!year || !month || !day || !hour || !minute || !second) {
+    const auto fields = feed::readDateAndTime(partido.fecha, partido.hora);
+    if (!fields) {
         return std::nullopt;
     }
     std::tm local{};
-    local.tm_year = *year - 1900;
-    local.tm_mon = *month - 1;
-    local.tm_mday = *day;
-    local.tm_hour = *hour;
-    local.tm_min = *minute;
-    local.tm_sec = *second;
+    local.tm_year = fields->year - 1900;
+    local.tm_mon = fields->month - 1;
+    local.tm_mday = fields->day;
+    local.tm_hour = fields->hour;
+    local.tm_min = fields->minute;
+    local.tm_sec = fields->second;
     // Whether summer time is in force at that moment is for the time-zone rules to say.
     local.tm_isdst = -1;
     const std::time_t instant = std::mktime(&local);
