@@ -4,7 +4,7 @@
 
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
-#include "feed/reminders.h"
+#include "app/feed_documents.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"
@@ -54,9 +54,9 @@ struct Builder {
     platform::LocalNotifications notifications{runtime, device};
     store::FileSqlite store;
     i18n::Traductor traductor{store};
-    feed::Reminders reminders{notifications, device, store, traductor};
+    app::Reminders reminders{notifications, device, store, traductor};
     feed::FeedLists lists;
-    feed::FeedBuilder builder{lists, traductor, reminders};
+    app::FeedDocuments builder{lists, traductor, reminders};
 
     void build(const Documents& d) {
         lists.resetArrays();

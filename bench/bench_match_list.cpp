@@ -1,5 +1,5 @@
-#include "app/text/ascii_case.h"
-#include "app/text/replace_all.h"
+#include "text/ascii_case.h"
+#include "text/replace_all.h"
 #include "bench_screen.h"
 #include "screens/matches/list/match_list.h"
 #include "tools/feed/season.h"

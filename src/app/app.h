@@ -5,7 +5,6 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/shell_modules.h"
-#include "app/spin.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -29,7 +28,6 @@ public:
     ShellModules& modules() { return modules_; }
     Shell& shell() { return shell_; }
     MainModule& main() { return main_; }
-    Spin& spin() { return spin_; }
 
 private:
     platform::Platform& platform_;
@@ -40,7 +38,6 @@ private:
     ShellModules modules_;
     Shell shell_;
     MainModule main_;
-    Spin spin_;
 };
 
 } // namespace velmora::app

@@ -50,6 +50,14 @@ public:
     virtual void crearAdsDetalles(std::function<void()> destroyInterface) = 0;
 };
 
+// The busy overlay (`spin`) the download chain shows while it runs.
+class Spinner {
+public:
+    virtual ~Spinner() = default;
+    virtual void crearSpin() = 0;
+    virtual void exitSpin() = 0;
+};
+
 // The download chain (`cargarData`).
 class DownloadChain {
 public:
@@ -65,6 +73,7 @@ struct Shell {
     TabBar* tabs = nullptr;
     Advertising* publicidad = nullptr;
     DownloadChain* chain = nullptr;
+    Spinner* spin = nullptr;
 };
 
 // The module of a live scene, for the touch protocol; null when the scene is not live or does

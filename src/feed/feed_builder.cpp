@@ -32,7 +32,8 @@ void logSkips(std::string_view name, const SkipCount& skipped) {
 
 } // namespace
 
-FeedBuilder::FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor, Reminders& reminders,
+FeedBuilder::FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor,
+                         DueReminders& reminders,
                          LocalZone::Convert toLocal)
     : lists_(lists), traductor_(traductor), reminders_(reminders), toLocal_(std::move(toLocal)) {}
 
@@ -61,9 +62,6 @@ std::optional<std::string> FeedBuilder::fixturesDocument(std::string_view body,
         document["fixtures"].get_array().get(fixtures) != simdjson::SUCCESS) {
         return std::string("no array \"fixtures\" at the top level");
     }
-    if (kind.cupOnly) {
-        reminders_.cancelAll();
-    }
     SkipCount skipped;
     addFixtures(fixtures, language, kind, skipped);
     if (kind.cupOnly) {
@@ -88,7 +86,6 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
     DateTexts texts(traductor_, language);
     LocalZone zone(toLocal_);
     Calendar calendar(lists_, texts);
-    reminders_.beginDocument(language);
     lists_.retornarPartidos().partido.reserve(lists_.retornarPartidos().partido.size() +
                                               fixtures.size());
     int place = 0;
@@ -114,7 +111,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
             continue;
         }
         partido.fecha_detalles = texts.fechaDetalles(partido.fecha, *kickoff.local);
-        reminders_.schedule(partido, kickoff.utc);
+        reminders_.consider(partido, kickoff.utc);
         calendar.place(*kickoff.local);
     }
     calendar.sort();

@@ -3,7 +3,7 @@
 #include "feed/feed_lists.h"
 #include "feed/json_values.h"
 #include "feed/local_time.h"
-#include "feed/reminders.h"
+#include "feed/due_reminders.h"
 #include "i18n/traductor.h"
 
 #include <optional>
@@ -19,11 +19,11 @@ namespace velmora::feed {
 // is skipped, and the document's skips make one log line.
 class FeedBuilder {
 public:
-    FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor, Reminders& reminders,
+    FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor, DueReminders& reminders,
                 LocalZone::Convert toLocal = {});
 
-    // The cup fixtures document: cancels every reminder, then takes the fixtures whose stage
-    // contains "Champions League" and the cup's group tables.
+    // The cup fixtures document: the fixtures whose stage contains "Champions League" and the
+    // cup's group tables. The reminders found due are the whole set from now on.
     std::optional<std::string> cupFixtures(std::string_view body, const std::string& language,
                                            std::string_view name);
     // The league fixtures document: all its fixtures (after the cup's), the league table and
@@ -46,7 +46,7 @@ private:
 
     FeedLists& lists_;
     const i18n::Traductor& traductor_;
-    Reminders& reminders_;
+    DueReminders& reminders_;
     LocalZone::Convert toLocal_;
     simdjson::dom::parser parser_;
 };

@@ -1,6 +1,6 @@
 #include "feed/fixture_decoder.h"
 
-#include "app/text/ascii_case.h"
+#include "text/ascii_case.h"
 #include "feed/json_values.h"
 
 namespace velmora::feed {

@@ -1,6 +1,6 @@
 #include "feed/local_time.h"
 
-#include "app/text/fixed_digits.h"
+#include "text/fixed_digits.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "feed/rosters.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/replace_all.h"
+#include "text/ascii_case.h"
+#include "text/replace_all.h"
 #include "feed/fixture_decoder.h"
 
 namespace velmora::feed {

@@ -1,6 +1,6 @@
 #include "feed/standings.h"
 
-#include "app/text/ascii_case.h"
+#include "text/ascii_case.h"
 
 #include <algorithm>
 

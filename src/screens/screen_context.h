@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "feed/feed_lists.h"
-#include "screens/standings/partido_equipo.h"
+#include "screens/partido_equipo.h"
 
 #include <functional>
 #include <string>

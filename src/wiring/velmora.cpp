@@ -1,6 +1,6 @@
 #include "wiring/velmora.h"
 
-#include "app/tabs/error_scene.h"
+#include "shell/error_scene.h"
 #include "screens/matches/list/match_list.h"
 #include "screens/squads/equipos_scene.h"
 #include "screens/standings/competiciones.h"
@@ -11,7 +11,7 @@ namespace velmora::wiring {
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings)
     : app_(platform, std::move(settings)), screens_{app_, feed_, {}, {}, {}},
-      publicidad_(platform, app_.settings()), tabs_(app_), navbar_(app_),
+      publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), navbar_(app_),
       idioma_(app_, navbar_, tabs_), cargarData_(app_, feed_), detalles_(screens_),
       tablas_(screens_) {
     wireShell();
@@ -43,14 +43,15 @@ void Velmora::wireShell() {
     shell.navbar = &navbar_;
     shell.tabs = &tabs_;
     shell.publicidad = &publicidad_;
+    shell.spin = &spin_;
     app::ShellModules& modules = app_.modules();
     modules.iniciarAds = [this] { publicidad_.iniciarAds(); };
     modules.crearNavbar = [this] { navbar_.crear("Partidos"); };
     modules.navbarRemoveListeners = [this] { navbar_.removeListeners(); };
     modules.crearTabs = [this] { tabs_.crearTabs(); };
     navbar_.setLanguageScreen([this] { idioma_.crearIdioma(); });
-    app_.platform().scenes().registerScene(app::ErrorScene::kName, [this] {
-        return std::make_unique<app::ErrorScene>(app_.platform().display(), app_.traductor(),
+    app_.platform().scenes().registerScene(shell::ErrorScene::kName, [this] {
+        return std::make_unique<shell::ErrorScene>(app_.platform().display(), app_.traductor(),
                                                  tabs_.getHeight());
     });
 }

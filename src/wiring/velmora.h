@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/app.h"
-#include "app/idioma/idioma.h"
-#include "app/navbar/navbar.h"
-#include "app/publicidad/publicidad.h"
+#include "shell/idioma.h"
+#include "shell/navbar.h"
+#include "shell/publicidad.h"
+#include "shell/spin.h"
 #include "app/settings.h"
-#include "app/tabs/tabs.h"
-#include "feed/cargar_data.h"
+#include "shell/tabs.h"
+#include "app/cargar_data.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/matches/detalle_equipo.h"
@@ -32,12 +33,13 @@ public:
     app::App& app() { return app_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
-    app::Navbar& navbar() { return navbar_; }
-    app::Tabs& tabs() { return tabs_; }
-    app::Publicidad& publicidad() { return publicidad_; }
-    app::Idioma& idioma() { return idioma_; }
+    shell::Navbar& navbar() { return navbar_; }
+    shell::Tabs& tabs() { return tabs_; }
+    shell::Publicidad& publicidad() { return publicidad_; }
+    shell::Spin& spin() { return spin_; }
+    shell::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
-    feed::CargarData& cargarData() { return cargarData_; }
+    app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return detalles_; }
     standings::ModulosTabla& tablas() { return tablas_; }
 
@@ -45,12 +47,13 @@ private:
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
-    app::Publicidad publicidad_;
-    app::Tabs tabs_;
-    app::Navbar navbar_;
-    app::Idioma idioma_;
+    shell::Publicidad publicidad_;
+    shell::Spin spin_;
+    shell::Tabs tabs_;
+    shell::Navbar navbar_;
+    shell::Idioma idioma_;
     matches::EstadoPartidos estadoPartidos_;
-    feed::CargarData cargarData_;
+    app::CargarData cargarData_;
     matches::Detalles detalles_;
     standings::ModulosTabla tablas_;
     squads::DetallePlantilla detallePlantilla_{screens_};

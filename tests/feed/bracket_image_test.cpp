@@ -1,6 +1,6 @@
 // The bracket image replaces the last one only when it is a whole PNG from a 2xx reply.
 
-#include "feed/bracket_image.h"
+#include "app/bracket_image.h"
 #include "feedtool/feed_process.h"
 #include "feedtool/generated_feed.h"
 #include "support/temp_dir.h"
@@ -38,7 +38,7 @@ TEST(BracketImage, OnlyAWholePngFromA2xxReplyReplacesTheLastOne) {
         const auto part = dir.path() / "img_ulvenor.png.part";
         write(target, "last good");
         write(part, c.bytes);
-        const auto why = feed::keepBracketImage(part, c.status, target);
+        const auto why = app::keepBracketImage(part, c.status, target);
         EXPECT_EQ(!why, c.replaces) << c.name << ": " << why.value_or("");
         EXPECT_EQ(readFile(target), c.replaces ? png : "last good") << c.name;
     }

@@ -5,7 +5,7 @@
 
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
-#include "feed/reminders.h"
+#include "app/feed_documents.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"
@@ -35,9 +35,9 @@ public:
     platform::LocalNotifications notifications;
     store::FileSqlite store;
     i18n::Traductor traductor;
-    feed::Reminders reminders;
+    app::Reminders reminders;
     feed::FeedLists lists;
-    feed::FeedBuilder builder;
+    app::FeedDocuments builder;
 };
 
 // Sets TZ for one scope and restores the one before.

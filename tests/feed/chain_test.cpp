@@ -1,7 +1,7 @@
 // The download chain against the real feed server: every resource under every fault kind,
 // the alerts' two answers, and downloads that follow one another.
 
-#include "feed/cargar_data.h"
+#include "app/cargar_data.h"
 #include "feed/chain_rig.h"
 #include "feedtool/generated_feed.h"
 
@@ -12,7 +12,7 @@ namespace velmora::feedtest {
 namespace {
 
 namespace fs = std::filesystem;
-using feed::CargarData;
+using app::CargarData;
 
 constexpr const char* kAlertA = "Necesitas conexión a internet para consultar la aplicación.";
 constexpr const char* kAlertB = "You need internet connection to see results in the app.";
@@ -59,12 +59,12 @@ TEST_P(ChainFaults, EachFaultEndsInItsAlertOrTheChainGoesOn) {
         EXPECT_EQ(rig.alert()->message, c.message);
         EXPECT_EQ(rig.alert()->title, "Velmora");
         EXPECT_EQ(rig.loadState(), 0);
-        EXPECT_TRUE(rig.harness->app().spin().showing());
+        EXPECT_TRUE(rig.harness->velmora().spin().showing());
     } else {
         EXPECT_FALSE(rig.alert()) << rig.alert()->message;
         EXPECT_EQ(rig.loadState(), 1);
         EXPECT_EQ(rig.scene(), "Partidos");
-        EXPECT_FALSE(rig.harness->app().spin().showing());
+        EXPECT_FALSE(rig.harness->velmora().spin().showing());
     }
     EXPECT_TRUE(std::any_of(rig.log.lines().begin(), rig.log.lines().end(),
                             [&](const std::string& l) { return l.starts_with(c.logLine); }))
@@ -140,7 +140,7 @@ TEST(ChainAlerts, OkGivesUpOnTheErrorScene) {
     rig.harness->settle();
     EXPECT_TRUE(rig.log.contains("Ok"));
     EXPECT_EQ(rig.scene(), "Error");
-    EXPECT_FALSE(rig.harness->app().spin().showing());
+    EXPECT_FALSE(rig.harness->velmora().spin().showing());
     EXPECT_FALSE(rig.alert());
     EXPECT_EQ(rig.loadState(), 0);
     EXPECT_FALSE(rig.harness->platform().net().inFlight());
@@ -171,7 +171,7 @@ TEST(ChainAlerts, TryAgainAfterTheLastDocumentRebuildsEveryListFromScratch) {
     EXPECT_EQ(rig.lists().retornarEquipos().size(), clean.lists().retornarEquipos().size());
     EXPECT_EQ(rig.lists().retornarGoleadoresChampions().size(),
               clean.lists().retornarGoleadoresChampions().size());
-    EXPECT_TRUE(rig.harness->app().spin().showing());
+    EXPECT_TRUE(rig.harness->velmora().spin().showing());
     EXPECT_EQ(rig.loadState(), 0);
 }
 
@@ -231,14 +231,14 @@ TEST(ChainRefresh, AStartWhileAChainRunsReplacesIt) {
 
     ChainRig rig(generatedFeed().root, {});
     rig.launch();
-    feed::CargarData& chain = rig.harness->velmora().cargarData();
+    app::CargarData& chain = rig.harness->velmora().cargarData();
     chain.resetArrays();
     chain.obtenerDatos();
     chain.obtenerDatos();
     rig.harness->settle();
     EXPECT_EQ(rig.loadState(), 1);
     EXPECT_EQ(matchKeys(rig.lists()), matchKeys(clean.lists()));
-    EXPECT_FALSE(rig.harness->app().spin().showing());
+    EXPECT_FALSE(rig.harness->velmora().spin().showing());
 }
 
 TEST(ChainBracket, OnlyAGoodPngReplacesTheLastImage) {

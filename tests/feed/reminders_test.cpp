@@ -2,7 +2,7 @@
 // set lives across downloads and launches.
 
 #include "feed/builder_rig.h"
-#include "feed/cargar_data.h"
+#include "app/cargar_data.h"
 #include "feed/chain_rig.h"
 #include "feed/local_time.h"
 #include "feedtool/generated_feed.h"
@@ -15,7 +15,7 @@
 namespace velmora::feedtest {
 namespace {
 
-using feed::CargarData;
+using app::CargarData;
 constexpr const char* kStage = "English Premier League | Jornada 16";
 
 std::int64_t at(const char* utc) {

@@ -1,4 +1,4 @@
-#include "app/style/palette.h"
+#include "style/palette.h"
 #include "matches/match_list_support.h"
 
 #include <gtest/gtest.h>

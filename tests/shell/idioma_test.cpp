@@ -1,4 +1,4 @@
-#include "app/idioma/idioma.h"
+#include "shell/idioma.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ constexpr QPointF kEnglishRadio{672 - 30 - 18 * 1.3, 270};
 class IdiomaTest : public ShellTest {
 protected:
     explicit IdiomaTest(const char* lang = "en") : ShellTest(inLanguage(lang)) {}
-    app::Idioma& idioma() { return harness.velmora().idioma(); }
+    shell::Idioma& idioma() { return harness.velmora().idioma(); }
     std::string stored() { return harness.app().store().consultarTablaIdioma(); }
 
     void openLanguageScreen(bool grown = true) {
@@ -21,7 +21,7 @@ protected:
         tapImage(stored() == "en" ? "images/menu_btn_idioma_en.png" : "images/menu_btn_idioma.png");
         ASSERT_TRUE(idioma().showing());
         if (grown) {
-            harness.advance(app::Idioma::kGrowMs + 50);
+            harness.advance(shell::Idioma::kGrowMs + 50);
         }
     }
     void tap(QPointF at) { harness.tap(at.x(), at.y()); }
@@ -38,7 +38,7 @@ TEST_F(IdiomaTest, OpensInPlaceOfTheMenuWithEverythingUnderItStillOff) {
     openLanguageScreen(false);
     EXPECT_EQ(navbar().menu(), nullptr);
     EXPECT_TRUE(drawn("file", "images/fondo_menu.png").isEmpty());
-    harness.advance(app::Idioma::kGrowMs + 50);
+    harness.advance(shell::Idioma::kGrowMs + 50);
     EXPECT_TRUE(drawn("file", "images/fondo_alpha.png").isEmpty());
     EXPECT_FALSE(sceneListening("Partidos"));
     EXPECT_FALSE(navbar().menuListening());
@@ -58,7 +58,7 @@ TEST_F(IdiomaTest, GrowsFromTheCanvasCentreToFullSize) {
     EXPECT_NEAR(small[2].toDouble(), 768 * 0.05, 0.5);
     EXPECT_NEAR(small[0].toDouble() + small[2].toDouble() / 2, 384, 0.5);
     EXPECT_NEAR(small[1].toDouble() + small[3].toDouble() / 2, 512, 0.5);
-    harness.advance(app::Idioma::kGrowMs + 50);
+    harness.advance(shell::Idioma::kGrowMs + 50);
     const auto full = drawn("file", "images/background.jpg")["bounds"].toArray();
     EXPECT_DOUBLE_EQ(full[2].toDouble(), 768);
     EXPECT_DOUBLE_EQ(full[1].toDouble(), 0);

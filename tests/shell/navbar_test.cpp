@@ -1,4 +1,4 @@
-#include "app/navbar/navbar.h"
+#include "shell/navbar.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -101,13 +101,13 @@ TEST_F(SideMenuTest, OnlyALeftSwipeOfMoreThanEightUnitsClosesIt) {
     for (const Case& c : cases) {
         openMenu();
         driver().drag(c.from, c.to, 200);
-        harness.advance(app::SideMenu::kSlideOutMs + 50);
+        harness.advance(shell::SideMenu::kSlideOutMs + 50);
         EXPECT_EQ(navbar().menu() == nullptr, c.closes) << c.what;
         EXPECT_EQ(sceneListening("Partidos"), c.closes) << c.what;
         EXPECT_EQ(navbar().menuListening(), c.closes) << c.what;
         if (!c.closes) {
             driver().drag({500, 700}, {300, 700}, 200);
-            harness.advance(app::SideMenu::kSlideOutMs + 50);
+            harness.advance(shell::SideMenu::kSlideOutMs + 50);
         }
         ASSERT_EQ(navbar().menu(), nullptr) << c.what;
     }
@@ -121,7 +121,7 @@ TEST_F(SideMenuTest, ClosingGivesTheTouchesBackToTheSceneUnderIt) {
     driver().drag({500, 700}, {200, 700}, 200);
     // The menu slides out before anything comes back on.
     EXPECT_FALSE(sceneListening("Tabla"));
-    harness.advance(app::SideMenu::kSlideOutMs + 50);
+    harness.advance(shell::SideMenu::kSlideOutMs + 50);
     EXPECT_TRUE(sceneListening("Tabla"));
     EXPECT_TRUE(navbar().menuListening());
     EXPECT_TRUE(navbar().refreshListening());
@@ -136,12 +136,12 @@ TEST_F(SideMenuTest, SwipeThatStartsOnAnEntryClosesWithoutOpeningIt) {
     for (const QPointF entry : {kSuggestionEntry, kLanguageEntry}) {
         openMenu();
         driver().drag(entry, entry - QPointF(150, 0), 200);
-        harness.advance(app::SideMenu::kSlideOutMs + 50);
+        harness.advance(shell::SideMenu::kSlideOutMs + 50);
         EXPECT_EQ(navbar().menu(), nullptr);
     }
     openMenu();
     driver().drag(kSuggestionEntry, kSuggestionEntry + QPointF(60, 0), 200);
-    harness.advance(app::SideMenu::kSlideOutMs + 50);
+    harness.advance(shell::SideMenu::kSlideOutMs + 50);
     EXPECT_NE(navbar().menu(), nullptr);
     EXPECT_TRUE(harness.platform().device().openedUrls().empty());
     EXPECT_FALSE(harness.velmora().idioma().showing());

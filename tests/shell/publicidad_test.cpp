@@ -1,4 +1,4 @@
-#include "app/publicidad/publicidad.h"
+#include "shell/publicidad.h"
 #include "platform/ads/house_ads.h"
 #include "platform/log/console_log.h"
 #include "shell/shell_fixture.h"
@@ -52,7 +52,7 @@ protected:
         ads = client.get();
         harness.platform().setAdClient(std::move(client));
     }
-    app::Publicidad& publicidad() { return harness.velmora().publicidad(); }
+    shell::Publicidad& publicidad() { return harness.velmora().publicidad(); }
     const app::AppSettings& settings() { return harness.app().settings(); }
 
     AppHarness harness;
@@ -78,7 +78,7 @@ TEST_F(PublicidadTest, BannerSitsAt944OnAndroid) {
     publicidad().crearBanner();
     ASSERT_EQ(ads->shows.size(), 1u);
     EXPECT_EQ(ads->shows[0].first, AdType::Banner);
-    EXPECT_EQ(ads->shows[0].second, app::Publicidad::kAndroidBannerTop);
+    EXPECT_EQ(ads->shows[0].second, shell::Publicidad::kAndroidBannerTop);
 }
 
 class PublicidadIosTest : public PublicidadTest {
@@ -171,16 +171,16 @@ TEST(AdIdentifiers, HaveTheNetworksShape) {
         {"", '/', false},
     };
     for (const auto& [id, separator, valid] : cases) {
-        EXPECT_EQ(app::validAdIdentifier(id, separator), valid) << id;
+        EXPECT_EQ(shell::validAdIdentifier(id, separator), valid) << id;
     }
     const app::AppSettings shipped =
         app::loadSettings(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf", {});
     for (const std::string& appId : {shipped.adsAppIdAndroid, shipped.adsAppIdOther}) {
-        EXPECT_TRUE(app::validAdIdentifier(appId, '~')) << appId;
+        EXPECT_TRUE(shell::validAdIdentifier(appId, '~')) << appId;
     }
     for (const std::string& unit : {shipped.adsBannerAndroid, shipped.adsInterstitialAndroid,
                                     shipped.adsBannerOther, shipped.adsInterstitialOther}) {
-        EXPECT_TRUE(app::validAdIdentifier(unit, '/')) << unit;
+        EXPECT_TRUE(shell::validAdIdentifier(unit, '/')) << unit;
     }
 }
 

@@ -30,7 +30,7 @@ protected:
         harness.advance(4200);
         harness.driver().settle();
     }
-    app::Navbar& navbar() { return harness.velmora().navbar(); }
+    shell::Navbar& navbar() { return harness.velmora().navbar(); }
     // The league table groups the chain builds from the feed.
     std::size_t tableGroups() { return harness.velmora().feed().retornarPosiciones().size(); }
 
@@ -49,7 +49,7 @@ TEST_F(RefreshFeedTest, EmptiesTheListsAndDownloadsThemAgain) {
     ASSERT_TRUE(harness.driver().tapImage("images/btn_actualizar.png"));
     EXPECT_EQ(tableGroups(), 0u);
     EXPECT_EQ(harness.app().store().consultarTablaParametros(1), 0);
-    EXPECT_TRUE(harness.app().spin().showing());
+    EXPECT_TRUE(harness.velmora().spin().showing());
     EXPECT_FALSE(navbar().menuListening());
 
     harness.driver().settle();

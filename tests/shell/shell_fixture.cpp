@@ -1,6 +1,6 @@
 #include "shell/shell_fixture.h"
 
-#include "app/navbar/side_menu.h"
+#include "shell/side_menu.h"
 #include "platform/host/dump.h"
 
 #include <QJsonArray>
@@ -94,7 +94,7 @@ std::vector<QJsonObject> ShellTest::allDrawn(const QString& field, const std::st
 
 void ShellTest::openMenu() {
     tapImage("images/btn_menu.png");
-    harness.advance(app::SideMenu::kSlideInMs + 50);
+    harness.advance(shell::SideMenu::kSlideInMs + 50);
     ASSERT_NE(navbar().menu(), nullptr);
 }
 

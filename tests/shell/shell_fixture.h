@@ -66,8 +66,8 @@ protected:
 
     StandInScene* scene(const std::string& name);
     bool sceneListening(const std::string& name) { return scene(name)->listening; }
-    app::Navbar& navbar() { return harness.velmora().navbar(); }
-    app::Tabs& tabs() { return harness.velmora().tabs(); }
+    shell::Navbar& navbar() { return harness.velmora().navbar(); }
+    shell::Tabs& tabs() { return harness.velmora().tabs(); }
     platform::Driver& driver() { return harness.driver(); }
     std::string current() { return harness.platform().scenes().currentName(); }
     // Taps the centre of a drawn image, as the user would.

@@ -1,5 +1,5 @@
-#include "app/tabs/error_scene.h"
-#include "app/tabs/tabs.h"
+#include "shell/error_scene.h"
+#include "shell/tabs.h"
 #include "platform/log/console_log.h"
 #include "shell/shell_fixture.h"
 
@@ -171,7 +171,7 @@ TEST_P(ErrorSceneTest, MessageSitsBelowTheTabBarWithOnlyRefreshOn) {
     harness.start();
     harness.advance(4200);
     chain.failWithOk();
-    ASSERT_EQ(current(), app::ErrorScene::kName);
+    ASSERT_EQ(current(), shell::ErrorScene::kName);
     const QJsonObject text = drawn("text", message);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text["font"].toString(), "RobotoCondensed-Regular");

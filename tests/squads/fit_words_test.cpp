@@ -1,4 +1,4 @@
-#include "screens/list_parts.h"
+#include "screens/matches/list_parts.h"
 
 #include <gtest/gtest.h>
 

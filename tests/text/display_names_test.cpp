@@ -1,4 +1,4 @@
-#include "app/text/display_names.h"
+#include "text/display_names.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "app/text/first_to_upper.h"
+#include "text/first_to_upper.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

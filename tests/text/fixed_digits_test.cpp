@@ -1,4 +1,4 @@
-#include "app/text/fixed_digits.h"
+#include "text/fixed_digits.h"
 
 #include <gtest/gtest.h>
 

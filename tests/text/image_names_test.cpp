@@ -1,4 +1,4 @@
-#include "app/text/image_names.h"
+#include "text/image_names.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

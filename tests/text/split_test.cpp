@@ -1,4 +1,4 @@
-#include "app/text/split.h"
+#include "text/split.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/style/palette.h"
+#include "style/palette.h"
 #include "tools/assets/fonts.h"
 
 #include <QColor>

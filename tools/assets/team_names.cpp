@@ -1,9 +1,9 @@
 #include "tools/assets/team_names.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/display_names.h"
-#include "app/text/image_names.h"
-#include "app/text/replace_all.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
+#include "text/image_names.h"
+#include "text/replace_all.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/limites.h"
-#include "app/style/palette.h"
+#include "style/palette.h"
 #include "platform/platform.h"
 #include "platform/widgets/widget_button.h"
 

@@ -1,8 +1,8 @@
 #include "screens/matches/detalle_equipo.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/display_names.h"
-#include "app/text/split.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
+#include "text/split.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/escudo.h"
 #include "screens/matches/team_fixture_texts.h"

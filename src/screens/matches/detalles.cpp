@@ -88,7 +88,7 @@ double Detalles::crearTabs(double top) {
     const double medio = top + (band ? band->height() : kAltoTabs) / 2;
     // The two buttons meet at the centre line, each filling its half.
     auto tab = [&](int lado, void (Detalles::*accion)()) {
-        auto button = app::UiButton::create(platform, mainGroup_.get(),
+        auto button = shell::UiButton::create(platform, mainGroup_.get(),
                                             {"images/btn_tab_tabla.png", "images/btn_tab_tabla.png",
                                              [this, accion](const platform::TouchEvent&) {
                                                  (this->*accion)();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui.h"
+#include "shell/ui.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
@@ -60,8 +60,8 @@ private:
 
     std::shared_ptr<platform::Group> mainGroup_;
     std::shared_ptr<platform::WidgetButton> btnVolver_;
-    std::shared_ptr<app::UiButton> btnMatch_;
-    std::shared_ptr<app::UiButton> btnFormacion_;
+    std::shared_ptr<shell::UiButton> btnMatch_;
+    std::shared_ptr<shell::UiButton> btnFormacion_;
     std::shared_ptr<platform::ImageNode> iconMatch_;
     std::shared_ptr<platform::ImageNode> iconField_;
     std::shared_ptr<platform::Group> bandaEventos_;

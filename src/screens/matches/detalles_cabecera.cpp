@@ -1,5 +1,5 @@
-#include "app/text/ascii_case.h"
-#include "app/text/display_names.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
 #include "screens/matches/detalles.h"
 #include "screens/matches/detalles_eventos.h"
 #include "screens/matches/lookups/escudo.h"

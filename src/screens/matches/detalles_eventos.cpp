@@ -1,6 +1,6 @@
 #include "screens/matches/detalles_eventos.h"
 
-#include "app/text/split.h"
+#include "text/split.h"
 
 #include <algorithm>
 #include <charconv>

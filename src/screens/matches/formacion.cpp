@@ -1,6 +1,6 @@
 #include "screens/matches/formacion.h"
 
-#include "app/text/display_names.h"
+#include "text/display_names.h"
 #include "platform/display/capture.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/formacion_equipo.h"
@@ -106,7 +106,7 @@ void Formacion::crearTabs(platform::Group* g) {
     auto tab = [&](Equipo& equipo, const char* normal, const char* pulsado, int lado,
                    void (Formacion::*accion)(), const std::string& nombre) {
         std::weak_ptr<Formacion> weak = weak_from_this();
-        equipo.tab = app::UiButton::create(context_.app.platform(), g,
+        equipo.tab = shell::UiButton::create(context_.app.platform(), g,
                                            {normal, pulsado, [weak, accion](const auto&) {
                                                 if (auto self = weak.lock()) {
                                                     (self.get()->*accion)();
@@ -132,7 +132,7 @@ void Formacion::crearTabs(platform::Group* g) {
 
 void Formacion::crearCompartir(platform::Group* g) {
     std::weak_ptr<Formacion> weak = weak_from_this();
-    btnCompartir_ = app::UiButton::create(
+    btnCompartir_ = shell::UiButton::create(
         context_.app.platform(), g,
         {"images/btn_compartir_formacion_" + idioma_ + ".png",
          "images/btn_compartir_formacion_over_" + idioma_ + ".png", [weak](const auto&) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui.h"
+#include "shell/ui.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/detalles_dibujo.h"
@@ -38,7 +38,7 @@ public:
 
 private:
     struct Equipo {
-        std::shared_ptr<app::UiButton> tab;
+        std::shared_ptr<shell::UiButton> tab;
         std::shared_ptr<platform::TextNode> nombre;
         std::shared_ptr<platform::Group> grupo;
         std::shared_ptr<platform::ImageNode> escudo;
@@ -73,7 +73,7 @@ private:
     Equipo visitante_;
     std::shared_ptr<platform::ImageNode> marcador_;
     std::shared_ptr<platform::TextNode> vs_;
-    std::shared_ptr<app::UiButton> btnCompartir_;
+    std::shared_ptr<shell::UiButton> btnCompartir_;
 };
 
 } // namespace velmora::matches

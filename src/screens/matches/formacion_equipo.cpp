@@ -1,6 +1,6 @@
 #include "screens/matches/formacion_equipo.h"
 
-#include "app/text/image_names.h"
+#include "text/image_names.h"
 #include "screens/matches/formacion_posiciones.h"
 #include "screens/matches/lookups/escudo.h"
 

@@ -1,6 +1,6 @@
 #include "screens/matches/formacion_posiciones.h"
 
-#include "app/text/split.h"
+#include "text/split.h"
 
 namespace velmora::matches {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/standings/partido_equipo.h"
+#include "screens/partido_equipo.h"
 
 #include <functional>
 #include <string>

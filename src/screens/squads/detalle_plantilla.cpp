@@ -1,9 +1,9 @@
 #include "screens/squads/detalle_plantilla.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/display_names.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
 #include "platform/log/console_log.h"
-#include "screens/list_parts.h"
+#include "screens/matches/list_parts.h"
 #include "screens/shell_calls.h"
 #include "screens/squads/plantilla_pages.h"
 

@@ -1,7 +1,7 @@
 #include "screens/squads/equipos_scene.h"
 
-#include "app/text/display_names.h"
-#include "screens/list_parts.h"
+#include "text/display_names.h"
+#include "screens/matches/list_parts.h"
 #include "screens/shell_calls.h"
 #include "screens/squads/partido_plantilla.h"
 

@@ -1,7 +1,7 @@
 #include "screens/squads/partido_plantilla.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/split.h"
+#include "text/ascii_case.h"
+#include "text/split.h"
 
 #include <algorithm>
 

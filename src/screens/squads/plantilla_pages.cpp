@@ -1,9 +1,9 @@
 #include "screens/squads/plantilla_pages.h"
 
-#include "app/text/display_names.h"
-#include "app/text/replace_all.h"
-#include "app/text/split.h"
-#include "screens/list_parts.h"
+#include "text/display_names.h"
+#include "text/replace_all.h"
+#include "text/split.h"
+#include "screens/matches/list_parts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "screens/standings/detalles_goleador.h"
 
-#include "app/text/first_to_upper.h"
+#include "text/first_to_upper.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/escudo.h"

@@ -1,6 +1,6 @@
 #include "screens/standings/dibujo_tabla.h"
 
-#include "app/text/split.h"
+#include "text/split.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/lookups/escudo.h"
 

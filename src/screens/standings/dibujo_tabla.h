@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "app/style/palette.h"
+#include "style/palette.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 

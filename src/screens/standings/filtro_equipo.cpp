@@ -1,7 +1,7 @@
 #include "screens/standings/filtro_equipo.h"
 
-#include "app/text/ascii_case.h"
-#include "app/text/replace_all.h"
+#include "text/ascii_case.h"
+#include "text/replace_all.h"
 
 namespace velmora::standings {
 namespace {

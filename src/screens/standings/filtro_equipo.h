@@ -1,7 +1,7 @@
 #pragma once
 
 #include "feed/records.h"
-#include "screens/standings/partido_equipo.h"
+#include "screens/partido_equipo.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "screens/standings/goleadores_scene.h"
 
-#include "app/text/first_to_upper.h"
-#include "app/text/replace_all.h"
+#include "text/first_to_upper.h"
+#include "text/replace_all.h"
 #include "platform/log/console_log.h"
-#include "screens/list_parts.h"
+#include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/escudo.h"
 #include "screens/shell_calls.h"
 

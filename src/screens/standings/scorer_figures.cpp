@@ -1,6 +1,6 @@
 #include "screens/standings/scorer_figures.h"
 
-#include "app/text/split.h"
+#include "text/split.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/text/display_names.h"
+#include "text/display_names.h"
 #include "screens/standings/contenido_tabla.h"
 #include "screens/standings/fila_desplazable.h"
 #include "screens/standings/letra_grupo.h"

@@ -1,4 +1,4 @@
-#include "app/text/first_to_upper.h"
+#include "text/first_to_upper.h"
 #include "screens/standings/contenido_tabla.h"
 #include "screens/standings/fila_desplazable.h"
 

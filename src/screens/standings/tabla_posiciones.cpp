@@ -1,6 +1,6 @@
 #include "screens/standings/tabla_posiciones.h"
 
-#include "app/text/display_names.h"
+#include "text/display_names.h"
 #include "platform/log/console_log.h"
 #include "screens/standings/competiciones.h"
 #include "screens/standings/filtro_equipo.h"

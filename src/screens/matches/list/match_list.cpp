@@ -1,6 +1,6 @@
 #include "screens/matches/list/match_list.h"
 
-#include "app/text/ascii_case.h"
+#include "text/ascii_case.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list/match_row.h"
@@ -134,7 +134,7 @@ void Partidos::graficarDatos(platform::Group& view) {
     if (!ancha) {
         EstadoPartidos& estado = estado_;
         screens::ScreenContext& context = context_;
-        btn_cargar_mas_ = app::UiButton::create(platform, &content,
+        btn_cargar_mas_ = shell::UiButton::create(platform, &content,
                                                 {"images/btn_cargar_mas_" + idioma_ + ".png",
                                                  "images/btn_cargar_mas_over_" + idioma_ + ".png",
                                                  [&context, &estado](const platform::TouchEvent&) {

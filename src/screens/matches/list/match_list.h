@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell.h"
-#include "app/ui.h"
+#include "shell/ui.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
@@ -60,7 +60,7 @@ private:
     std::optional<RelojPartido> reloj_;
 
     std::shared_ptr<platform::ScrollView> scrollView_main_;
-    std::shared_ptr<app::UiButton> btn_cargar_mas_;
+    std::shared_ptr<shell::UiButton> btn_cargar_mas_;
     std::vector<std::shared_ptr<platform::WidgetButton>> filas_;
     std::map<int, std::shared_ptr<platform::TextNode>> relojes_;
     std::vector<platform::TimerId> timers_;

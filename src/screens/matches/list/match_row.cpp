@@ -1,7 +1,7 @@
 #include "screens/matches/list/match_row.h"
 
-#include "app/style/palette.h"
-#include "app/text/display_names.h"
+#include "style/palette.h"
+#include "text/display_names.h"
 #include "screens/matches/list/centre_text.h"
 #include "screens/matches/lookups/competencia.h"
 #include "screens/matches/lookups/escudo.h"

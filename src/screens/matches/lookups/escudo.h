@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/text/image_names.h"
+#include "text/image_names.h"
 
 #include <functional>
 #include <string>

@@ -1,0 +1,230 @@
+#include "app/cargar_data.h"
+
+#include "app/bracket_image.h"
+#include "platform/log/console_log.h"
+
+namespace velmora::app {
+namespace {
+
+using platform::logLine;
+using platform::NetworkEvent;
+
+constexpr const char* kAppName = "Velmora";
+constexpr const char* kSceneMatches = "Partidos";
+constexpr const char* kSceneError = "Error";
+
+// The step's own line, then why the request failed.
+void logTransportError(const char* line, const NetworkEvent& event) {
+    logLine(line);
+    if (!event.errorText.empty()) {
+        logLine("(" + event.errorText + ")");
+    }
+}
+
+} // namespace
+
+CargarData::CargarData(App& app, feed::FeedLists& lists)
+    : app_(app), lists_(lists), reminders_(app.platform().notifications(), app.platform().device(),
+                                           app.store(), app.traductor()),
+      builder_(
+          lists, app.traductor(), reminders_,
+          [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }) {}
+
+CargarData::~CargarData() {
+    app_.platform().net().cancel(current_);
+    app_.platform().net().cancel(image_);
+}
+
+std::string CargarData::address(const char* path) const {
+    std::string base = app_.settings().feedBaseAddress;
+    if (!base.empty() && base.back() != '/') {
+        base += '/';
+    }
+    return base + path;
+}
+
+void CargarData::requestText(const char* path, void (CargarData::*handler)(const NetworkEvent&)) {
+    current_ = app_.platform().net().request(
+        address(path), [this, handler](const NetworkEvent& event) { (this->*handler)(event); },
+        app_.settings().feedTimeoutS);
+}
+
+void CargarData::showAlert(Alert alert) {
+    platform::AlertInfo info;
+    switch (alert) {
+    case Alert::A: {
+        const auto t = [this](const char* text) {
+            return app_.traductor().traducir(idioma_, text);
+        };
+        info = {t(kAppName),
+                t("Necesitas conexión a internet para consultar la aplicación."),
+                {"OK", t("Intentar de nuevo")}};
+        break;
+    }
+    case Alert::B:
+        info = {kAppName,
+                "You need internet connection to see results in the app.",
+                {"OK", "Try Again"}};
+        break;
+    case Alert::C:
+        info = {kAppName,
+                "You must be connected to internet to see results in the app.",
+                {"OK", "Try Again"}};
+        break;
+    }
+    app_.platform().alerts().show(std::move(info),
+                                  [this](const platform::AlertEvent& event) { updateApp(event); });
+}
+
+bool CargarData::failed(const NetworkEvent& event, Alert onError, Alert onNull) {
+    if (event.isError) {
+        logTransportError("Network error!", event);
+        showAlert(onError);
+        return true;
+    }
+    if (event.response.empty() || event.response == "null") {
+        logLine("Datos nulos");
+        showAlert(onNull);
+        return true;
+    }
+    return false;
+}
+
+bool CargarData::unusable(const std::optional<std::string>& problem, const char* path,
+                          Alert alert) {
+    if (!problem) {
+        return false;
+    }
+    logLine(std::string("Unusable document ") + path + ": " + *problem);
+    showAlert(alert);
+    return true;
+}
+
+void CargarData::obtenerDatos() {
+    // One chain at a time: a start while one runs replaces it rather than running beside it.
+    app_.platform().net().cancel(current_);
+    app_.platform().net().cancel(image_);
+    idioma_ = app_.traductor().consultarIdioma();
+    app_.shell().spin->crearSpin();
+    logLine("partidos: " + address(kCupFixtures));
+    requestText(kCupFixtures, &CargarData::insertPartidos);
+}
+
+void CargarData::insertPartidos(const NetworkEvent& event) {
+    if (failed(event, Alert::A, Alert::A)) {
+        return;
+    }
+    logLine("ENTRO A DESCARGAR PARTIDOS");
+    if (unusable(builder_.cupFixtures(event.response, idioma_, kCupFixtures), kCupFixtures,
+                 Alert::A)) {
+        return;
+    }
+    obtenerDatosInglaterra();
+}
+
+void CargarData::obtenerDatosInglaterra() {
+    idioma_ = app_.traductor().consultarIdioma();
+    logLine("partidos: " + address(kLeagueFixtures));
+    requestText(kLeagueFixtures, &CargarData::insertPartidosInglaterra);
+}
+
+void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
+    if (failed(event, Alert::A, Alert::A)) {
+        return;
+    }
+    logLine("ENTRO A DESCARGAR PARTIDOS");
+    if (unusable(builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures), kLeagueFixtures,
+                 Alert::A)) {
+        return;
+    }
+    obtenerDatosGoleadoresChampions();
+}
+
+void CargarData::obtenerDatosGoleadoresChampions() {
+    logLine("Entro a goleadores");
+    logLine("Goleadores: " + address(kCupScorers));
+    requestText(kCupScorers, &CargarData::insertGoleadoresChampions);
+}
+
+void CargarData::insertGoleadoresChampions(const NetworkEvent& event) {
+    if (failed(event, Alert::B, Alert::C)) {
+        return;
+    }
+    if (unusable(
+            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
+            kCupScorers, Alert::C)) {
+        return;
+    }
+    obtenerPlayoffs();
+}
+
+void CargarData::obtenerPlayoffs() {
+    image_ = app_.platform().net().download(
+        address(kBracketImage), app_.platform().device().documentsDirectory() / kBracketFile,
+        [this](const NetworkEvent& event) { insertPlayoffs(event); }, app_.settings().feedTimeoutS);
+}
+
+void CargarData::insertPlayoffs(const NetworkEvent& event) {
+    if (event.isError) {
+        logTransportError("Image download error!", event);
+        showAlert(Alert::B);
+        return;
+    }
+    if (event.phase == "began") {
+        logLine("Progress Phase: began");
+        return;
+    }
+    if (event.phase == "ended") {
+        const auto target = app_.platform().device().documentsDirectory() / kBracketFile;
+        if (auto why = keepBracketImage(event.file, event.status, target)) {
+            logLine("Bracket image not replaced, the last one stays: " + *why);
+        }
+        obtenerDatosGoleadores();
+    }
+}
+
+void CargarData::obtenerDatosGoleadores() {
+    logLine("Entro a goleadores");
+    logLine("Goleadores: " + address(kLeagueScorers));
+    requestText(kLeagueScorers, &CargarData::insertGoleadores);
+}
+
+void CargarData::insertGoleadores(const NetworkEvent& event) {
+    if (failed(event, Alert::B, Alert::C)) {
+        return;
+    }
+    if (unusable(builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
+                 kLeagueScorers, Alert::C)) {
+        return;
+    }
+    logLine("-- descargo datos finales FINALES --");
+    app_.store().updateTablaParametros(1, 1);
+    platform::SceneManager& scenes = app_.platform().scenes();
+    scenes.removeScene(kSceneMatches);
+    scenes.gotoScene(kSceneMatches);
+    app_.shell().spin->exitSpin();
+}
+
+void CargarData::updateApp(const platform::AlertEvent& event) {
+    if (event.action != "clicked") {
+        return;
+    }
+    if (event.index == 1) {
+        logLine("Ok");
+        app_.platform().net().cancel(current_);
+        app_.shell().spin->exitSpin();
+        if (app_.shell().navbar) {
+            app_.shell().navbar->addListenerUpdate();
+        }
+        app_.platform().scenes().gotoScene(kSceneError);
+    } else if (event.index == 2) {
+        logLine("Try again");
+        app_.platform().net().cancel(current_);
+        resetArrays();
+        app_.shell().spin->exitSpin();
+        app_.store().updateTablaParametros(0, 1);
+        obtenerDatos();
+    }
+}
+
+} // namespace velmora::app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/app.h"
+#include "app/shell.h"
+#include "app/feed_documents.h"
+#include "app/reminders.h"
+#include "feed/feed_lists.h"
+#include "platform/net/network_event.h"
+
+#include <string>
+
+namespace velmora::app {
+
+// The feed module (`cargarData`): fetches the five resources one after another, each request
+// started from the previous one's completion handler, and fills the lists the screens read. A
+// failure stops the chain at a modal alert that gives up (the error scene) or starts again.
+class CargarData : public DownloadChain {
+public:
+    static constexpr const char* kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
+    static constexpr const char* kLeagueFixtures = "Apps/Brenlo/fixtures_brenlo.json";
+    static constexpr const char* kCupScorers = "Apps/Ulvenor/fixtures_ulvenor_scorers.json";
+    static constexpr const char* kBracketImage = "Apps/Ulvenor/img_ulvenor.png";
+    static constexpr const char* kLeagueScorers = "Apps/Brenlo/fixtures_brenlo_scorers.json";
+    // The bracket image's file in the documents directory.
+    static constexpr const char* kBracketFile = "img_ulvenor.png";
+
+    CargarData(App& app, feed::FeedLists& lists);
+    ~CargarData() override;
+    CargarData(const CargarData&) = delete;
+    CargarData& operator=(const CargarData&) = delete;
+
+    // Starts the chain from the first resource.
+    void obtenerDatos() override;
+    // Empties the seven lists in place.
+    void resetArrays() override { lists_.resetArrays(); }
+
+    // The lists, with the six accessors the screens read them through.
+    feed::FeedLists& lists() { return lists_; }
+
+    // The chain's steps; the `insert` ones are the requests' completion handlers.
+    void insertPartidos(const platform::NetworkEvent& event);
+    void obtenerDatosInglaterra();
+    void insertPartidosInglaterra(const platform::NetworkEvent& event);
+    void obtenerDatosGoleadoresChampions();
+    void insertGoleadoresChampions(const platform::NetworkEvent& event);
+    void obtenerPlayoffs();
+    void insertPlayoffs(const platform::NetworkEvent& event);
+    void obtenerDatosGoleadores();
+    void insertGoleadores(const platform::NetworkEvent& event);
+
+    // The listener of every failure alert.
+    void updateApp(const platform::AlertEvent& event);
+
+    // The language the running (or last) download builds its texts in.
+    const std::string& downloadLanguage() const { return idioma_; }
+    std::string address(const char* path) const;
+
+private:
+    enum class Alert { A, B, C };
+    void showAlert(Alert alert);
+    // Keeps the request's handle as the current one, for cancelling.
+    void requestText(const char* path, void (CargarData::*handler)(const platform::NetworkEvent&));
+    // The failure tests of a document: a transport error, or a missing or "null" body.
+    bool failed(const platform::NetworkEvent& event, Alert onError, Alert onNull);
+    // A body that arrived but cannot be used as a whole takes the step's failure path too.
+    bool unusable(const std::optional<std::string>& problem, const char* path, Alert alert);
+
+    App& app_;
+    feed::FeedLists& lists_;
+    Reminders reminders_;
+    FeedDocuments builder_;
+    std::string idioma_;
+    platform::RequestId current_ = 0;
+    platform::RequestId image_ = 0;
+};
+
+} // namespace velmora::app

@@ -1,0 +1,45 @@
+#include "app/reminders.h"
+
+#include "platform/log/console_log.h"
+
+namespace velmora::app {
+
+Reminders::Reminders(platform::LocalNotifications& notifications, const platform::Device& device,
+                     store::FileSqlite& store, const i18n::Traductor& traductor)
+    : notifications_(notifications), device_(device), store_(store), traductor_(traductor) {}
+
+Reminders::~Reminders() {
+    if (listener_) {
+        notifications_.removeListener(listener_);
+    }
+}
+
+void Reminders::beginDocument(feed::DueReminders& due, const std::string& language) const {
+    due.beginDocument(store_.consultarTablaNotificaciones() == 1, device_.nowSeconds(),
+                      traductor_.traducir(language, feed::DueReminders::kAlert));
+}
+
+void Reminders::schedule(feed::DueReminders& due) {
+    std::vector<feed::DueReminder> found = due.take();
+    if (found.empty()) {
+        return;
+    }
+    if (!listener_) {
+        listen();
+    }
+    for (feed::DueReminder& reminder : found) {
+        notifications_.schedule(reminder.fireUtc, std::move(reminder.alert), 1, payload_);
+    }
+}
+
+void Reminders::listen() {
+    listener_ = notifications_.addListener([](const platform::NotificationEvent& event) {
+        platform::logLine("**************");
+        platform::logLine(event.name);
+        if (event.payload.contains("foo")) {
+            platform::logLine(event.payload.value("foo").toString().toStdString());
+        }
+    });
+}
+
+} // namespace velmora::app

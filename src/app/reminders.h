@@ -1,0 +1,42 @@
+#pragma once
+
+#include "feed/due_reminders.h"
+#include "i18n/traductor.h"
+#include "platform/device/device.h"
+#include "platform/notify/local_notifications.h"
+#include "store/file_sqlite.h"
+
+#include <string>
+
+namespace velmora::app {
+
+// The kick-off reminders as local notifications: the feed finds which are due, this schedules
+// them on the device and logs the ones the user opens.
+class Reminders {
+public:
+    Reminders(platform::LocalNotifications& notifications, const platform::Device& device,
+              store::FileSqlite& store, const i18n::Traductor& traductor);
+    ~Reminders();
+    Reminders(const Reminders&) = delete;
+    Reminders& operator=(const Reminders&) = delete;
+
+    void cancelAll() { notifications_.cancelAll(); }
+
+    // Gives `due` the rules for the next document: the stored switch, the device clock and the
+    // alert's first line in `language`.
+    void beginDocument(feed::DueReminders& due, const std::string& language) const;
+    // Schedules every reminder `due` found, one badge each.
+    void schedule(feed::DueReminders& due);
+
+private:
+    void listen();
+
+    platform::LocalNotifications& notifications_;
+    const platform::Device& device_;
+    store::FileSqlite& store_;
+    const i18n::Traductor& traductor_;
+    int listener_ = 0;
+    const QJsonObject payload_{{"foo", "bar"}};
+};
+
+} // namespace velmora::app

@@ -1,0 +1,24 @@
+#include "feed/due_reminders.h"
+
+namespace velmora::feed {
+
+void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLine) {
+    on_ = on;
+    now_ = now;
+    firstLine_ = std::move(firstLine);
+    due_.clear();
+}
+
+void DueReminders::consider(const Partido& partido, std::int64_t kickoffUtc) {
+    const std::int64_t kickoff = kickoffUtc - ((kickoffUtc % 60) + 60) % 60;
+    if (!on_ || now_ > kickoff) {
+        return;
+    }
+    std::string alert;
+    alert.reserve(firstLine_.size() + partido.eq_local.size() + partido.eq_visitante.size() + 6);
+    alert.append(firstLine_).append("\n").append(partido.eq_local).append(" VS. ");
+    alert.append(partido.eq_visitante);
+    due_.push_back({kickoff - kLeadSeconds, std::move(alert)});
+}
+
+} // namespace velmora::feed

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "feed/records.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::feed {
+
+// A kick-off reminder found due, as plain data: when it fires (UTC seconds) and its text.
+struct DueReminder {
+    std::int64_t fireUtc = 0;
+    std::string alert;
+};
+
+// Which matches of a document get a kick-off reminder: one a minute before each match that has
+// not started, while the reminders switch is on. The app schedules what this finds.
+class DueReminders {
+public:
+    static constexpr int kLeadSeconds = 60;
+    static constexpr const char* kAlert = "El partido va a comenzar!";
+
+    // The switch, the device clock and the alert's first line, read once for a document: all
+    // three hold while its fixtures are built, which run without a break on the event loop.
+    void beginDocument(bool on, std::int64_t now, std::string firstLine);
+    // The kick-off counts to the minute (its seconds dropped); a match gets a reminder when that
+    // is not before the device clock, even when its fire time is already past.
+    void consider(const Partido& partido, std::int64_t kickoffUtc);
+    // What the document found due, in document order; the list starts empty again.
+    std::vector<DueReminder> take() { return std::exchange(due_, {}); }
+
+private:
+    bool on_ = false;
+    std::int64_t now_ = 0;
+    std::string firstLine_;
+    std::vector<DueReminder> due_;
+};
+
+} // namespace velmora::feed

@@ -1,0 +1,123 @@
+#include "shell/idioma.h"
+
+#include "app/app.h"
+#include "shell/navbar.h"
+#include "shell/tabs.h"
+#include "platform/log/console_log.h"
+
+namespace velmora::shell {
+
+using platform::Canvas;
+
+namespace {
+
+constexpr double kButtonSize = 90;
+constexpr double kTextInset = 25;
+constexpr double kRadioInset = 30;
+constexpr double kTitleY = 72;
+
+} // namespace
+
+Idioma::~Idioma() {
+    if (group_) {
+        group_->removeFromParent();
+    }
+}
+
+std::string Idioma::selected() const {
+    return radios_ && group_ ? radios_->selected() : std::string();
+}
+
+void Idioma::crearIdioma() {
+    if (group_) {
+        return;
+    }
+    platform::Platform& platform = app_.platform();
+    platform::Display& display = platform.display();
+    const std::string idioma = app_.store().consultarTablaIdioma();
+    const QPointF topLeft = app_.limites().topLeft();
+    const double centreX = Canvas::kWidth / 2;
+
+    group_ = display.newGroup(&display.root());
+    group_->setName("idioma");
+    if (auto background = display.newImage(group_.get(), "images/background.jpg")) {
+        background->setPosition(centreX, Canvas::kHeight / 2);
+    }
+    if (auto bar = display.newImage(group_.get(), "images/navbar.png")) {
+        bar->setSize(Canvas::kWidth, Navbar::kHeight);
+        bar->setPosition(centreX, topLeft.y() - 5 + Navbar::kHeight / 2);
+    }
+    const double barBottom = topLeft.y() + Navbar::kHeight - 5;
+    platform::WidgetButtonOptions back;
+    back.id = "volver";
+    back.defaultFile = "images/btn_volver_white.png";
+    back.overFile = "images/btn_volver_white_over.png";
+    back.x = topLeft.x() + kButtonSize / 2;
+    back.y = barBottom - kButtonSize / 2;
+    back.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
+        cerrarPlantilla();
+    };
+    back_ = platform::WidgetButton::create(platform.widgets(), group_.get(), std::move(back));
+    display.newText(
+        group_.get(), app_.traductor().traducir(idioma, "Idioma"), centreX, topLeft.y() + kTitleY,
+        {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
+
+    radioSwitches_.clear();
+    radios_ = platform::RadioGroup::create(
+        [this](const std::string& code) { app_.store().updateTablaIdioma(code, 1); });
+    addRow("Español", "es", barBottom + kRowHeight / 2, idioma == "es");
+    addRow("English", "en", barBottom + kRowHeight * 1.5, idioma == "en");
+
+    // Grow into place from the canvas centre with a bounce.
+    group_->setScale(kStartScale, kStartScale);
+    group_->setPosition(centreX * (1 - kStartScale), Canvas::kHeight / 2 * (1 - kStartScale));
+    platform.runtime().tween(group_, {.to = {.x = 0.0, .y = 0.0, .xScale = 1.0, .yScale = 1.0},
+                                      .timeMs = kGrowMs,
+                                      .easing = QEasingCurve::OutBounce});
+}
+
+void Idioma::addRow(const std::string& name, const std::string& code, double y, bool on) {
+    platform::Display& display = app_.platform().display();
+    if (auto row = display.newImage(group_.get(), "images/fondo_partido.png")) {
+        row->setPosition(Canvas::kWidth / 2, y);
+    }
+    auto label = display.newText(
+        group_.get(), name, app_.limites().topLeft().x() + kTextInset, y,
+        {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Left, {1, 1, 1, 1}});
+    label->setAnchor(0, 0.5);
+    const double radius = platform::RadioSwitch::kRadius * kRadioScale;
+    auto radio =
+        platform::RadioSwitch::create(app_.platform().widgets(), group_.get(), radios_,
+                                      {.id = code,
+                                       .x = app_.limites().bottomRight().x() - kRadioInset - radius,
+                                       .y = y,
+                                       .on = on});
+    radio->group().setScale(kRadioScale, kRadioScale);
+    radioSwitches_.push_back(std::move(radio));
+}
+
+void Idioma::cerrarPlantilla() {
+    if (!group_) {
+        return;
+    }
+    back_->setEnabled(false);
+    platform::SceneManager& scenes = app_.platform().scenes();
+    scenes.removeScene(scenes.currentName());
+    scenes.removeHidden();
+    scenes.removeScene("Partidos");
+    group_->removeFromParent();
+    group_.reset();
+
+    navbar_.destruirNavbar();
+    tabs_.destroyTabs();
+    navbar_.crear("Partidos");
+    navbar_.removeListeners();
+    app_.store().updateTablaParametros(0, 1);
+    if (app_.shell().chain) {
+        app_.shell().chain->resetArrays();
+    }
+    tabs_.crearTabs();
+    scenes.gotoScene("Partidos");
+}
+
+} // namespace velmora::shell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/widgets/radio_switch.h"
+#include "platform/widgets/widget_button.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+class App;
+}
+
+namespace velmora::shell {
+
+class Navbar;
+class Tabs;
+
+// The language screen (`Idioma`), laid over the whole canvas from the side menu. A choice is
+// stored at once; the back button rebuilds the whole interface in the stored language and
+// downloads the feed again.
+class Idioma {
+public:
+    static constexpr int kGrowMs = 600;
+    static constexpr double kStartScale = 0.05;
+    static constexpr double kRadioScale = 1.3;
+    static constexpr double kFontSize = 26;
+    static constexpr double kRowHeight = 100;
+
+    Idioma(app::App& app, Navbar& navbar, Tabs& tabs) : app_(app), navbar_(navbar), tabs_(tabs) {}
+    ~Idioma();
+    Idioma(const Idioma&) = delete;
+    Idioma& operator=(const Idioma&) = delete;
+
+    void crearIdioma();
+    void cerrarPlantilla();
+
+    bool showing() const { return group_ != nullptr; }
+    // The language whose switch is on; empty when the screen is closed.
+    std::string selected() const;
+
+private:
+    void addRow(const std::string& name, const std::string& code, double y, bool on);
+
+    app::App& app_;
+    Navbar& navbar_;
+    Tabs& tabs_;
+    std::shared_ptr<platform::Group> group_;
+    std::shared_ptr<platform::WidgetButton> back_;
+    std::shared_ptr<platform::RadioGroup> radios_;
+    std::vector<std::shared_ptr<platform::RadioSwitch>> radioSwitches_;
+};
+
+} // namespace velmora::shell

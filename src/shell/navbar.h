@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/side_menu.h"
+#include "app/shell.h"
+#include "shell/ui.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora::app {
+class App;
+}
+
+namespace velmora::shell {
+
+
+// The top bar (`navbar`): the app's name between the menu button and the refresh button, and
+// the side menu the menu button opens.
+class Navbar : public app::TopBar {
+public:
+    static constexpr double kHeight = 125;
+    static constexpr double kTitleSize = 23;
+    static constexpr const char* kSuggestionSubject = "Suggestion Velmora";
+
+    explicit Navbar(app::App& app);
+    ~Navbar() override;
+    Navbar(const Navbar&) = delete;
+    Navbar& operator=(const Navbar&) = delete;
+
+    // The language screen the menu's language entry opens (`crearIdioma`).
+    void setLanguageScreen(std::function<void()> crearIdioma) {
+        crearIdioma_ = std::move(crearIdioma);
+    }
+
+    // Builds the bar in the stored language; the scene name is not used.
+    std::shared_ptr<platform::Group> crear(const std::string& sceneName);
+    void destruirNavbar();
+    double height() const override { return kHeight; }
+
+    void removeListeners() override;
+    void addListeners() override;
+    void addListenerUpdate() override;
+
+    void actualizarApp();
+    void mostrarMenu();
+    void enviarSugerencia();
+    void irTwitter();
+    void cambiarIdioma();
+
+    bool menuListening() const { return menuButton_ && menuButton_->listening(); }
+    bool refreshListening() const { return refreshButton_ && refreshButton_->listening(); }
+    // The open side menu, or null.
+    SideMenu* menu() { return menu_.get(); }
+
+private:
+    void menuEntry(const std::string& id);
+    void menuClosed();
+
+    app::App& app_;
+    std::string idioma_;
+    std::shared_ptr<platform::Group> navbarGroup_;
+    std::shared_ptr<UiButton> menuButton_;
+    std::shared_ptr<UiButton> refreshButton_;
+    std::shared_ptr<SideMenu> menu_;
+    std::function<void()> crearIdioma_;
+};
+
+} // namespace velmora::shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/shell.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+class App;
+}
+
+namespace velmora::shell {
+
+
+// The tab bar (`tabs`): the strip under the top bar that switches between the app's scenes. The
+// current tab is green, marked by the indicator and off; all tabs are off while a download or
+// an overlay runs.
+class Tabs : public app::TabBar {
+public:
+    static constexpr double kTop = 119;
+    static constexpr double kBarHeight = 90;
+    static constexpr double kHeight = kTop + kBarHeight;
+    static constexpr double kTabImageHeight = 85;
+    static constexpr double kLabelWidth = 163;
+    static constexpr double kLabelSize = 19;
+    // The fixed widths used once the bar shows four tabs or more.
+    static constexpr double kFixedWidth = 160;
+    static constexpr double kFixedWidthIpad = 192;
+
+    explicit Tabs(app::App& app);
+    ~Tabs() override;
+    Tabs(const Tabs&) = delete;
+    Tabs& operator=(const Tabs&) = delete;
+
+    void crearTabs();
+    double getHeight() const override { return kHeight; }
+    void removerListenerTab(const std::string& sceneName) override;
+    void removeListeners() override;
+    void destroyTabs();
+
+    bool built() const { return group_ != nullptr; }
+    // The number of tabs shown and the width of each.
+    int count() const { return static_cast<int>(tabs_.size()); }
+    double tabWidth() const { return tabWidth_; }
+    // Whether the 1-based tab reacts to touches now.
+    bool listening(int tab) const {
+        return tabs_.at(static_cast<std::size_t>(tab - 1)).button->enabled();
+    }
+
+private:
+    struct Tab {
+        std::string scene;
+        std::shared_ptr<platform::WidgetButton> button;
+        std::shared_ptr<platform::TextNode> label;
+    };
+
+    void cambiarPantalla(const platform::TouchEvent& event, platform::WidgetButton& button);
+
+    app::App& app_;
+    std::shared_ptr<platform::Group> group_;
+    std::shared_ptr<platform::ScrollView> scroll_;
+    std::shared_ptr<platform::ImageNode> indicator_;
+    std::vector<Tab> tabs_;
+    double tabWidth_ = 0;
+};
+
+} // namespace velmora::shell

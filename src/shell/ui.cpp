@@ -1,0 +1,63 @@
+#include "shell/ui.h"
+
+#include "platform/log/console_log.h"
+#include "platform/widgets/forward_to.h"
+
+namespace velmora::shell {
+
+using platform::TouchEvent;
+
+UiButton::UiButton(platform::Platform& platform, ButtonOptions options)
+    : platform_(platform), options_(std::move(options)) {}
+
+std::shared_ptr<UiButton> UiButton::create(platform::Platform& platform, platform::Group* parent,
+                                           ButtonOptions options) {
+    std::shared_ptr<UiButton> button(new UiButton(platform, std::move(options)));
+    auto& display = platform.display();
+    button->group_ = display.newGroup(parent);
+    button->default_ = display.newImage(button->group_.get(), button->options_.defaultImage);
+    button->over_ = display.newImage(button->group_.get(), button->options_.overImage);
+    if (!button->default_) {
+        platform::logLine("Button image missing: " + button->options_.defaultImage);
+    }
+    if (!button->over_) {
+        platform::logLine("Button image missing: " + button->options_.overImage);
+    } else {
+        button->over_->setVisible(false);
+    }
+    button->addListener();
+    return button;
+}
+
+void UiButton::removeListener() {
+    group_->clearTouchHandler();
+}
+
+void UiButton::addListener() {
+    group_->setTouchHandler(platform::forwardTo(shared_from_this(), &UiButton::onTouch));
+}
+
+void UiButton::showPressed(bool pressed) {
+    if (over_) {
+        over_->setVisible(pressed);
+    }
+    if (default_) {
+        default_->setVisible(!pressed);
+    }
+}
+
+bool UiButton::onTouch(const TouchEvent& event) {
+    using Step = platform::PressTracker::Step;
+    const Step step = tracker_.handle(platform_.input(), *group_, event);
+    showPressed(tracker_.pressed());
+    if (step != Step::Released || !options_.onRelease) {
+        // Every event of the touch counts as handled, also one the button does not hold.
+        return true;
+    }
+    // The handler may turn this button off or remove it; keep it alive until done.
+    auto keep = shared_from_this();
+    return options_.onRelease(
+        TouchEvent{event.phase, event.pos, event.start, group_.get(), event.id});
+}
+
+} // namespace velmora::shell
