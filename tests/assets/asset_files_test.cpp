@@ -112,6 +112,10 @@ struct StatedSize {
     int height; // 0 when only the width is fixed
 };
 
+void PrintTo(const StatedSize& c, std::ostream* os) {
+    *os << c.path;
+}
+
 class AssetSizes : public ::testing::TestWithParam<StatedSize> {};
 
 TEST_P(AssetSizes, MatchWhatTheScreensPlace) {

@@ -2,6 +2,8 @@
 
 #include "feed/builder_rig.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace velmora::feedtest {
@@ -17,6 +19,18 @@ struct ZoneCase {
     const char* hora;
     const char* fechaFormato;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.utc << " in " << c.zone;
+}
+
+// The zone and the instant, as letters, digits and underscores.
+std::string zoneCaseName(const ::testing::TestParamInfo<ZoneCase>& info) {
+    std::string name = std::string(info.param.zone) + "_" + info.param.utc;
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
 
 class CalendarZones : public ::testing::TestWithParam<ZoneCase> {};
 
@@ -57,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneCase{"America/Los_Angeles", "2019-01-01T00:15:00Z", "2018-12-31",
                                "16:15:00", "Monday 31, December 2018"},
                       ZoneCase{"America/Argentina/Buenos_Aires", "2019-01-01T00:15:00Z",
-                               "2018-12-31", "21:15:00", "Monday 31, December 2018"}));
+                               "2018-12-31", "21:15:00", "Monday 31, December 2018"}),
+    zoneCaseName);
 
 TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
     ZoneScope zone("UTC");

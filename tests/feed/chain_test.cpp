@@ -29,6 +29,11 @@ struct FaultCase {
     Reached reached;
 };
 
+// As the server is told to inject it.
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.resource << "=" << c.fault;
+}
+
 std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
     std::string name = fs::path(info.param.resource).stem().string() + "_" + info.param.fault;
     std::replace(name.begin(), name.end(), '-', '_');

@@ -32,6 +32,10 @@ struct TieCase {
     std::vector<std::string> leagueOrder;
 };
 
+void PrintTo(const TieCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StandingsOrder : public ::testing::TestWithParam<TieCase> {};
 
 TEST_P(StandingsOrder, BothCompetitionsRankTheirGroup) {

@@ -77,6 +77,10 @@ struct EasingCase {
     const char* name;
 };
 
+void PrintTo(const EasingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenEasing : public ::testing::TestWithParam<EasingCase> {};
 
 TEST_P(TweenEasing, ReachesItsTargetsExactlyAndCallsCompletionOnce) {

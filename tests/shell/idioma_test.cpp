@@ -117,6 +117,10 @@ struct LanguageChange {
     const char* error;
 };
 
+void PrintTo(const LanguageChange& c, std::ostream* os) {
+    *os << "from " << c.from;
+}
+
 class LanguageChangeTest : public IdiomaTest, public ::testing::WithParamInterface<LanguageChange> {
 protected:
     LanguageChangeTest() : IdiomaTest(GetParam().from) {}
@@ -149,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "the app."},
         LanguageChange{"en", kSpanishRadio, "Idioma", "PARTIDOS", "POSICIONES",
                        "Lo sentimos la información no pudo ser cargada. Oprime el botón "
-                       "actualizar para recargar la aplicación."}));
+                       "actualizar para recargar la aplicación."}),
+    [](const auto& info) { return std::string("from_") + info.param.from; });
 
 class ExitAlertAfterLanguageTest : public IdiomaTest {
 protected:

@@ -88,6 +88,10 @@ struct WidthCase {
     double width;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TabWidthTest : public ShellTest, public ::testing::WithParamInterface<WidthCase> {
 protected:
     TabWidthTest() : ShellTest(options(GetParam())) {}
