@@ -18,16 +18,18 @@ namespace {
 
 using testing::loadDrawn;
 
+const QString kSources = QString(VELMORA_SOURCE_DIR) + "/src";
+
 // Whole "images/….png" and "images/….jpg" literals in the app's sources, so the pictures the
 // screens name are checked as soon as a screen names them.
 std::set<QString> literalsInSources() {
     static const QRegularExpression literal(R"re("(images/[^"\s]+\.(?:png|jpg))")re");
     std::set<QString> paths;
-    QDirIterator files(QString(VELMORA_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QDirIterator files(kSources, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << qPrintable(file.fileName()) << " cannot be read";
             continue;
         }
         const QString source = QString::fromUtf8(file.readAll());
@@ -53,7 +55,11 @@ void expectDecodes(const QString& path) {
 }
 
 TEST(AssetFiles, EveryPictureNamedInTheSourcesExists) {
-    for (const QString& path : literalsInSources()) {
+    const std::set<QString> paths = literalsInSources();
+    // The screens name dozens of pictures; finding none means the scan read the wrong folder.
+    ASSERT_FALSE(paths.empty()) << "no \"images/…\" literal found in the .cpp and .h files under "
+                                << qPrintable(kSources) << "; has the source folder moved?";
+    for (const QString& path : paths) {
         expectDecodes(path);
     }
 }
