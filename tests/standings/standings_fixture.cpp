@@ -1,6 +1,8 @@
 #include "standings/standings_fixture.h"
 
 #include "platform/host/driver.h"
+#include "text/ascii_case.h"
+#include "tools/feed/cup_groups.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -31,17 +33,6 @@ constexpr std::array<const char*, 20> kLiga{"liverpool",
                                             "fulham",
                                             "huddersfield town"};
 
-constexpr std::array<std::array<const char*, 4>, 8> kGrupos{{
-    {"atlético madrid", "borussia dortmund", "club brugge", "as monaco"},
-    {"fc barcelona", "tottenham hotspur", "inter", "psv eindhoven"},
-    {"paris saint-germain", "liverpool", "napoli", "crvena zvezda"},
-    {"fc porto", "schalke 04", "galatasaray", "lokomotiv moskva"},
-    {"bayern münchen", "ajax", "benfica", "aek athens"},
-    {"manchester city", "olympique lyonnais", "shakhtar donetsk", "hoffenheim"},
-    {"real madrid", "as roma", "viktoria plzeň", "cska moskva"},
-    {"juventus", "manchester united", "valencia", "young boys"},
-}};
-
 } // namespace
 
 feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos) {
@@ -64,10 +55,11 @@ feed::Grupo liga(int filas) {
 
 std::vector<feed::Grupo> ochoGrupos() {
     std::vector<feed::Grupo> grupos;
-    for (const auto& clubes : kGrupos) {
+    // The groups the feed tool plays, with the names lowered as the decoder lowers them.
+    for (const auto& clubes : feedgen::kCupGroups) {
         feed::Grupo grupo;
         for (int i = 0; i < 4; ++i) {
-            grupo.push_back(fila(clubes[i], 12 - 2 * i, 4 + i, 13 - 3 * i));
+            grupo.push_back(fila(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
         }
         grupos.push_back(grupo);
     }

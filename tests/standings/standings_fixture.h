@@ -17,7 +17,8 @@ namespace velmora::standings::testing {
 feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos);
 // `filas` clubs of the league in standings order, each with real pictures.
 feed::Grupo liga(int filas);
-// Eight groups of four, in feed order; the first club of each names its group's letter.
+// The feed tool's eight groups of four, in feed order; the first club of each names its group's
+// letter.
 std::vector<feed::Grupo> ochoGrupos();
 std::vector<feed::Goleador> goleadores(int cuantos);
 feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,

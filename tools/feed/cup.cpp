@@ -1,19 +1,14 @@
 #include "tools/feed/cup.h"
 
+#include "tools/feed/cup_groups.h"
 #include "tools/feed/standings.h"
 
 #include <algorithm>
 #include <array>
 
 namespace velmora::feedgen {
-namespace {
 
-using namespace std::chrono;
-
-constexpr std::array<std::string_view, 4> kChannels{"BT Sport", "ESPN", "Fox Sports",
-                                                    "beIN Sports"};
-
-const std::array<std::array<std::string, 4>, 8> kGroups{{
+const std::array<std::array<std::string_view, 4>, 8> kCupGroups{{
     {"Borussia Dortmund", "Atlético Madrid", "Club Brugge", "AS Monaco"},
     {"FC Barcelona", "Tottenham Hotspur", "Inter", "PSV Eindhoven"},
     {"Paris Saint-Germain", "Liverpool", "Napoli", "Crvena Zvezda"},
@@ -23,6 +18,13 @@ const std::array<std::array<std::string, 4>, 8> kGroups{{
     {"Real Madrid", "AS Roma", "Viktoria Plzeň", "CSKA Moskva"},
     {"Juventus", "Manchester United", "Valencia", "Young Boys"},
 }};
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<std::string_view, 4> kChannels{"BT Sport", "ESPN", "Fox Sports",
+                                                    "beIN Sports"};
 
 // Home and away places (into the group's four clubs) of each matchday's two matches; every pair
 // meets once at each ground.
@@ -83,8 +85,8 @@ std::vector<Fixture> groupFixtures(std::size_t group, int startYear) {
             // One early match on each matchday evening, the rest at the usual hour.
             const bool early = group % 4 == md % 4 && m == 0;
             const auto [home, away] = kMatchdays[md][m];
-            fixtures.push_back(cupFixture(kGroups[group][std::size_t(home)],
-                                          kGroups[group][std::size_t(away)],
+            fixtures.push_back(cupFixture(std::string(kCupGroups[group][std::size_t(home)]),
+                                          std::string(kCupGroups[group][std::size_t(away)]),
                                           early ? at(day, 17, 55) : at(day, 20, 0),
                                           "Fase de Grupos - Jornada " + std::to_string(md + 1)));
         }
@@ -140,8 +142,8 @@ CupSeason cupSeason(Instant now, Rosters& rosters, Random& random) {
     const int startYear = seasonStartYear(now);
     CupSeason cup;
     std::vector<std::array<std::string, 2>> qualified; // winner, runner-up per group
-    for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        const std::vector<std::string> clubs(kGroups[g].begin(), kGroups[g].end());
+    for (std::size_t g = 0; g < kCupGroups.size(); ++g) {
+        const std::vector<std::string> clubs(kCupGroups[g].begin(), kCupGroups[g].end());
         std::vector<Fixture> fixtures;
         std::vector<StandingRow> table;
         // The first group is replayed until two of its clubs stand level on points, difference
@@ -165,7 +167,7 @@ CupSeason cupSeason(Instant now, Rosters& rosters, Random& random) {
 
     // Winners meet runners-up of the neighbouring group; later rounds pair neighbouring ties.
     std::vector<Tie> ties;
-    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+    for (std::size_t g = 0; g < kCupGroups.size(); ++g) {
         ties.push_back({"Octavos de Final", qualified[g ^ 1][1], qualified[g][0], "", 0});
     }
     bool previousOver = allFinished(cup.fixtures);
