@@ -1,6 +1,6 @@
 // Dependencies point one way, from the composition root down to the platform. These checks read
 // every include of the sources and name each one that points the other way, so a stray include
-// fails here rather than years later as a knot no one can untie.
+// fails on the day it is written rather than once other code has come to lean on it.
 
 #include <algorithm>
 #include <array>
