@@ -9,14 +9,15 @@ constexpr double kTopBarBottom = 120;
 
 } // namespace
 
-DetailScreen::DetailScreen(platform::Platform& platform, const app::Limites& limites)
-    : platform_(platform), limites_(limites) {}
+DetailFrame::DetailFrame(platform::Platform& platform, const app::Limites& limites,
+                         DetailFrameOptions options)
+    : platform_(platform), limites_(limites), options_(std::move(options)) {}
 
-DetailScreen::~DetailScreen() {
+DetailFrame::~DetailFrame() {
     takeOffStage();
 }
 
-void DetailScreen::takeOffStage() {
+void DetailFrame::takeOffStage() {
     if (mainGroup_) {
         platform_.runtime().cancelTweensOf(mainGroup_.get());
         mainGroup_->removeFromParent();
@@ -26,47 +27,73 @@ void DetailScreen::takeOffStage() {
     kept_.clear();
 }
 
-platform::Group& DetailScreen::open(std::function<void()> onBack, std::function<void()> alCerrar) {
+platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<void()> alCerrar) {
     takeOffStage();
     onBack_ = std::move(onBack);
     alCerrar_ = std::move(alCerrar);
     auto& display = platform_.display();
     mainGroup_ = display.newGroup(&display.root());
+    if (!options_.name.empty()) {
+        mainGroup_->setName(options_.name);
+    }
     if (auto backdrop = display.newImage(mainGroup_.get(), "images/background.jpg")) {
         backdrop->setPosition(platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2);
+        if (options_.backdropCatchesTouches) {
+            backdrop->setTouchHandler([](const platform::TouchEvent&) { return true; });
+        }
     }
     return *mainGroup_;
 }
 
-void DetailScreen::slideIn() {
+platform::WidgetButton& DetailFrame::addBackButton() {
     const QPointF topLeft = limites_.topLeft();
+    return addBackButton("btn_volver", {topLeft.x() + kBackButtonSize / 2,
+                                        topLeft.y() + kTopBarBottom - kBackButtonSize / 2});
+}
+
+platform::WidgetButton& DetailFrame::addBackButton(std::string id, QPointF centre) {
     platform::WidgetButtonOptions options;
-    options.id = "btn_volver";
+    options.id = std::move(id);
     options.defaultFile = "images/btn_volver_white.png";
     options.overFile = "images/btn_volver_white_over.png";
-    options.x = topLeft.x() + kBackButtonSize / 2;
-    options.y = topLeft.y() + kTopBarBottom - kBackButtonSize / 2;
+    options.x = centre.x();
+    options.y = centre.y();
     options.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
-        if (onBack_) {
-            onBack_();
+        // A copy: the return may close the screen, and this handler with it, at once.
+        if (auto onBack = onBack_) {
+            onBack();
         }
     };
     btnVolver_ =
         platform::WidgetButton::create(platform_.widgets(), mainGroup_.get(), std::move(options));
-
-    mainGroup_->setX(platform::Canvas::kWidth);
-    platform_.runtime().tween(
-        mainGroup_, {.to = {.x = 0.0}, .timeMs = kSlideInMs, .easing = QEasingCurve::OutBounce});
+    return *btnVolver_;
 }
 
-void DetailScreen::slideOut() {
+void DetailFrame::setBackEnabled(bool enabled) {
+    if (btnVolver_) {
+        btnVolver_->setEnabled(enabled);
+    }
+}
+
+void DetailFrame::slideIn() {
+    mainGroup_->setX(platform::Canvas::kWidth);
+    platform_.runtime().tween(
+        mainGroup_,
+        {.to = {.x = 0.0}, .timeMs = options_.slideInMs, .easing = QEasingCurve::OutBounce});
+}
+
+void DetailFrame::slideOut() {
     if (!mainGroup_ || !btnVolver_ || !btnVolver_->enabled()) {
         return;
     }
     btnVolver_->setEnabled(false);
     platform_.runtime().cancelTweensOf(mainGroup_.get());
+    platform::TweenTargets to{.x = platform::Canvas::kWidth};
+    if (options_.fadeOut) {
+        to.alpha = 0.0;
+    }
     std::weak_ptr<platform::Group> leaving = mainGroup_;
-    platform_.runtime().tween(mainGroup_, {.to = {.x = platform::Canvas::kWidth},
+    platform_.runtime().tween(mainGroup_, {.to = to,
                                            .timeMs = kSlideOutMs,
                                            .easing = QEasingCurve::OutExpo,
                                            .onComplete = [this, leaving] {
@@ -77,7 +104,7 @@ void DetailScreen::slideOut() {
                                            }});
 }
 
-void DetailScreen::destroy() {
+void DetailFrame::destroy() {
     if (!mainGroup_) {
         return;
     }

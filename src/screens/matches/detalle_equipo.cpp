@@ -55,6 +55,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
     platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
     drawHeader(screen, club, partidos);
     drawRows(screen, partidos);
+    screen_.addBackButton();
     screen_.slideIn();
 }
 

@@ -38,7 +38,7 @@ private:
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
 
     screens::ScreenContext& context_;
-    DetailScreen screen_;
+    DetailFrame screen_;
     std::string idioma_;
 };
 

@@ -28,21 +28,15 @@ std::optional<std::size_t> posicion(const std::string& index, std::size_t cuanto
 
 } // namespace
 
-Detalles::Detalles(screens::ScreenContext& context) : context_(context) {}
-
-Detalles::~Detalles() {
-    if (mainGroup_) {
-        mainGroup_->removeFromParent();
-    }
-}
+Detalles::Detalles(screens::ScreenContext& context)
+    : context_(context), frame_(context.app.platform(), context.app.limites(),
+                                {.name = "detalles", .slideInMs = kEntradaMs}) {}
 
 void Detalles::crearDetalles(const std::string& index) {
     platform::Platform& platform = context_.app.platform();
     if (abierto()) {
         // Only one detail at a time: a second opening replaces the first without animation.
-        platform.runtime().cancelTweensOf(mainGroup_.get());
-        mainGroup_->removeFromParent();
-        mainGroup_.reset();
+        frame_.takeOffStage();
         formacion_.reset();
     }
     auto& partidos = context_.feed.retornarPartidos().partido;
@@ -67,33 +61,31 @@ void Detalles::crearDetalles(const std::string& index) {
     dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view texto) {
         return context_.app.traductor().traducir(idioma_, texto);
     });
-    mainGroup_ = display.newGroup(&display.root());
-    mainGroup_->setName("detalles");
+    frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     bottomTabs_ = crearTabs(crearCabecera());
     crearMatch();
-    formacion_ = Formacion::crear(context_, *mainGroup_, *partido_, idioma_, dibujo(), bottomTabs_);
+    formacion_ =
+        Formacion::crear(context_, frame_.group(), *partido_, idioma_, dibujo(), bottomTabs_);
     crearBandaEventos();
     mostrarMatch();
-
-    mainGroup_->setX(2 * platform::Canvas::kWidth / 2);
-    platform.runtime().tween(
-        mainGroup_, {.to = {.x = 0}, .timeMs = kEntradaMs, .easing = QEasingCurve::OutBounce});
+    frame_.slideIn();
 }
 
 double Detalles::crearTabs(double top) {
     platform::Platform& platform = context_.app.platform();
     constexpr double kCentro = platform::Canvas::kWidth / 2;
     auto band =
-        dibujo().imagen(mainGroup_.get(), "images/fondo_tabs_partido.png", kCentro, top, kArriba);
+        dibujo().imagen(&frame_.group(), "images/fondo_tabs_partido.png", kCentro, top, kArriba);
     const double medio = top + (band ? band->height() : kAltoTabs) / 2;
     // The two buttons meet at the centre line, each filling its half.
     auto tab = [&](int lado, void (Detalles::*accion)()) {
-        auto button = shell::UiButton::create(platform, mainGroup_.get(),
-                                            {"images/btn_tab_tabla.png", "images/btn_tab_tabla.png",
-                                             [this, accion](const platform::TouchEvent&) {
-                                                 (this->*accion)();
-                                                 return true;
-                                             }});
+        auto button =
+            shell::UiButton::create(platform, &frame_.group(),
+                                    {"images/btn_tab_tabla.png", "images/btn_tab_tabla.png",
+                                     [this, accion](const platform::TouchEvent&) {
+                                         (this->*accion)();
+                                         return true;
+                                     }});
         const double ancho = button->group().localBounds().width();
         button->group().setPosition(kCentro + lado * ancho / 2, medio);
         return button;
@@ -102,16 +94,14 @@ double Detalles::crearTabs(double top) {
     btnFormacion_ = tab(1, &Detalles::mostrarFormacion);
 
     const double cuarto = dibujo().visibleWidth() / 4;
-    iconMatch_ =
-        dibujo().imagen(mainGroup_.get(), "images/icon_match.png", kCentro - cuarto, medio);
-    iconField_ =
-        dibujo().imagen(mainGroup_.get(), "images/icon_field.png", kCentro + cuarto, medio);
+    iconMatch_ = dibujo().imagen(&frame_.group(), "images/icon_match.png", kCentro - cuarto, medio);
+    iconField_ = dibujo().imagen(&frame_.group(), "images/icon_field.png", kCentro + cuarto, medio);
     return top + (band ? band->height() : kAltoTabs);
 }
 
 void Detalles::crearBandaEventos() {
     platform::Display& display = context_.app.platform().display();
-    bandaEventos_ = display.newGroup(mainGroup_.get());
+    bandaEventos_ = display.newGroup(&frame_.group());
     dibujo().banda(bandaEventos_.get(), bottomTabs_, dibujo().tr("Eventos"));
 }
 
@@ -149,7 +139,7 @@ void Detalles::cerrarPlantilla() {
     if (!abierto()) {
         return;
     }
-    btnVolver_->setEnabled(false);
+    frame_.setBackEnabled(false);
     auto* publicidad = context_.app.shell().publicidad;
     if (!publicidad) {
         destroyInterface();
@@ -165,13 +155,10 @@ void Detalles::cerrarPlantilla() {
 }
 
 void Detalles::destroyInterface() {
-    if (!abierto()) {
-        return;
-    }
-    context_.app.platform().runtime().cancelTweensOf(mainGroup_.get());
-    mainGroup_->removeFromParent();
-    mainGroup_.reset();
-    btnVolver_.reset();
+    frame_.destroy();
+}
+
+void Detalles::afterClosing() {
     btnMatch_.reset();
     btnFormacion_.reset();
     iconMatch_.reset();

@@ -4,6 +4,7 @@
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/matches/detail_frame.h"
 #include "screens/matches/detalles_dibujo.h"
 #include "screens/screen_context.h"
 
@@ -23,7 +24,6 @@ class Formacion;
 class Detalles {
 public:
     explicit Detalles(screens::ScreenContext& context);
-    ~Detalles();
     Detalles(const Detalles&) = delete;
     Detalles& operator=(const Detalles&) = delete;
 
@@ -35,7 +35,7 @@ public:
     void cerrarPlantilla();
     void destroyInterface();
 
-    bool abierto() const { return mainGroup_ != nullptr; }
+    bool abierto() const { return frame_.isOpen(); }
     // The line-up view of the open detail, or null.
     Formacion* formacion() const { return formacion_.get(); }
 
@@ -43,6 +43,8 @@ public:
 
 private:
     void devolverToques();
+    // The detail has gone: its parts go with it and the list listens again.
+    void afterClosing();
     // Each returns the bottom edge of what it drew.
     double crearCabecera();
     double crearTabs(double top);
@@ -51,6 +53,7 @@ private:
     Dibujo& dibujo() { return *dibujo_; }
 
     screens::ScreenContext& context_;
+    DetailFrame frame_;
     std::uint64_t apertura_ = 0;
     std::string idioma_;
     std::optional<feed::Partido> partido_;
@@ -58,8 +61,6 @@ private:
     std::unique_ptr<Dibujo> dibujo_;
     double bottomTabs_ = 0;
 
-    std::shared_ptr<platform::Group> mainGroup_;
-    std::shared_ptr<platform::WidgetButton> btnVolver_;
     std::shared_ptr<shell::UiButton> btnMatch_;
     std::shared_ptr<shell::UiButton> btnFormacion_;
     std::shared_ptr<platform::ImageNode> iconMatch_;

@@ -30,11 +30,10 @@ std::string marcador(const feed::Partido& partido) {
 double Detalles::crearCabecera() {
     constexpr double kCentro = platform::Canvas::kWidth / 2;
     Dibujo& d = dibujo();
-    platform::Group* g = mainGroup_.get();
+    platform::Group* g = &frame_.group();
     const double top = d.topLeft().y();
     const feed::Partido& p = *partido_;
 
-    d.imagen(g, "images/background.jpg", kCentro, platform::Canvas::kHeight / 2);
     auto band = d.imagen(g, "images/partido_fondo_resultado.png", kCentro, top, kArriba);
     const double bottom = top + (band ? band->height() : kAltoBanda);
     const double texto = top + kBarraEstado;
@@ -67,16 +66,7 @@ double Detalles::crearCabecera() {
                 {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
     }
 
-    platform::WidgetButtonOptions volver;
-    volver.id = "btn_volver";
-    volver.defaultFile = "images/btn_volver_white.png";
-    volver.overFile = "images/btn_volver_white_over.png";
-    volver.x = d.topLeft().x() + 50;
-    volver.y = texto + 30;
-    volver.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
-        cerrarPlantilla();
-    };
-    btnVolver_ = platform::WidgetButton::create(context_.app.platform().widgets(), g, volver);
+    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, texto + 30});
     return bottom;
 }
 

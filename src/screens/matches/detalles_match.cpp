@@ -32,7 +32,7 @@ void Detalles::crearMatch() {
     options.bounce = false;
     options.bottomPadding = kEspacioFinal;
     scrollviewDetalles_ =
-        platform::ScrollView::create(context_.app.platform().widgets(), mainGroup_.get(), options);
+        platform::ScrollView::create(context_.app.platform().widgets(), &frame_.group(), options);
     scrollviewDetalles_->group().setName("scrollview_detalles");
     platform::Group* g = &scrollviewDetalles_->content();
     const feed::Partido& p = *partido_;

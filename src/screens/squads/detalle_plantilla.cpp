@@ -22,20 +22,13 @@ constexpr double kIpadTabWidth = 192;
 
 } // namespace
 
-DetallePlantilla::~DetallePlantilla() {
-    if (mainGroup_) {
-        mainGroup_->removeFromParent();
-    }
-}
+DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
+    : context_(context), frame_(context.app.platform(), context.app.limites(),
+                                {.name = "DetallePlantilla", .backdropCatchesTouches = true}) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantilla partidos,
                                      const std::string& retorno) {
-    if (mainGroup_) {
-        mainGroup_->removeFromParent();
-        mainGroup_.reset();
-    }
     app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
     retorno_ = retorno;
     partidos_ = std::move(partidos);
     plantilla_.reset();
@@ -56,13 +49,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantill
     idioma_ = app.traductor().consultarIdioma();
     screens::crearBanner(app.shell());
 
-    mainGroup_ = display.newGroup(&display.root());
-    mainGroup_->setName("DetallePlantilla");
-    if (auto background = display.newImage(mainGroup_.get(), "images/background.jpg")) {
-        background->setPosition(platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2);
-        // Nothing under the detail hears a touch that lands on it.
-        background->setTouchHandler([](const platform::TouchEvent&) { return true; });
-    }
+    frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     addTitleBand(equipo);
     addTabStrip();
     addPages(equipo);
@@ -72,35 +59,22 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantill
     if (!tabs_.empty()) {
         mostrarTabla(1);
     }
-
-    mainGroup_->setX(platform::Canvas::kWidth);
-    app.platform().runtime().tween(
-        mainGroup_, {.to = {.x = 0}, .timeMs = kSlideInMs, .easing = QEasingCurve::OutBounce});
+    frame_.slideIn();
 }
 
 void DetallePlantilla::addTitleBand(const std::string& equipo) {
     app::App& app = context_.app;
     platform::Display& display = app.platform().display();
     const QPointF topLeft = app.limites().topLeft();
-    if (auto bar = display.newImage(mainGroup_.get(), "images/navbar.png")) {
+    if (auto bar = display.newImage(&frame_.group(), "images/navbar.png")) {
         bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + kTitleBand / 2);
     }
     const std::string title =
         app.traductor().traducir(idioma_, text::replaceCharsC(text::toUpperAscii(equipo)));
     screens::textAt(
-        display, mainGroup_.get(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
+        display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
-
-    platform::WidgetButtonOptions back;
-    back.id = "volver";
-    back.defaultFile = "images/btn_volver_white.png";
-    back.overFile = "images/btn_volver_white_over.png";
-    back.x = topLeft.x() + 45;
-    back.y = topLeft.y() + 75;
-    back.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
-        cerrarPlantilla();
-    };
-    back_ = platform::WidgetButton::create(app.platform().widgets(), mainGroup_.get(), back);
+    frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75});
 }
 
 void DetallePlantilla::addTabStrip() {
@@ -109,7 +83,7 @@ void DetallePlantilla::addTabStrip() {
     const QPointF topLeft = app.limites().topLeft();
     const double width = app.limites().bottomRight().x() - topLeft.x();
     const double top = topLeft.y() + kTitleBand;
-    if (auto band = display.newImage(mainGroup_.get(), "images/navbar.png")) {
+    if (auto band = display.newImage(&frame_.group(), "images/navbar.png")) {
         band->setSize(platform::Canvas::kWidth, kStripHeight);
         band->setPosition(platform::Canvas::kWidth / 2, top + kStripHeight / 2);
     }
@@ -135,7 +109,7 @@ void DetallePlantilla::addTabStrip() {
     options.height = kStripHeight;
     options.direction = platform::ScrollDirection::Horizontal;
     options.bounce = false;
-    strip_ = platform::ScrollView::create(app.platform().widgets(), mainGroup_.get(), options);
+    strip_ = platform::ScrollView::create(app.platform().widgets(), &frame_.group(), options);
 
     for (std::size_t i = 0; i < count; ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -179,12 +153,12 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     pages_.clear();
     if (equipo == kSeleccionNacional) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&partidos_);
-        pages_.push_back(crearPaginaSeleccion(frame, mainGroup_.get(),
+        pages_.push_back(crearPaginaSeleccion(frame, &frame_.group(),
                                               games ? *games : std::vector<PartidoPlantilla>{}));
-        pages_.push_back(crearPaginaPlantilla(frame, mainGroup_.get(), equipo, plantilla_));
+        pages_.push_back(crearPaginaPlantilla(frame, &frame_.group(), equipo, plantilla_));
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&partidos_)) {
         for (const GrupoCompetencia& group : *groups) {
-            pages_.push_back(crearPaginaCompetencia(frame, mainGroup_.get(), group.games));
+            pages_.push_back(crearPaginaCompetencia(frame, &frame_.group(), group.games));
         }
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -210,32 +184,14 @@ void DetallePlantilla::mostrarTabla(int tab) {
 }
 
 void DetallePlantilla::cerrarPlantilla() {
-    if (!mainGroup_) {
-        return;
-    }
-    back_->setEnabled(false);
-    std::weak_ptr<int> alive = alive_;
-    platform::Runtime& runtime = context_.app.platform().runtime();
-    // A back tap during the slide-in: the slide-out takes over from where the detail stands.
-    runtime.cancelTweensOf(mainGroup_.get());
-    runtime.tween(mainGroup_, {.to = {.x = platform::Canvas::kWidth},
-                               .timeMs = kSlideOutMs,
-                               .easing = QEasingCurve::OutExpo,
-                               .onComplete = [this, alive] {
-                                   if (alive.lock()) {
-                                       destroyInterface();
-                                   }
-                               }});
+    frame_.slideOut();
 }
 
 void DetallePlantilla::destroyInterface() {
-    if (!mainGroup_) {
-        return;
-    }
-    context_.app.platform().runtime().cancelTweensOf(mainGroup_.get());
-    mainGroup_->removeFromParent();
-    mainGroup_.reset();
-    back_.reset();
+    frame_.destroy();
+}
+
+void DetallePlantilla::afterClosing() {
     strip_.reset();
     tabs_.clear();
     tabTexts_.clear();

@@ -3,6 +3,7 @@
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 #include "screens/squads/partido_plantilla.h"
 
@@ -18,11 +19,7 @@ namespace velmora::squads {
 // button that slides it away and gives the touches back to the list.
 class DetallePlantilla {
 public:
-    static constexpr int kSlideInMs = 600;
-    static constexpr int kSlideOutMs = 500;
-
-    explicit DetallePlantilla(screens::ScreenContext& context) : context_(context) {}
-    ~DetallePlantilla();
+    explicit DetallePlantilla(screens::ScreenContext& context);
     DetallePlantilla(const DetallePlantilla&) = delete;
     DetallePlantilla& operator=(const DetallePlantilla&) = delete;
 
@@ -35,15 +32,18 @@ public:
     // The end of the slide-out: the detail goes and the scene under it listens again.
     void destroyInterface();
 
-    bool isOpen() const { return mainGroup_ != nullptr; }
+    bool isOpen() const { return frame_.isOpen(); }
     const std::vector<std::string>& tabLabels() const { return labels_; }
 
 private:
     void addTitleBand(const std::string& equipo);
     void addTabStrip();
     void addPages(const std::string& equipo);
+    // The detail has gone: its widgets go with it and the scene under it listens again.
+    void afterClosing();
 
     screens::ScreenContext& context_;
+    matches::DetailFrame frame_;
     std::string retorno_;
     PartidosPlantilla partidos_;
     std::optional<feed::PlantillaEquipo> plantilla_;
@@ -51,15 +51,11 @@ private:
     std::string idioma_;
     double tabWidth_ = 0;
 
-    std::shared_ptr<platform::Group> mainGroup_;
-    std::shared_ptr<platform::WidgetButton> back_;
     std::shared_ptr<platform::ScrollView> strip_;
     std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;
     std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<std::shared_ptr<platform::ScrollView>> pages_;
-    // Tweens hold this as their owner's token, so none finishes into a detail that is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace velmora::squads

@@ -51,6 +51,7 @@ void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Golea
     const ScorerFigures figures = scorerFigures(goleador);
     drawGrid(card, figures);
     drawShots(card, figures);
+    screen_.addBackButton();
     screen_.slideIn();
 }
 

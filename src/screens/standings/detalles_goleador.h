@@ -37,7 +37,7 @@ private:
     void drawShots(platform::Group& card, const ScorerFigures& figures);
 
     screens::ScreenContext& context_;
-    matches::DetailScreen screen_;
+    matches::DetailFrame screen_;
     std::vector<feed::Goleador> lista_;
     std::string idioma_;
 };

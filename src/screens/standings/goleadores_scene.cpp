@@ -117,33 +117,8 @@ void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
         TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, screens::colour(style::kWhite)});
 }
 
-void Goleadores::show(platform::Group&, platform::ScenePhase phase) {
-    if (phase != platform::ScenePhase::Did) {
-        return;
-    }
-    const app::Shell& shell = context_.app.shell();
-    screens::cancelarAds(shell);
-    screens::crearBanner(shell);
-    screens::cargarAds(shell);
-    screens::markTab(shell, std::string(kSceneName));
-}
-
-void Goleadores::hide(platform::Group&, platform::ScenePhase phase) {
-    if (phase == platform::ScenePhase::Did) {
-        platform::logLine("Goleadores: hide");
-    }
-}
-
-void Goleadores::destroy(platform::Group&) {
-    platform::logLine("Goleadores: destroy");
-}
-
-void Goleadores::removeListeners() {
-    screens::setListening(scroll_.get(), rows_, false);
-}
-
-void Goleadores::addListeners() {
-    screens::setListening(scroll_.get(), rows_, true);
+void Goleadores::listen(bool on) {
+    screens::setListening(scroll_.get(), rows_, on);
 }
 
 void Goleadores::abrirGoleador(int posicion) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/shell.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/list_scene.h"
 #include "screens/matches/lookups/escudo.h"
 #include "screens/screen_context.h"
 
@@ -20,26 +19,22 @@ namespace velmora::standings {
 // scene's own image-name form.
 std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadable& canLoad);
 
-class Goleadores : public platform::Scene, public app::Listening {
+class Goleadores : public screens::ListScene {
 public:
     static constexpr std::string_view kSceneName = "Goleadores";
     // Shown as it stands in every language.
     static constexpr std::string_view kEmptyNotice = "There is not scorers in the cup.";
 
-    explicit Goleadores(screens::ScreenContext& context) : context_(context) {}
+    explicit Goleadores(screens::ScreenContext& context)
+        : ListScene(context, std::string(kSceneName)), context_(context) {}
 
     void create(platform::Group& view) override;
-    void show(platform::Group& view, platform::ScenePhase phase) override;
-    void hide(platform::Group& view, platform::ScenePhase phase) override;
-    void destroy(platform::Group& view) override;
-
-    void removeListeners() override;
-    void addListeners() override;
 
     // A row's release: the scorer at this 1-based position of the league scorers.
     void abrirGoleador(int posicion);
 
 private:
+    void listen(bool on) override;
     void addHeader(platform::Group& view, double top);
     void addRow(int posicion, const feed::Goleador& goleador);
 

@@ -15,12 +15,15 @@ constexpr double kAltoTira = 84;
 // The tab buttons are one unit taller than their strip; the tabs' contents begin below them.
 constexpr double kAltoTab = 85;
 constexpr int kEntradaMs = 700;
-constexpr int kSalidaMs = 500;
 
 } // namespace
 
 TablaPosiciones::TablaPosiciones(screens::ScreenContext& ctx, VarianteTabla variante)
-    : ctx_(ctx), variante_(std::move(variante)) {}
+    : ctx_(ctx), variante_(std::move(variante)), frame_(ctx.app.platform(), ctx.app.limites(),
+                                                        {.name = variante_.modulo,
+                                                         .backdropCatchesTouches = true,
+                                                         .slideInMs = kEntradaMs,
+                                                         .fadeOut = true}) {}
 
 double TablaPosiciones::barraAbajo() const {
     return dibujo_->topLeft.y() + kAltoBarraSuperior;
@@ -37,45 +40,27 @@ void TablaPosiciones::crearTabla(const std::string& nombre,
     if (app.shell().publicidad) {
         app.shell().publicidad->crearBanner();
     }
-    platform::Display& display = app.platform().display();
-    mainGroup_ = display.newGroup(&display.root());
-    mainGroup_->setName(variante_.modulo);
+    frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     crearMarco(nombre);
     crearPestanas();
     crearContenidos(imagen);
     removeListeners();
     mostrarTabla(1);
-
-    mainGroup_->setX(platform::Canvas::kWidth);
-    app.platform().runtime().tween(
-        mainGroup_, {.to = {.x = 0}, .timeMs = kEntradaMs, .easing = QEasingCurve::OutBounce});
+    frame_.slideIn();
 }
 
 void TablaPosiciones::crearMarco(const std::string& nombre) {
     const Dibujo& d = *dibujo_;
-    if (auto fondo = d.imagen(mainGroup_.get(), "images/background.jpg",
-                              platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2)) {
-        // Touches that miss every control stop here instead of reaching the picker beneath.
-        fondo->setTouchHandler([](const platform::TouchEvent&) { return true; });
-    }
-    if (auto barra = d.imagen(mainGroup_.get(), "images/navbar.png", platform::Canvas::kWidth / 2,
+    if (auto barra = d.imagen(&frame_.group(), "images/navbar.png", platform::Canvas::kWidth / 2,
                               d.topLeft.y() + kAltoBarraSuperior / 2)) {
         barra->setSize(platform::Canvas::kWidth, kAltoBarraSuperior);
     }
-    platform::WidgetButtonOptions options;
-    options.id = "volver";
-    options.defaultFile = "images/btn_volver_white.png";
-    options.overFile = "images/btn_volver_white_over.png";
-    options.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) {
-        cerrarPlantilla();
-    };
-    volver_ = platform::WidgetButton::create(d.platform.widgets(), mainGroup_.get(), options);
-    const QRectF bounds = volver_->group().localBounds();
-    volver_->group().setPosition(d.topLeft.x() + bounds.width() / 2,
-                                 barraAbajo() - bounds.height() / 2);
-    d.texto(mainGroup_.get(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
-            volver_->group().y(),
-            {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
+    // Level with the bar's bottom edge, flush with the visible left.
+    platform::Group& volver = frame_.addBackButton("volver", {}).group();
+    const QRectF bounds = volver.localBounds();
+    volver.setPosition(d.topLeft.x() + bounds.width() / 2, barraAbajo() - bounds.height() / 2);
+    d.texto(&frame_.group(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
+            volver.y(), {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
 }
 
 void TablaPosiciones::crearPestanas() {
@@ -88,7 +73,7 @@ void TablaPosiciones::crearPestanas() {
     options.direction = platform::ScrollDirection::Horizontal;
     options.bounce = false;
     options.background = color(style::kBarSlate);
-    tira_ = platform::ScrollView::create(d.platform.widgets(), mainGroup_.get(), options);
+    tira_ = platform::ScrollView::create(d.platform.widgets(), &frame_.group(), options);
 
     const double ancho = d.anchoVisible() / variante_.pestanas.size();
     for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
@@ -123,7 +108,7 @@ void TablaPosiciones::crearPestanas() {
 }
 
 platform::Group& TablaPosiciones::crearGrupo(int n) {
-    auto group = dibujo_->platform.display().newGroup(mainGroup_.get());
+    auto group = dibujo_->platform.display().newGroup(&frame_.group());
     group->setName(variante_.modulo + " tab " + std::to_string(n));
     tablaGroup_[n] = group;
     return *group;
@@ -184,7 +169,7 @@ void TablaPosiciones::removeListeners() {
 }
 
 void TablaPosiciones::escuchar(FilasTabla& filas, bool activas) {
-    volver_->setEnabled(activas);
+    frame_.setBackEnabled(activas);
     if (filas.lista) {
         filas.lista->setLocked(!activas);
     }
@@ -246,19 +231,11 @@ void TablaPosiciones::abrirGoleador(const std::string& posicion) {
 }
 
 void TablaPosiciones::cerrarPlantilla() {
-    volver_->setEnabled(false);
-    ctx_.app.platform().runtime().tween(
-        mainGroup_, {.to = {.x = mainGroup_->x() + platform::Canvas::kWidth, .alpha = 0},
-                     .timeMs = kSalidaMs,
-                     .easing = QEasingCurve::OutExpo,
-                     .onComplete = [this] { destroyInterface(); }});
+    frame_.slideOut();
 }
 
-void TablaPosiciones::destroyInterface() {
-    mainGroup_->removeFromParent();
-    mainGroup_.reset();
+void TablaPosiciones::afterClosing() {
     tablaGroup_.clear();
-    volver_.reset();
     tira_.reset();
     tabs_.clear();
     etiquetas_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 #include "screens/standings/contenido_tabla.h"
 #include "screens/standings/dibujo_tabla.h"
@@ -24,7 +25,7 @@ public:
 
     const std::string& modulo() const { return variante_.modulo; }
     const VarianteTabla& variante() const { return variante_; }
-    bool abierta() const { return mainGroup_ != nullptr; }
+    bool abierta() const { return frame_.isOpen(); }
 
     // Builds the screen afresh from the current lists and slides it in. `imagen` is the bracket
     // picture's base name, for a screen with a bracket tab.
@@ -51,16 +52,16 @@ private:
     // A detail opened from `filas` has closed.
     void volverDeDetalle(FilasTabla& filas, int tab);
     void cerrarPlantilla();
-    void destroyInterface();
+    // The screen has gone: its parts go with it and the picker listens again.
+    void afterClosing();
 
     double barraAbajo() const;
 
     screens::ScreenContext& ctx_;
     VarianteTabla variante_;
+    matches::DetailFrame frame_;
     std::optional<Dibujo> dibujo_;
-    std::shared_ptr<platform::Group> mainGroup_;
     std::map<int, std::shared_ptr<platform::Group>> tablaGroup_;
-    std::shared_ptr<platform::WidgetButton> volver_;
     std::shared_ptr<platform::ScrollView> tira_;
     std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;
     std::vector<std::shared_ptr<platform::TextNode>> etiquetas_;

@@ -18,7 +18,8 @@ constexpr const char* kFila = "images/fondo_partido.png";
 
 } // namespace
 
-Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas) : ctx_(ctx), tablas_(tablas) {}
+Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas)
+    : ListScene(ctx, std::string(kEscenaTabla)), ctx_(ctx), tablas_(tablas) {}
 
 void Tabla::create(platform::Group& view) {
     app::App& app = ctx_.app;
@@ -54,46 +55,12 @@ void Tabla::create(platform::Group& view) {
     d.bloqueTransparente(&scrollView_->content(), 200, kAltoPieLista);
 }
 
-void Tabla::show(platform::Group&, platform::ScenePhase phase) {
-    if (phase != platform::ScenePhase::Did) {
-        return;
-    }
-    app::Shell& shell = ctx_.app.shell();
-    if (shell.publicidad) {
-        shell.publicidad->cancelarAds();
-        shell.publicidad->crearBanner();
-        shell.publicidad->cargarAds();
-    }
-    if (shell.tabs) {
-        shell.tabs->removerListenerTab(std::string(kEscenaTabla));
-    }
-}
-
-void Tabla::hide(platform::Group&, platform::ScenePhase phase) {
-    if (phase == platform::ScenePhase::Did) {
-        platform::logLine("Tabla: hide");
-    }
-}
-
-void Tabla::destroy(platform::Group&) {
-    platform::logLine("Tabla: destroy");
-}
-
-void Tabla::removeListeners() {
+void Tabla::listen(bool on) {
     if (scrollView_) {
-        scrollView_->setLocked(true);
+        scrollView_->setLocked(!on);
     }
     for (auto& boton : botones_) {
-        boton->setEnabled(false);
-    }
-}
-
-void Tabla::addListeners() {
-    if (scrollView_) {
-        scrollView_->setLocked(false);
-    }
-    for (auto& boton : botones_) {
-        boton->setEnabled(true);
+        boton->setEnabled(on);
     }
 }
 

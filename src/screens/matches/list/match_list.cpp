@@ -18,7 +18,8 @@ constexpr int kAperturaMs = 1;
 } // namespace
 
 Partidos::Partidos(screens::ScreenContext& context, EstadoPartidos& estado)
-    : context_(context), estado_(estado), runtime_(context.app.platform().runtime()) {}
+    : ListScene(context, kSceneName), context_(context), estado_(estado),
+      runtime_(context.app.platform().runtime()) {}
 
 Partidos::~Partidos() {
     // The labels go with the list; their timers are ended here rather than at their next due
@@ -77,15 +78,7 @@ void Partidos::destroy(platform::Group& /*view*/) {
     }
 }
 
-void Partidos::removeListeners() {
-    escuchar(false);
-}
-
-void Partidos::addListeners() {
-    escuchar(true);
-}
-
-void Partidos::escuchar(bool on) {
+void Partidos::listen(bool on) {
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }

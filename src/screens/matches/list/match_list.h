@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/shell.h"
 #include "shell/ui.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/list_scene.h"
 #include "screens/matches/list/match_clock.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
@@ -20,7 +19,7 @@ namespace velmora::matches {
 // The scene "Partidos": the fixtures of both competitions day by day and stage by stage, one row
 // per match, with running clocks for matches in play. It holds no football data of its own and
 // is built afresh from the feed's lists every time it is created.
-class Partidos : public platform::Scene, public app::Listening {
+class Partidos : public screens::ListScene {
 public:
     static constexpr const char* kSceneName = "Partidos";
     // Where the list starts below the top of the canvas, under the top bar and the tab bar.
@@ -36,9 +35,6 @@ public:
     void hide(platform::Group& view, platform::ScenePhase phase) override;
     void destroy(platform::Group& view) override;
 
-    void removeListeners() override;
-    void addListeners() override;
-
     void graficarDatos(platform::Group& view);
 
     // The list as drawn, for the screens' own checks.
@@ -47,7 +43,7 @@ public:
 
 private:
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
-    void escuchar(bool on);
+    void listen(bool on) override;
     void restarFechas(const feed::Partido& partido, int indice);
     void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& fila);
     static void actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado);
