@@ -49,6 +49,7 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
         }
         p.fecha = localText(f.kickoff, "%Y-%m-%d");
         p.hora = localText(f.kickoff, "%H:%M:%S");
+        p.kickoffUtc = f.kickoff;
         p.estado = f.status;
         p.mensaje = f.message;
         p.siguiente_ronda = f.nextRound;

@@ -1,7 +1,5 @@
 #include "feed/calendar.h"
 
-#include "feed/local_time.h"
-
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -18,44 +16,31 @@ std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
     return day ^ (text + 0x9e3779b97f4a7c15ULL + (day << 6) + (day >> 2));
 }
 
-// A record's `fecha` and `hora` as one number (YYYYMMDDHHMMSS), whose order is their text
-// order; nothing when either is not in the fixed-width form the decoder writes.
-std::optional<std::uint64_t> kickoffKey(const Partido& partido) {
-    const auto f = readDateAndTime(partido.fecha, partido.hora);
-    if (!f) {
-        return std::nullopt;
-    }
-    std::uint64_t key = 0;
-    for (const int field : {f->year, f->month, f->day, f->hour, f->minute, f->second}) {
-        key = key * 100 + static_cast<std::uint64_t>(field);
-    }
-    return key;
-}
-
-// Each record's kick-off key paired with its place, or nothing when some record's texts are
-// not in the fixed-width form. The place breaks ties, so pair order is the stable order.
-std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>>
-keyedPlaces(const std::vector<Partido>& partidos) {
-    std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
+// Each record's kick-off instant paired with its place, or nothing when some record has none.
+// The place breaks ties, so pair order is the stable order.
+std::optional<std::vector<std::pair<std::int64_t, std::size_t>>>
+instantPlaces(const std::vector<Partido>& partidos) {
+    std::vector<std::pair<std::int64_t, std::size_t>> keyed;
     keyed.reserve(partidos.size());
     for (std::size_t i = 0; i < partidos.size(); ++i) {
-        const auto key = kickoffKey(partidos[i]);
-        if (!key) {
+        if (!partidos[i].kickoffUtc) {
             return std::nullopt;
         }
-        keyed.emplace_back(*key, i);
+        keyed.emplace_back(*partidos[i].kickoffUtc, i);
     }
     return keyed;
 }
 
-} // namespace
-
-bool kicksOffBefore(const Partido& a, const Partido& b) {
+// Text order of the fixed-width local texts is time order, but for the hour a clock change
+// repeats.
+bool textsBefore(const Partido& a, const Partido& b) {
     if (a.fecha != b.fecha) {
         return a.fecha < b.fecha;
     }
     return a.hora < b.hora;
 }
+
+} // namespace
 
 Calendar::Calendar(FeedLists& lists, DateTexts& texts)
     : dias_(lists.retornarPartidos().cat_fecha), partidos_(lists.retornarPartidos().partido),
@@ -110,19 +95,18 @@ void Calendar::sort() {
     const std::size_t count = partidos_.size();
     std::vector<std::size_t> order(count);
     const auto firstNew = static_cast<std::ptrdiff_t>(firstNew_);
-    // Comparing texts dominated the sort, so each record's texts become one number first.
-    if (auto keyed = keyedPlaces(partidos_)) {
+    if (auto keyed = instantPlaces(partidos_)) {
         std::sort(keyed->begin() + firstNew, keyed->end());
         std::inplace_merge(keyed->begin(), keyed->begin() + firstNew, keyed->end());
         std::transform(keyed->begin(), keyed->end(), order.begin(),
                        [](const auto& entry) { return entry.second; });
     } else {
+        // Instants and texts cannot be mixed in one order, so the whole list goes by its texts,
+        // its earlier part too, which a sort by instant may have left out of text order.
         std::iota(order.begin(), order.end(), std::size_t{0});
-        const auto before = [this](std::size_t a, std::size_t b) {
-            return kicksOffBefore(partidos_[a], partidos_[b]);
-        };
-        std::stable_sort(order.begin() + firstNew, order.end(), before);
-        std::inplace_merge(order.begin(), order.begin() + firstNew, order.end(), before);
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            return textsBefore(partidos_[a], partidos_[b]);
+        });
     }
     // Follows each cycle of the permutation, so no record is copied and no second list is
     // allocated.

@@ -23,9 +23,10 @@ public:
     void dropLast() { partidos_.pop_back(); }
     // Files the record last appended under its day and stage; `local` is its local kick-off.
     void place(const std::tm& local);
-    // Sorts the matches by `fecha` and `hora` (equal ones keep their order) and the days by
+    // Sorts the matches by kick-off instant (equal ones keep their order) and the days by
     // `fecha`. What was sorted before stays sorted, so only the new matches are sorted and
-    // merged in.
+    // merged in. When some record has no instant (one made by hand, never a decoded one), the
+    // whole list is sorted by `fecha` and `hora` as texts instead.
     void sort();
 
 private:
@@ -42,8 +43,5 @@ private:
     // key; the text itself is compared before a hit counts.
     std::unordered_multimap<std::uint64_t, std::size_t> stageIndex_;
 };
-
-// Text order of the fixed-width local texts is time order.
-bool kicksOffBefore(const Partido& a, const Partido& b);
 
 } // namespace velmora::feed

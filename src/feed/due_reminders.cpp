@@ -9,9 +9,13 @@ void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLin
     due_.clear();
 }
 
-void DueReminders::consider(const Partido& partido, std::int64_t kickoffUtc) {
-    const std::int64_t kickoff = kickoffUtc - ((kickoffUtc % 60) + 60) % 60;
-    if (!on_ || now_ > kickoff) {
+void DueReminders::consider(const Partido& partido) {
+    if (!on_ || !partido.kickoffUtc) {
+        return;
+    }
+    const std::int64_t utc = *partido.kickoffUtc;
+    const std::int64_t kickoff = utc - ((utc % 60) + 60) % 60;
+    if (now_ > kickoff) {
         return;
     }
     std::string alert;

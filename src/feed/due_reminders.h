@@ -26,8 +26,9 @@ public:
     // three hold while its fixtures are built, which run without a break on the event loop.
     void beginDocument(bool on, std::int64_t now, std::string firstLine);
     // The kick-off counts to the minute (its seconds dropped); a match gets a reminder when that
-    // is not before the device clock, even when its fire time is already past.
-    void consider(const Partido& partido, std::int64_t kickoffUtc);
+    // is not before the device clock, even when its fire time is already past. A record without
+    // a kick-off instant gets none: there is no moment to remind of.
+    void consider(const Partido& partido);
     // What the document found due, in document order; the list starts empty again.
     std::vector<DueReminder> take() { return std::exchange(due_, {}); }
 

@@ -103,16 +103,16 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
                 continue;
             }
         }
-        Kickoff kickoff;
         Partido& partido = calendar.append();
-        if (!decodeFixture(fields, kind.withPenalties, zone, partido, kickoff, problem)) {
+        const std::tm* local = decodeFixture(fields, kind.withPenalties, zone, partido, problem);
+        if (!local) {
             calendar.dropLast();
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
             continue;
         }
-        partido.fecha_detalles = texts.fechaDetalles(partido.fecha, *kickoff.local);
-        reminders_.consider(partido, kickoff.utc);
-        calendar.place(*kickoff.local);
+        partido.fecha_detalles = texts.fechaDetalles(partido.fecha, *local);
+        reminders_.consider(partido);
+        calendar.place(*local);
     }
     calendar.sort();
 }

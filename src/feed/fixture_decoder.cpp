@@ -153,8 +153,8 @@ std::string matchTeamName(std::string_view name) {
     return text;
 }
 
-bool decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone, Partido& partido,
-                   Kickoff& kickoff, std::string& problem) {
+const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
+                             Partido& partido, std::string& problem) {
     const auto required = [](const Field& value) {
         return value ? textValue(*value) : std::nullopt;
     };
@@ -165,12 +165,12 @@ bool decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone, 
     const auto stage = required(f.stage);
     if (!home || !away || !date || !status || !stage) {
         problem = "a team, the date, the status or the stage is missing or not a text";
-        return false;
+        return nullptr;
     }
     const auto utc = parseKickoffUtc(*date);
     if (!utc) {
         problem = "date \"" + std::string(*date) + "\" is not a UTC date and time";
-        return false;
+        return nullptr;
     }
     const auto text = [](const element& value) { return textValue(value); };
     const auto number = [](const element& value) { return intValue(value); };
@@ -190,17 +190,17 @@ bool decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone, 
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
-        return false;
+        return nullptr;
     }
     partido.eq_local = matchTeamName(*home);
     partido.eq_visitante = matchTeamName(*away);
     partido.estado = std::string(*status);
     partido.fase = std::string(*stage);
-    kickoff.utc = *utc;
-    kickoff.local = &zone.at(*utc);
-    partido.fecha = dateText(*kickoff.local);
-    partido.hora = timeText(*kickoff.local);
-    return true;
+    partido.kickoffUtc = *utc;
+    const std::tm& local = zone.at(*utc);
+    partido.fecha = dateText(local);
+    partido.hora = timeText(local);
+    return &local;
 }
 
 } // namespace velmora::feed

@@ -24,16 +24,12 @@ bool collectFixture(simdjson::dom::element fixture, FixtureFields& fields, std::
 // The stage text, when it is one; the cup document's filter reads it before anything else.
 std::optional<std::string_view> fixtureStage(const FixtureFields& fields);
 
-struct Kickoff {
-    std::int64_t utc = 0;
-    const std::tm* local = nullptr; // held by the zone
-};
-
-// Fills `partido` (a fresh record) in local time, or fails with the reason when a key is
-// missing or has the wrong type. `withPenalties`: only the league document's records carry
-// the shoot-out.
-bool decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
-                   Partido& partido, Kickoff& kickoff, std::string& problem);
+// Fills `partido` (a fresh record): its kick-off instant and, from it, its local texts. Answers
+// the local kick-off time (held by the zone), or nothing with the reason when a key is missing
+// or has the wrong type. `withPenalties`: only the league document's records carry the
+// shoot-out.
+const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
+                             Partido& partido, std::string& problem);
 
 // Team names in match records and squads: every "ú" made "Ú", then ASCII upper case.
 std::string matchTeamName(std::string_view name);

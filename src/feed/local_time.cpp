@@ -33,7 +33,11 @@ std::tm cLocalTime(std::int64_t epochSeconds) {
     return local;
 }
 
-} // namespace
+// The numbers of a "YYYY-MM-DD" and an "HH:MM:SS" text, not checked for being a real date or
+// time; nothing when either text has any other shape.
+struct CalendarFields {
+    int year, month, day, hour, minute, second;
+};
 
 std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string_view time) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 8 ||
@@ -51,6 +55,8 @@ std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string
     }
     return CalendarFields{*year, *month, *day, *hour, *minute, *second};
 }
+
+} // namespace
 
 std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
     if (date.size() < 19) {

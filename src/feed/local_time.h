@@ -36,12 +36,6 @@ private:
 std::string dateText(const std::tm& local);
 std::string timeText(const std::tm& local);
 
-// The numbers of a date and a time text in the forms above, not checked for being a real date
-// or time; nothing when either text has any other shape.
-struct CalendarFields {
-    int year, month, day, hour, minute, second;
-};
-std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string_view time);
 // Writes the last `count` decimal digits of a non-negative `value` at `at`, zero-padded.
 void putDigits(std::string& text, std::size_t at, std::size_t count, int value);
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The in-memory records the feed builds from its documents. Team names in matches and squads are
 // upper-cased, standings teams and scorers' clubs lower-cased (ASCII letters only); dates and
-// times are fixed-width local texts, so that text order is time order.
+// times are fixed-width local texts, so that text order is time order, and a match also keeps
+// the instant they were made from.
 namespace velmora::feed {
 
 // One element of a fixture's `events`: the object's single key ("goal", "red", "change", or any
@@ -30,6 +32,11 @@ struct Partido {
     std::optional<int> resul_visit;
     std::string fecha; // YYYY-MM-DD, local
     std::string hora;  // HH:MM:SS, local
+    // The kick-off as UTC epoch seconds. The local texts are for showing and for picking days;
+    // anything that measures time from the kick-off reads this, since in the hour a clock change
+    // repeats one local time stands for two instants. Every decoded record has it; a record
+    // made some other way may not.
+    std::optional<std::int64_t> kickoffUtc;
     std::string estado;
     std::optional<std::string> estadio;
     std::optional<std::string> mensaje;

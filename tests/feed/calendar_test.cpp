@@ -1,6 +1,7 @@
 // Match records in the device's local time, the day and stage calendar and the two sorts.
 
 #include "feed/builder_rig.h"
+#include "platform/host/host_options.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,18 @@ namespace {
 
 constexpr const char* kCupStage = "UEFA Champions League | Group A";
 constexpr const char* kLeagueStage = "English Premier League | Jornada 16";
+
+std::int64_t epochSeconds(const char* utc) {
+    return *platform::parseUtcTimestamp(utc) / 1000;
+}
+
+std::vector<std::string> homeTeams(const std::vector<feed::Partido>& partidos) {
+    std::vector<std::string> order;
+    for (const auto& p : partidos) {
+        order.push_back(p.eq_local);
+    }
+    return order;
+}
 
 struct ZoneCase {
     const char* zone;
@@ -47,6 +60,7 @@ TEST_P(CalendarZones, KickOffIsTheLocalTimeOfTheUtcInstant) {
     ASSERT_EQ(partidos.size(), 1u);
     EXPECT_EQ(partidos[0].fecha, c.fecha);
     EXPECT_EQ(partidos[0].hora, c.hora);
+    EXPECT_EQ(partidos[0].kickoffUtc, epochSeconds(c.utc));
     ASSERT_EQ(dias.size(), 1u);
     EXPECT_EQ(dias[0].fecha, c.fecha);
     EXPECT_EQ(dias[0].fecha_formato, c.fechaFormato);
@@ -176,8 +190,56 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
 }
 
-// Records the list already holds need not carry the decoder's fixed-width texts; the sort then
-// still follows text order, ties in list order, with the new matches merged in.
+// In the hour a clock change repeats, local text order is not time order: 01:10 winter time
+// comes after 01:30 and 01:50 summer time. The list follows the instants, within a document and
+// across both.
+TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
+    ZoneScope zone("Europe/London");
+    BuilderRig rig;
+    const std::string cup = BuilderRig::document({
+        BuilderRig::fixture("C1", "C2", "2018-10-28T01:10:00Z", kCupStage),
+        BuilderRig::fixture("C3", "C4", "2018-10-28T00:30:00Z", kCupStage),
+    });
+    const std::string league = BuilderRig::document({
+        BuilderRig::fixture("L1", "L2", "2018-10-28T00:50:00Z", kLeagueStage),
+        BuilderRig::fixture("L3", "L4", "2018-10-28T01:20:00Z", kLeagueStage),
+    });
+    ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
+    const auto& partidos = rig.lists.retornarPartidos().partido;
+    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"C3", "L1", "C1", "L3"}));
+    std::vector<std::string> horas;
+    for (const auto& p : partidos) {
+        horas.push_back(p.hora);
+    }
+    EXPECT_EQ(horas, (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
+}
+
+// A record made by hand may have no kick-off instant, and then cannot be placed among instants:
+// the whole list goes in the order of its local texts instead (ties in list order), even the
+// part of it an earlier sort put in instant order.
+TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
+    ZoneScope zone("Europe/London");
+    BuilderRig rig;
+    ASSERT_FALSE(rig.builder.cupFixtures(
+        BuilderRig::document({BuilderRig::fixture("C1", "C2", "2018-10-28T01:10:00Z", kCupStage),
+                              BuilderRig::fixture("C3", "C4", "2018-10-28T00:30:00Z", kCupStage)}),
+        "en", "cup"));
+    auto& partidos = rig.lists.retornarPartidos().partido;
+    ASSERT_EQ(homeTeams(partidos), (std::vector<std::string>{"C3", "C1"}));
+    feed::Partido held;
+    held.eq_local = "H1";
+    held.fecha = "2018-10-28";
+    held.hora = "01:20:00";
+    partidos.push_back(held);
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
+                                                "L1", "L2", "2018-10-28T00:50:00Z", kLeagueStage)}),
+                                            "en", "league"));
+    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"C1", "H1", "C3", "L1"}));
+}
+
+// Records the list already holds need not carry the decoder's fixed-width texts nor an instant;
+// the sort then follows text order, ties in list order.
 TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     ZoneScope zone("UTC");
     BuilderRig rig;
@@ -198,12 +260,8 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
         BuilderRig::fixture("L5", "L6", "2018-12-11T18:00:00Z", kLeagueStage),
     });
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
-    std::vector<std::string> order;
-    for (const auto& p : partidos) {
-        order.push_back(p.eq_local);
-    }
     // "9:00" sorts after "21:00:00" as a text.
-    EXPECT_EQ(order, (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));
+    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));
 }
 
 } // namespace

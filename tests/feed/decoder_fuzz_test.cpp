@@ -2,7 +2,6 @@
 // season must never crash it, and whatever it accepts must leave consistent lists.
 
 #include "feed/builder_rig.h"
-#include "feed/calendar.h"
 #include "feedtool/feed_process.h"
 #include "feedtool/generated_feed.h"
 
@@ -80,8 +79,9 @@ void expectConsistent(feed::FeedLists& lists, const std::string& what) {
         ASSERT_EQ(partidos[i].fecha.size(), 10u) << what;
         ASSERT_EQ(partidos[i].hora.size(), 8u) << what;
         ASSERT_TRUE(stages.count({partidos[i].fecha, partidos[i].fase})) << what;
+        ASSERT_TRUE(partidos[i].kickoffUtc) << what;
         if (i > 0) {
-            ASSERT_FALSE(feed::kicksOffBefore(partidos[i], partidos[i - 1])) << what;
+            ASSERT_LE(*partidos[i - 1].kickoffUtc, *partidos[i].kickoffUtc) << what;
         }
     }
 }

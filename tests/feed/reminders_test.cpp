@@ -4,6 +4,7 @@
 #include "feed/builder_rig.h"
 #include "app/cargar_data.h"
 #include "feed/chain_rig.h"
+#include "feed/due_reminders.h"
 #include "feed/local_time.h"
 #include "feedtool/generated_feed.h"
 #include "platform/host/dump.h"
@@ -54,6 +55,25 @@ TEST(ReminderKickoffs, UpcomingMatchesOnlyAMinuteBeforeToTheMinute) {
         EXPECT_EQ(scheduled[0].badge, 1);
         EXPECT_EQ(scheduled[0].payload.value("foo").toString(), "bar");
     }
+}
+
+// The reminder goes by the record's instant alone: its local texts are not read back, and a
+// record that has no instant gets no reminder.
+TEST(ReminderKickoffs, TheRecordsInstantDecides) {
+    feed::DueReminders due;
+    due.beginDocument(true, at("2018-12-11T20:31:00Z"), "Kick-off!");
+    feed::Partido partido;
+    partido.eq_local = "HOME";
+    partido.eq_visitante = "AWAY";
+    partido.fecha = "2018-12-01";
+    partido.hora = "10:00:00";
+    due.consider(partido);
+    partido.kickoffUtc = at("2018-12-11T21:00:30Z");
+    due.consider(partido);
+    const auto found = due.take();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].fireUtc, at("2018-12-11T20:59:00Z"));
+    EXPECT_EQ(found[0].alert, "Kick-off!\nHOME VS. AWAY");
 }
 
 TEST(ReminderText, KeepsTheLanguageOfTheDownload) {

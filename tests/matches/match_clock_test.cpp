@@ -1,3 +1,5 @@
+#include "feed/builder_rig.h"
+#include "platform/host/host_options.h"
 #include "screens/matches/list/match_clock.h"
 #include "store/file_sqlite.h"
 
@@ -6,16 +8,24 @@
 namespace velmora::matches {
 namespace {
 
-// 2018-12-11 20:00:00 local; the tests run at TZ=UTC.
+// 2018-12-11T20:00:00Z; the tests run at TZ=UTC.
 constexpr std::int64_t kKickOff = 1544558400;
 
 feed::Partido enJuego(const std::string& estado) {
     feed::Partido partido;
     partido.fecha = "2018-12-11";
     partido.hora = "20:00:00";
+    partido.kickoffUtc = kKickOff;
     partido.estado = estado;
     return partido;
 }
+
+// A device whose clock stands at `epochMs`.
+struct Phone {
+    explicit Phone(std::int64_t epochMs) : runtime(epochMs), device(runtime, {}) {}
+    platform::Runtime runtime;
+    platform::Device device;
+};
 
 struct Tick {
     std::int64_t elapsed;
@@ -73,32 +83,84 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
     for (const Tick& tick : ticks) {
-        platform::Runtime runtime((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
+        Phone phone((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(runtime, traductor, tick.idioma);
+        RelojPartido reloj(phone.runtime, phone.device, traductor, tick.idioma);
         reloj.restarFechas(enJuego(tick.estado), label);
-        runtime.advance(RelojPartido::kTickMs - 1);
+        phone.runtime.advance(RelojPartido::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
-        runtime.advance(1);
+        phone.runtime.advance(1);
         EXPECT_EQ(label->text(), tick.texto)
             << tick.elapsed << " " << tick.estado << " " << tick.idioma;
+    }
+}
+
+struct ZoneTick {
+    const char* zone;
+    const char* kickoff; // the fixture's UTC `date`
+    const char* fecha;   // the local texts the feed gives it
+    const char* hora;
+    const char* seen; // the device clock at the tick
+    const char* texto;
+};
+
+// A match that kicks off in the hour a clock change repeats has a local time that stands for
+// two instants; its clock counts from the one it was given. Records come from the feed, decoded
+// in the zone, so their texts are those of the list.
+TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
+    const ZoneTick ticks[] = {
+        // 01:30 summer time, then 01:30 winter time an hour later.
+        {"Europe/London", "2018-10-28T00:30:00Z", "2018-10-28", "01:30:00", "2018-10-28T01:10:00Z",
+         "40:01"},
+        {"Europe/London", "2018-10-28T01:30:00Z", "2018-10-28", "01:30:00", "2018-10-28T02:10:00Z",
+         "40:01"},
+        {"Europe/London", "2018-10-28T01:30:00Z", "2018-10-28", "01:30:00", "2018-10-28T01:10:00Z",
+         "En Vivo"},
+        // 23:30 summer time, then 23:30 standard time an hour later, on the day before.
+        {"America/Sao_Paulo", "2019-02-17T02:30:00Z", "2019-02-16", "23:30:00",
+         "2019-02-17T03:10:00Z", "40:01"},
+        {"America/Sao_Paulo", "2019-02-17T01:30:00Z", "2019-02-16", "23:30:00",
+         "2019-02-17T02:10:00Z", "40:01"},
+        {"America/Sao_Paulo", "2019-02-17T02:30:00Z", "2019-02-16", "23:30:00",
+         "2019-02-17T02:10:00Z", "En Vivo"},
+    };
+    store::FileSqlite store;
+    i18n::Traductor traductor(store);
+    for (const ZoneTick& tick : ticks) {
+        feedtest::ZoneScope zone(tick.zone);
+        feedtest::BuilderRig rig;
+        ASSERT_FALSE(rig.builder.leagueFixtures(
+            feedtest::BuilderRig::document({feedtest::BuilderRig::fixture(
+                "A", "B", tick.kickoff, "English Premier League | Jornada 10")}),
+            "es", "league"));
+        feed::Partido partido = rig.lists.retornarPartidos().partido.at(0);
+        partido.estado = "LIVE";
+        EXPECT_EQ(partido.fecha, tick.fecha) << tick.zone << " " << tick.kickoff;
+        EXPECT_EQ(partido.hora, tick.hora) << tick.zone << " " << tick.kickoff;
+        Phone phone(*platform::parseUtcTimestamp(tick.seen) - RelojPartido::kTickMs);
+        auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
+        RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+        reloj.restarFechas(partido, label);
+        phone.runtime.advance(RelojPartido::kTickMs);
+        EXPECT_EQ(label->text(), tick.texto)
+            << tick.zone << " " << tick.kickoff << " " << tick.seen;
     }
 }
 
 TEST(LiveClock, TicksEverySecondFromTheRecordItWasStartedWith) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
-    platform::Runtime runtime((kKickOff + 2698) * 1000);
+    Phone phone((kKickOff + 2698) * 1000);
     auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-    RelojPartido reloj(runtime, traductor, "es");
+    RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
     feed::Partido partido = enJuego("LIVE");
     reloj.restarFechas(partido, label);
     // A record changed or gone after the start does not move the clock.
-    partido.hora = "10:00:00";
+    partido.kickoffUtc = kKickOff - 36000;
     partido.estado = "FINISHED";
     const char* seconds[] = {"45:00", "45:01", "45+1'"};
     for (const char* expected : seconds) {
-        runtime.advance(RelojPartido::kTickMs);
+        phone.runtime.advance(RelojPartido::kTickMs);
         EXPECT_EQ(label->text(), expected);
     }
 }
@@ -106,31 +168,36 @@ TEST(LiveClock, TicksEverySecondFromTheRecordItWasStartedWith) {
 TEST(LiveClock, EndsWithItsLabel) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
-    platform::Runtime runtime(kKickOff * 1000);
-    RelojPartido reloj(runtime, traductor, "es");
+    Phone phone(kKickOff * 1000);
+    RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
     auto kept = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     auto dropped = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     reloj.restarFechas(enJuego("LIVE"), kept);
     reloj.restarFechas(enJuego("LIVE"), dropped);
     std::weak_ptr<platform::TextNode> watch = dropped;
     dropped.reset();
-    runtime.advance(3 * RelojPartido::kTickMs);
+    phone.runtime.advance(3 * RelojPartido::kTickMs);
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(runtime.pendingTimers(), 1u);
+    EXPECT_EQ(phone.runtime.pendingTimers(), 1u);
     EXPECT_EQ(kept->text(), "00:04");
 }
 
-TEST(LiveClock, KickOffThatIsNoDateOrTimeReadsAsNotStarted) {
-    const std::pair<const char*, const char*> broken[] = {
-        {"2018-12-1", "20:00:00"},  {"2018/12/11", "20:00:00"}, {"2018-12-11", "20:00"},
-        {"2018-1x-11", "20:00:00"}, {"2018-12-11", "2-:00:00"}, {"", ""}};
-    for (const auto& [fecha, hora] : broken) {
-        feed::Partido partido = enJuego("LIVE");
-        partido.fecha = fecha;
-        partido.hora = hora;
-        EXPECT_FALSE(inicioPartido(partido)) << fecha << " " << hora;
+// The local texts are for showing: without an instant the clock does not guess one from them.
+TEST(LiveClock, RecordWithoutAKickOffInstantReadsAsNotStarted) {
+    store::FileSqlite store;
+    i18n::Traductor traductor(store);
+    const std::pair<const char*, const char*> cases[] = {
+        {"LIVE", "En Vivo"}, {"EXTRATIME", "En Vivo"}, {"PENALTIES", "Penalties"}};
+    for (const auto& [estado, texto] : cases) {
+        Phone phone((kKickOff + 600) * 1000);
+        auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
+        RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+        feed::Partido partido = enJuego(estado);
+        partido.kickoffUtc.reset();
+        reloj.restarFechas(partido, label);
+        phone.runtime.advance(RelojPartido::kTickMs);
+        EXPECT_EQ(label->text(), texto) << estado;
     }
-    EXPECT_EQ(inicioPartido(enJuego("LIVE")), kKickOff);
 }
 
 } // namespace

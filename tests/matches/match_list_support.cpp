@@ -23,6 +23,17 @@ std::string formatted(const std::string& fecha) {
     return buffer;
 }
 
+// The instant the decoder would have read these local texts from; the tests run at TZ=UTC.
+std::optional<std::int64_t> utcInstant(const std::string& fecha, const std::string& hora) {
+    const std::string text = fecha + " " + hora;
+    std::tm fields{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields);
+    if (!end || *end != '\0') {
+        return std::nullopt;
+    }
+    return timegm(&fields);
+}
+
 const platform::Group* findGroup(const platform::Group& group, const std::string& name) {
     for (const auto& child : group.children()) {
         if (child->kind() != platform::NodeKind::Group) {
@@ -55,6 +66,7 @@ feed::Partido partido(const Fila& fila) {
     feed::Partido p;
     p.fecha = fila.fecha;
     p.hora = fila.hora;
+    p.kickoffUtc = utcInstant(fila.fecha, fila.hora);
     p.estado = fila.estado;
     p.eq_local = fila.local;
     p.eq_visitante = fila.visitante;

@@ -1,10 +1,8 @@
 #include "screens/matches/list/match_clock.h"
 
-#include "feed/local_time.h"
 #include "platform/log/console_log.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace velmora::matches {
 namespace {
@@ -92,40 +90,18 @@ std::string textoReloj(std::int64_t e, std::string_view estado,
     return traducir("En Vivo");
 }
 
-std::optional<std::int64_t> inicioPartido(const feed::Partido& partido) {
-    const auto fields = feed::readDateAndTime(partido.fecha, partido.hora);
-    if (!fields) {
-        return std::nullopt;
-    }
-    std::tm local{};
-    local.tm_year = fields->year - 1900;
-    local.tm_mon = fields->month - 1;
-    local.tm_mday = fields->day;
-    local.tm_hour = fields->hour;
-    local.tm_min = fields->minute;
-    local.tm_sec = fields->second;
-    // Whether summer time is in force at that moment is for the time-zone rules to say.
-    local.tm_isdst = -1;
-    const std::time_t instant = std::mktime(&local);
-    if (instant == static_cast<std::time_t>(-1)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(instant);
-}
-
-RelojPartido::RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor,
-                           std::string idioma)
-    : runtime_(runtime), traductor_(traductor), idioma_(std::move(idioma)) {}
+RelojPartido::RelojPartido(platform::Runtime& runtime, const platform::Device& device,
+                           const i18n::Traductor& traductor, std::string idioma)
+    : runtime_(runtime), device_(device), traductor_(traductor), idioma_(std::move(idioma)) {}
 
 platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
                                              const std::shared_ptr<platform::TextNode>& etiqueta) {
-    // Only the three fields a tick reads; the record itself may go with the next download.
+    // Only the two fields a tick reads; the record itself may go with the next download.
     feed::Partido visto;
-    visto.fecha = partido.fecha;
-    visto.hora = partido.hora;
+    visto.kickoffUtc = partido.kickoffUtc;
     visto.estado = partido.estado;
-    if (!inicioPartido(visto)) {
-        platform::logLine("Hora de inicio no valida: " + visto.fecha + " " + visto.hora);
+    if (!visto.kickoffUtc) {
+        platform::logLine("Hora de inicio no valida: " + partido.fecha + " " + partido.hora);
     }
     std::weak_ptr<platform::TextNode> weak = etiqueta;
     // The tick carries its own copy of the clock, so it depends on nothing the list owns.
@@ -143,9 +119,8 @@ void RelojPartido::updateTime(const feed::Partido& partido, platform::TextNode& 
     const auto traducir = [this](std::string_view text) {
         return traductor_.traducir(idioma_, text);
     };
-    const auto inicio = inicioPartido(partido);
-    // A kick-off that cannot be read is shown like one still to come.
-    const std::int64_t elapsed = inicio ? runtime_.wallClockSeconds() - *inicio : -1;
+    const std::int64_t elapsed =
+        partido.kickoffUtc ? device_.nowSeconds() - *partido.kickoffUtc : -1;
     etiqueta.setText(textoReloj(elapsed, partido.estado, traducir));
 }
 

@@ -2,13 +2,13 @@
 
 #include "feed/records.h"
 #include "i18n/traductor.h"
+#include "platform/device/device.h"
 #include "platform/display/node.h"
 #include "platform/runtime/runtime.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,18 +21,17 @@ namespace velmora::matches {
 std::string textoReloj(std::int64_t elapsed, std::string_view estado,
                        const std::function<std::string(std::string_view)>& traducir);
 
-// The kick-off of a match as epoch seconds: its local `fecha` and `hora` read under the device's
-// time-zone rules. None when either text is not a date or time of the fixed-width form.
-std::optional<std::int64_t> inicioPartido(const feed::Partido& partido);
-
 // The running clocks of the match list (`restarFechas`, `updateTime`). A clock keeps nothing
-// between ticks; each tick works its text out afresh from the record it was started with.
+// between ticks; each tick works its text out afresh from the record it was started with: the
+// device's clock less the record's kick-off instant. A record without an instant reads like a
+// match still to come.
 class RelojPartido {
 public:
     // How often a clock is rewritten; its first tick comes one period after the start.
     static constexpr int kTickMs = 1000;
 
-    RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor, std::string idioma);
+    RelojPartido(platform::Runtime& runtime, const platform::Device& device,
+                 const i18n::Traductor& traductor, std::string idioma);
 
     // Starts the clock of `partido` in `etiqueta`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
@@ -44,6 +43,7 @@ public:
 
 private:
     platform::Runtime& runtime_;
+    const platform::Device& device_;
     const i18n::Traductor& traductor_;
     std::string idioma_;
 };

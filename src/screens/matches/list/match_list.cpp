@@ -103,7 +103,7 @@ void Partidos::graficarDatos(platform::Group& view) {
     const LienzoLista lienzo{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
                                  return app.traductor().traducir(idioma_, text);
                              }};
-    reloj_.emplace(platform.runtime(), app.traductor(), idioma_);
+    reloj_.emplace(platform.runtime(), device, app.traductor(), idioma_);
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
     const std::int64_t now = device.nowSeconds();
