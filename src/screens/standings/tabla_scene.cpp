@@ -9,8 +9,6 @@
 namespace velmora::standings {
 namespace {
 
-// The tab bar's bottom edge when there is no tab bar to ask.
-constexpr double kBordeTabs = 209;
 constexpr double kEscalaLogo = 0.36;
 // The logos sit this far inside the row's visible left end.
 constexpr double kMargenLogo = 10;
@@ -23,7 +21,7 @@ Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas) : ctx_(ctx), tab
 void Tabla::create(platform::Group& view) {
     app::App& app = ctx_.app;
     const Dibujo d = Dibujo::de(app);
-    const double borde = app.shell().tabs ? app.shell().tabs->getHeight() : kBordeTabs;
+    const double borde = app.shell().tabs.getHeight();
     const std::string barra = "images/fondo_header.png";
     const double altoBarra = d.altoImagen(barra, 50);
     const double centroBarra = borde + altoBarra / 2;
@@ -58,15 +56,11 @@ void Tabla::show(platform::Group&, platform::ScenePhase phase) {
     if (phase != platform::ScenePhase::Did) {
         return;
     }
-    app::Shell& shell = ctx_.app.shell();
-    if (shell.publicidad) {
-        shell.publicidad->cancelarAds();
-        shell.publicidad->crearBanner();
-        shell.publicidad->cargarAds();
-    }
-    if (shell.tabs) {
-        shell.tabs->removerListenerTab(std::string(kEscenaTabla));
-    }
+    const app::Shell& shell = ctx_.app.shell();
+    shell.publicidad.cancelarAds();
+    shell.publicidad.crearBanner();
+    shell.publicidad.cargarAds();
+    shell.tabs.removerListenerTab(std::string(kEscenaTabla));
 }
 
 void Tabla::hide(platform::Group&, platform::ScenePhase phase) {
@@ -105,10 +99,7 @@ void Tabla::abrirDetalleTabla(const std::string& id) {
         return;
     }
     app::App& app = ctx_.app;
-    app::takeTouches(app.platform().scenes(), app.shell());
-    if (app.shell().publicidad) {
-        app.shell().publicidad->cancelarAds();
-    }
+    app::openOverlay(app.platform().scenes(), app.shell());
     if (competicion.modulo == kTablaInglaterra) {
         tabla->crearTabla(std::string(competicion.nombre));
     } else {
