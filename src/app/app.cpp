@@ -2,13 +2,9 @@
 
 namespace velmora::app {
 
-App::App(platform::Platform& platform, AppSettings settings)
+App::App(platform::Platform& platform, AppSettings settings, Shell shell)
     : platform_(platform), settings_(std::move(settings)),
       traductor_(store_, settings_.leagueLabel), limites_(platform.display().canvas()),
-      main_(platform_, settings_, store_, traductor_, modules_) {}
-
-void App::start() {
-    main_.load();
-}
+      shell_(shell) {}
 
 } // namespace velmora::app

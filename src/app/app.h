@@ -1,33 +1,27 @@
 #pragma once
 
 #include "app/limites.h"
-#include "app/main_module.h"
 #include "app/settings.h"
 #include "app/shell.h"
-#include "app/shell_modules.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
 
 namespace velmora::app {
 
-// The app's context: one instance of each module, built on one platform. A test builds a fresh
+// The app's context: the platform it runs on, its settings, the store, the translator, the
+// visible area and the shell's modules. It builds no module of its own; a test builds a fresh
 // one per case.
 class App {
 public:
-    App(platform::Platform& platform, AppSettings settings);
-
-    // Loads the entry module; the rest follows on the platform's clock.
-    void start();
+    App(platform::Platform& platform, AppSettings settings, Shell shell);
 
     platform::Platform& platform() { return platform_; }
     const AppSettings& settings() const { return settings_; }
     store::FileSqlite& store() { return store_; }
     const i18n::Traductor& traductor() const { return traductor_; }
     const Limites& limites() const { return limites_; }
-    ShellModules& modules() { return modules_; }
-    Shell& shell() { return shell_; }
-    MainModule& main() { return main_; }
+    const Shell& shell() const { return shell_; }
 
 private:
     platform::Platform& platform_;
@@ -35,9 +29,7 @@ private:
     store::FileSqlite store_;
     i18n::Traductor traductor_;
     Limites limites_;
-    ShellModules modules_;
     Shell shell_;
-    MainModule main_;
 };
 
 } // namespace velmora::app

@@ -105,7 +105,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
     idioma_ = app_.traductor().consultarIdioma();
-    app_.shell().spin->crearSpin();
+    app_.shell().spin.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
 }
@@ -202,7 +202,7 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(kSceneMatches);
     scenes.gotoScene(kSceneMatches);
-    app_.shell().spin->exitSpin();
+    app_.shell().spin.exitSpin();
 }
 
 void CargarData::updateApp(const platform::AlertEvent& event) {
@@ -212,16 +212,14 @@ void CargarData::updateApp(const platform::AlertEvent& event) {
     if (event.index == 1) {
         logLine("Ok");
         app_.platform().net().cancel(current_);
-        app_.shell().spin->exitSpin();
-        if (app_.shell().navbar) {
-            app_.shell().navbar->addListenerUpdate();
-        }
+        app_.shell().spin.exitSpin();
+        app_.shell().navbar.addListenerUpdate();
         app_.platform().scenes().gotoScene(kSceneError);
     } else if (event.index == 2) {
         logLine("Try again");
         app_.platform().net().cancel(current_);
         resetArrays();
-        app_.shell().spin->exitSpin();
+        app_.shell().spin.exitSpin();
         app_.store().updateTablaParametros(0, 1);
         obtenerDatos();
     }

@@ -12,19 +12,13 @@ namespace {
 constexpr const char* kAppName = "Velmora";
 constexpr const char* kExitQuestion = "¿Estás seguro que deseas salir de la aplicación?";
 
-void call(const std::function<void()>& operation) {
-    if (operation) {
-        operation();
-    }
-}
-
 } // namespace
 
 MainModule::MainModule(platform::Platform& platform, const AppSettings& settings,
                        store::FileSqlite& store, const i18n::Traductor& traductor,
-                       ShellModules& modules)
+                       const Shell& shell)
     : platform_(platform), settings_(settings), store_(store), traductor_(traductor),
-      modules_(modules) {}
+      shell_(shell) {}
 
 MainModule::~MainModule() {
     if (backKeyListener_) {
@@ -67,7 +61,7 @@ void MainModule::startup() {
         });
     }
 
-    call(modules_.iniciarAds);
+    shell_.publicidad.iniciarAds();
 
     platform::Display& display = platform_.display();
     mainGroup_ = display.newGroup(&display.root());
@@ -135,12 +129,12 @@ void MainModule::interface() {
     store_.deleteTablaParametros();
     store_.insertDatosParametros(1, "insertPartidos", 0);
 
-    call(modules_.crearNavbar);
-    call(modules_.navbarRemoveListeners);
+    shell_.navbar.crear("Partidos");
+    shell_.navbar.removeListeners();
 
     logLine("Estado: " + std::to_string(store_.consultarTablaParametros(1)));
-    call(modules_.crearTabs);
-    call(modules_.obtenerDatos);
+    shell_.tabs.crearTabs();
+    shell_.chain.obtenerDatos();
 }
 
 void MainModule::alertButton() {

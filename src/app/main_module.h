@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
-#include "app/shell_modules.h"
+#include "app/shell.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -22,7 +22,7 @@ public:
     static constexpr int kSplashFadeOutMs = 900;
 
     MainModule(platform::Platform& platform, const AppSettings& settings, store::FileSqlite& store,
-               const i18n::Traductor& traductor, ShellModules& modules);
+               const i18n::Traductor& traductor, const Shell& shell);
     ~MainModule();
     MainModule(const MainModule&) = delete;
     MainModule& operator=(const MainModule&) = delete;
@@ -47,7 +47,7 @@ private:
     const AppSettings& settings_;
     store::FileSqlite& store_;
     const i18n::Traductor& traductor_;
-    ShellModules& modules_;
+    const Shell& shell_;
 
     std::string idioma_;
     int backKeyListener_ = 0;

@@ -10,12 +10,8 @@ void takeTouches(platform::SceneManager& scenes, const Shell& shell) {
     if (Listening* current = sceneModule(scenes, scenes.currentName())) {
         current->removeListeners();
     }
-    if (shell.tabs) {
-        shell.tabs->removeListeners();
-    }
-    if (shell.navbar) {
-        shell.navbar->removeListeners();
-    }
+    shell.tabs.removeListeners();
+    shell.navbar.removeListeners();
 }
 
 void giveTouchesBack(platform::SceneManager& scenes, const Shell& shell,
@@ -23,12 +19,19 @@ void giveTouchesBack(platform::SceneManager& scenes, const Shell& shell,
     if (Listening* below = sceneModule(scenes, sceneName)) {
         below->addListeners();
     }
-    if (shell.tabs) {
-        shell.tabs->removerListenerTab(sceneName);
-    }
-    if (shell.navbar) {
-        shell.navbar->addListeners();
-    }
+    shell.tabs.removerListenerTab(sceneName);
+    shell.navbar.addListeners();
+}
+
+void openOverlay(platform::SceneManager& scenes, const Shell& shell) {
+    takeTouches(scenes, shell);
+    shell.publicidad.cancelarAds();
+}
+
+void closeOverlay(platform::SceneManager& scenes, const Shell& shell,
+                  const std::string& sceneName) {
+    giveTouchesBack(scenes, shell, sceneName);
+    shell.publicidad.crearBanner();
 }
 
 } // namespace velmora::app

@@ -3,6 +3,7 @@
 #include "platform/scene/scene_manager.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 // The shell's operations that the screens call, and the touch protocol every screen follows.
@@ -21,6 +22,9 @@ public:
 // The top bar (`navbar`).
 class TopBar : public Listening {
 public:
+    // Builds the bar in the current language; the scene name is not used.
+    virtual std::shared_ptr<platform::Group> crear(const std::string& sceneName) = 0;
+    virtual void destruirNavbar() = 0;
     // Turns the refresh button on alone (after a download given up with "OK").
     virtual void addListenerUpdate() = 0;
     // The bar image's height, 125.
@@ -31,6 +35,9 @@ public:
 class TabBar {
 public:
     virtual ~TabBar() = default;
+    // Builds the bar with every tab off.
+    virtual void crearTabs() = 0;
+    virtual void destroyTabs() = 0;
     // Marks the tab of `sceneName` current and off, turns every other shown tab on.
     virtual void removerListenerTab(const std::string& sceneName) = 0;
     virtual void removeListeners() = 0;
@@ -42,6 +49,7 @@ public:
 class Advertising {
 public:
     virtual ~Advertising() = default;
+    virtual void iniciarAds() = 0;
     virtual void crearBanner() = 0;
     virtual void cancelarAds() = 0;
     virtual void cargarAds() = 0;
@@ -66,14 +74,15 @@ public:
     virtual void resetArrays() = 0;
 };
 
-// The shell's modules as the screens reach them. Filled in when the app is put together; a
-// member stays null until its module exists.
+// The shell's modules as the app and the screens reach them, given when the app is put
+// together. A module may still be under construction then: nothing calls it before the whole
+// app is built.
 struct Shell {
-    TopBar* navbar = nullptr;
-    TabBar* tabs = nullptr;
-    Advertising* publicidad = nullptr;
-    DownloadChain* chain = nullptr;
-    Spinner* spin = nullptr;
+    TopBar& navbar;
+    TabBar& tabs;
+    Advertising& publicidad;
+    DownloadChain& chain;
+    Spinner& spin;
 };
 
 // The module of a live scene, for the touch protocol; null when the scene is not live or does
@@ -86,5 +95,13 @@ void takeTouches(platform::SceneManager& scenes, const Shell& shell);
 // Closing an overlay: turns `sceneName` on, marks its tab current and turns the top bar on.
 void giveTouchesBack(platform::SceneManager& scenes, const Shell& shell,
                      const std::string& sceneName);
+
+// Opening a detail screen over the current scene: nothing underneath listens and the banner
+// goes away while the detail builds.
+void openOverlay(platform::SceneManager& scenes, const Shell& shell);
+
+// A detail screen has gone: the scene under it, its tab and the top bar listen again and the
+// banner comes back.
+void closeOverlay(platform::SceneManager& scenes, const Shell& shell, const std::string& sceneName);
 
 } // namespace velmora::app

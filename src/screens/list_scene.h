@@ -4,7 +4,6 @@
 #include "platform/log/console_log.h"
 #include "platform/scene/scene_manager.h"
 #include "screens/screen_context.h"
-#include "screens/shell_calls.h"
 
 #include <string>
 #include <utility>
@@ -21,10 +20,10 @@ public:
             return;
         }
         const app::Shell& shell = screenContext_.app.shell();
-        cancelarAds(shell);
-        crearBanner(shell);
-        cargarAds(shell);
-        markTab(shell, sceneName_);
+        shell.publicidad.cancelarAds();
+        shell.publicidad.crearBanner();
+        shell.publicidad.cargarAds();
+        shell.tabs.removerListenerTab(sceneName_);
     }
     void hide(platform::Group& /*view*/, platform::ScenePhase phase) override {
         if (phase == platform::ScenePhase::Did) {

@@ -1,9 +1,6 @@
 #include "shell/idioma.h"
 
 #include "app/app.h"
-#include "shell/navbar.h"
-#include "shell/tabs.h"
-#include "platform/log/console_log.h"
 
 namespace velmora::shell {
 
@@ -37,6 +34,7 @@ void Idioma::crearIdioma() {
     const std::string idioma = app_.store().consultarTablaIdioma();
     const QPointF topLeft = app_.limites().topLeft();
     const double centreX = Canvas::kWidth / 2;
+    const double barHeight = app_.shell().navbar.height();
 
     group_ = display.newGroup(&display.root());
     group_->setName("idioma");
@@ -44,10 +42,10 @@ void Idioma::crearIdioma() {
         background->setPosition(centreX, Canvas::kHeight / 2);
     }
     if (auto bar = display.newImage(group_.get(), "images/navbar.png")) {
-        bar->setSize(Canvas::kWidth, Navbar::kHeight);
-        bar->setPosition(centreX, topLeft.y() - 5 + Navbar::kHeight / 2);
+        bar->setSize(Canvas::kWidth, barHeight);
+        bar->setPosition(centreX, topLeft.y() - 5 + barHeight / 2);
     }
-    const double barBottom = topLeft.y() + Navbar::kHeight - 5;
+    const double barBottom = topLeft.y() + barHeight - 5;
     platform::WidgetButtonOptions back;
     back.id = "volver";
     back.defaultFile = "images/btn_volver_white.png";
@@ -108,15 +106,14 @@ void Idioma::cerrarPlantilla() {
     group_->removeFromParent();
     group_.reset();
 
-    navbar_.destruirNavbar();
-    tabs_.destroyTabs();
-    navbar_.crear("Partidos");
-    navbar_.removeListeners();
+    const app::Shell& shell = app_.shell();
+    shell.navbar.destruirNavbar();
+    shell.tabs.destroyTabs();
+    shell.navbar.crear("Partidos");
+    shell.navbar.removeListeners();
     app_.store().updateTablaParametros(0, 1);
-    if (app_.shell().chain) {
-        app_.shell().chain->resetArrays();
-    }
-    tabs_.crearTabs();
+    shell.chain.resetArrays();
+    shell.tabs.crearTabs();
     scenes.gotoScene("Partidos");
 }
 

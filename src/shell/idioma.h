@@ -13,9 +13,6 @@ class App;
 
 namespace velmora::shell {
 
-class Navbar;
-class Tabs;
-
 // The language screen (`Idioma`), laid over the whole canvas from the side menu. A choice is
 // stored at once; the back button rebuilds the whole interface in the stored language and
 // downloads the feed again.
@@ -27,7 +24,7 @@ public:
     static constexpr double kFontSize = 26;
     static constexpr double kRowHeight = 100;
 
-    Idioma(app::App& app, Navbar& navbar, Tabs& tabs) : app_(app), navbar_(navbar), tabs_(tabs) {}
+    explicit Idioma(app::App& app) : app_(app) {}
     ~Idioma();
     Idioma(const Idioma&) = delete;
     Idioma& operator=(const Idioma&) = delete;
@@ -43,8 +40,6 @@ private:
     void addRow(const std::string& name, const std::string& code, double y, bool on);
 
     app::App& app_;
-    Navbar& navbar_;
-    Tabs& tabs_;
     std::shared_ptr<platform::Group> group_;
     std::shared_ptr<platform::WidgetButton> back_;
     std::shared_ptr<platform::RadioGroup> radios_;

@@ -1,6 +1,7 @@
 #include "shell/navbar.h"
 
 #include "app/app.h"
+#include "shell/idioma.h"
 #include "text/ascii_case.h"
 #include "platform/dialogs/mail_composer.h"
 #include "platform/log/console_log.h"
@@ -17,7 +18,7 @@ constexpr double kControlsY = 72;
 
 } // namespace
 
-Navbar::Navbar(app::App& app) : app_(app) {}
+Navbar::Navbar(app::App& app, Idioma& idioma) : app_(app), languageScreen_(idioma) {}
 
 Navbar::~Navbar() {
     destruirNavbar();
@@ -101,9 +102,7 @@ void Navbar::actualizarApp() {
         scenes.removeScene("Partidos");
     }
     app_.store().updateTablaParametros(0, 1);
-    if (app_.shell().chain) {
-        app_.shell().chain->resetArrays();
-    }
+    app_.shell().chain.resetArrays();
     scenes.gotoScene("Partidos");
 }
 
@@ -157,11 +156,7 @@ void Navbar::cambiarIdioma() {
         // The dimming fades on its own; the top bar, the tabs and the scene stay off.
         menu_.reset();
     }
-    if (crearIdioma_) {
-        crearIdioma_();
-    } else {
-        logLine("No language screen wired");
-    }
+    languageScreen_.crearIdioma();
 }
 
 } // namespace velmora::shell

@@ -4,7 +4,6 @@
 #include "app/shell.h"
 #include "shell/ui.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@ class App;
 
 namespace velmora::shell {
 
+class Idioma;
 
 // The top bar (`navbar`): the app's name between the menu button and the refresh button, and
 // the side menu the menu button opens.
@@ -23,19 +23,15 @@ public:
     static constexpr double kTitleSize = 23;
     static constexpr const char* kSuggestionSubject = "Suggestion Velmora";
 
-    explicit Navbar(app::App& app);
+    // `idioma` is the language screen the menu's language entry opens.
+    Navbar(app::App& app, Idioma& idioma);
     ~Navbar() override;
     Navbar(const Navbar&) = delete;
     Navbar& operator=(const Navbar&) = delete;
 
-    // The language screen the menu's language entry opens (`crearIdioma`).
-    void setLanguageScreen(std::function<void()> crearIdioma) {
-        crearIdioma_ = std::move(crearIdioma);
-    }
-
     // Builds the bar in the stored language; the scene name is not used.
-    std::shared_ptr<platform::Group> crear(const std::string& sceneName);
-    void destruirNavbar();
+    std::shared_ptr<platform::Group> crear(const std::string& sceneName) override;
+    void destruirNavbar() override;
     double height() const override { return kHeight; }
 
     void removeListeners() override;
@@ -58,12 +54,12 @@ private:
     void menuClosed();
 
     app::App& app_;
+    Idioma& languageScreen_;
     std::string idioma_;
     std::shared_ptr<platform::Group> navbarGroup_;
     std::shared_ptr<UiButton> menuButton_;
     std::shared_ptr<UiButton> refreshButton_;
     std::shared_ptr<SideMenu> menu_;
-    std::function<void()> crearIdioma_;
 };
 
 } // namespace velmora::shell

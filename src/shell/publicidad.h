@@ -22,7 +22,7 @@ public:
     Publicidad(const Publicidad&) = delete;
     Publicidad& operator=(const Publicidad&) = delete;
 
-    void iniciarAds();
+    void iniciarAds() override;
     void crearBanner() override;
     void cancelarAds() override;
     void cargarAds() override;

@@ -35,11 +35,11 @@ public:
     Tabs(const Tabs&) = delete;
     Tabs& operator=(const Tabs&) = delete;
 
-    void crearTabs();
+    void crearTabs() override;
     double getHeight() const override { return kHeight; }
     void removerListenerTab(const std::string& sceneName) override;
     void removeListeners() override;
-    void destroyTabs();
+    void destroyTabs() override;
 
     bool built() const { return group_ != nullptr; }
     // The number of tabs shown and the width of each.

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "app/app.h"
-#include "shell/idioma.h"
-#include "shell/navbar.h"
-#include "shell/publicidad.h"
-#include "shell/spin.h"
-#include "app/settings.h"
-#include "shell/tabs.h"
 #include "app/cargar_data.h"
+#include "app/main_module.h"
+#include "app/settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "screens/detail_openers.h"
 #include "screens/matches/detalle_equipo.h"
 #include "screens/matches/detalles.h"
 #include "screens/matches/list/match_list_state.h"
@@ -17,20 +14,45 @@
 #include "screens/squads/detalle_plantilla.h"
 #include "screens/standings/detalles_goleador.h"
 #include "screens/standings/modulos_tabla.h"
+#include "shell/idioma.h"
+#include "shell/navbar.h"
+#include "shell/publicidad.h"
+#include "shell/spin.h"
+#include "shell/tabs.h"
 
 namespace velmora::wiring {
 
-// The whole app put together on one platform: the app's context, the feed and every screen
-// module, each wired to the others. The executable and the tests build one of these.
-class Velmora {
+// Modules a test puts in place of the app's own, to see what the rest of the app asks of them;
+// a null one leaves the app's own in place.
+struct StandIns {
+    app::TopBar* navbar = nullptr;
+    app::TabBar* tabs = nullptr;
+    app::Advertising* publicidad = nullptr;
+    app::DownloadChain* chain = nullptr;
+    app::Spinner* spin = nullptr;
+    screens::DetailOpeners* openers = nullptr;
+};
+
+// The whole app put together on one platform, each module built once and handed what it uses
+// when it is built. The executable and the tests build one of these.
+class Velmora : public screens::DetailOpeners {
 public:
-    Velmora(platform::Platform& platform, app::AppSettings settings);
+    Velmora(platform::Platform& platform, app::AppSettings settings, StandIns standIns = {});
     Velmora(const Velmora&) = delete;
     Velmora& operator=(const Velmora&) = delete;
 
-    void start() { app_.start(); }
+    // Loads the entry module; the rest follows on the platform's clock.
+    void start() { main_.load(); }
+
+    void abrirPartido(const std::string& index) override;
+    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
+                       std::function<void()> alCerrar) override;
+    void abrirDetalleEquipo(const std::string& club,
+                            const std::vector<screens::PartidoEquipo>& partidos,
+                            std::function<void()> alCerrar) override;
 
     app::App& app() { return app_; }
+    app::MainModule& main() { return main_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
     shell::Navbar& navbar() { return navbar_; }
@@ -44,28 +66,26 @@ public:
     standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
+    void registerScenes();
+
+    // The shell the context hands out refers to modules built further down: none is called
+    // before the whole app is built.
     app::App app_;
     feed::FeedLists feed_;
     screens::ScreenContext screens_;
     shell::Publicidad publicidad_;
     shell::Spin spin_;
     shell::Tabs tabs_;
-    shell::Navbar navbar_;
     shell::Idioma idioma_;
+    shell::Navbar navbar_;
     matches::EstadoPartidos estadoPartidos_;
     app::CargarData cargarData_;
     matches::Detalles detalles_;
     standings::ModulosTabla tablas_;
-    squads::DetallePlantilla detallePlantilla_{screens_};
-    standings::DetallesGoleador detallesGoleador_{screens_};
-    matches::DetalleEquipo detalleEquipo_{screens_};
-
-    void wireShell();
-    void wireFeed();
-    void wireMatches();
-    void wireStandings();
-    void wireDetails();
-    void wireSquads();
+    squads::DetallePlantilla detallePlantilla_;
+    standings::DetallesGoleador detallesGoleador_;
+    matches::DetalleEquipo detalleEquipo_;
+    app::MainModule main_;
 };
 
 } // namespace velmora::wiring

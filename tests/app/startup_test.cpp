@@ -26,7 +26,7 @@ TEST(StartupLanguage, FirstLaunchTakesSpanishOnlyFromASpanishDevice) {
         AppHarness harness(withLanguage(device));
         harness.start();
         EXPECT_EQ(harness.app().store().consultarTablaIdioma(), stored) << device;
-        EXPECT_EQ(harness.app().main().startupLanguage(), stored) << device;
+        EXPECT_EQ(harness.velmora().main().startupLanguage(), stored) << device;
     }
 }
 
@@ -47,7 +47,7 @@ TEST(StartupStore, SecondLaunchKeepsWhatTheUserChoseAndResetsTheLoadState) {
     second.start();
     EXPECT_EQ(second.app().store().consultarTablaIdioma(), "es");
     EXPECT_EQ(second.app().store().consultarTablaNotificaciones(), 0);
-    EXPECT_EQ(second.app().main().startupLanguage(), "es");
+    EXPECT_EQ(second.velmora().main().startupLanguage(), "es");
     second.advance(4200);
     EXPECT_EQ(second.app().store().consultarTablaParametros(1), 0);
 }
@@ -86,7 +86,7 @@ TEST(StartupStore, UnusableDocumentsDirectoryStillStartsOnDefaults) {
     platform::LogCapture log;
     harness.start();
     harness.advance(4200);
-    EXPECT_EQ(harness.app().main().startupLanguage(), "es");
+    EXPECT_EQ(harness.velmora().main().startupLanguage(), "es");
     EXPECT_TRUE(harness.showsImage("images/background.jpg"));
     EXPECT_TRUE(log.contains("Estado: 0"));
 }
@@ -95,15 +95,15 @@ TEST(Splash, LogoFadesInHoldsAndFadesOutBeforeTheInterfaceStep) {
     AppHarness harness;
     platform::LogCapture log;
     harness.start();
-    EXPECT_TRUE(harness.app().main().splashShowing());
+    EXPECT_TRUE(harness.velmora().main().splashShowing());
     harness.advance(1000);
     EXPECT_TRUE(harness.showsImage("images/splash_logo.png"));
     EXPECT_FALSE(harness.showsImage("images/background.jpg"));
     harness.advance(3000); // 4.0 s: fading out, the interface step has not begun
-    EXPECT_TRUE(harness.app().main().splashShowing());
+    EXPECT_TRUE(harness.velmora().main().splashShowing());
     EXPECT_FALSE(log.contains("Estado: 0"));
     harness.advance(150); // 4.15 s
-    EXPECT_FALSE(harness.app().main().splashShowing());
+    EXPECT_FALSE(harness.velmora().main().splashShowing());
     EXPECT_TRUE(log.contains("Estado: 0"));
     EXPECT_FALSE(harness.showsImage("images/splash_logo.png"));
     EXPECT_TRUE(harness.showsImage("images/background.jpg"));

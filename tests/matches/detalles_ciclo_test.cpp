@@ -10,7 +10,7 @@ bool detailOpen(DetailHarness& h) {
     return h.app().velmora().detalles().abierto();
 }
 
-std::vector<std::string> callsSince(const ShellLog& log, std::size_t from) {
+std::vector<std::string> callsSince(const RecordingShell& log, std::size_t from) {
     return {log.calls.begin() + static_cast<std::ptrdiff_t>(from), log.calls.end()};
 }
 
@@ -50,7 +50,7 @@ TEST(DetallesTabs, TheCurrentTabIgnoresTaps) {
 
 TEST(DetallesOpening, SlidesInFromTheRight) {
     DetailHarness h;
-    h.app().velmora().screens().crearDetallesPartido(std::to_string(kScoreNoEvents));
+    h.app().velmora().abrirPartido(std::to_string(kScoreNoEvents));
     h.app().advance(50);
     const auto early = drawnTextBounds(h.app().platform(), "FINAL");
     h.app().advance(700);
@@ -68,7 +68,7 @@ TEST(DetallesClosing, WithoutAnInterstitialTheDetailGoesAtOnceAndTouchesComeBack
     EXPECT_FALSE(detailOpen(h));
     EXPECT_FALSE(h.app().showsText("FINAL"));
     EXPECT_EQ(callsSince(h.log, before),
-              (std::vector<std::string>{"crearAdsDetalles", "removerListenerTab Partidos",
+              (std::vector<std::string>{"crearAdsDetalles", "tabs.removerListenerTab Partidos",
                                         "navbar.addListeners", "crearBanner"}));
     EXPECT_TRUE(h.log.bannerShown);
 }
@@ -101,21 +101,12 @@ TEST(DetallesClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
     EXPECT_TRUE(h.app().showsText("The game has not started."));
 }
 
-TEST(DetallesClosing, WithoutAnyShellModuleTheBackButtonStillCloses) {
-    DetailHarness h({}, ShellModules::None);
-    h.open(kShootOut);
-    ASSERT_TRUE(h.app().showsText("Penalties"));
-    ASSERT_TRUE(h.app().tapImage("images/btn_volver_white.png"));
-    EXPECT_FALSE(detailOpen(h));
-    EXPECT_FALSE(h.app().showsText("Penalties"));
-}
-
 TEST(DetallesOpening, AnIndexThatNamesNoMatchOpensNothingAndGivesTheTouchesBack) {
     for (const char* index : {"0", "11", "-1", "x", "", "1x"}) {
         DetailHarness h;
-        h.app().velmora().screens().crearDetallesPartido(index);
+        h.app().velmora().abrirPartido(index);
         EXPECT_FALSE(detailOpen(h)) << index;
-        EXPECT_EQ(h.log.calls, (std::vector<std::string>{"removerListenerTab Partidos",
+        EXPECT_EQ(h.log.calls, (std::vector<std::string>{"tabs.removerListenerTab Partidos",
                                                          "navbar.addListeners", "crearBanner"}))
             << index;
     }
@@ -127,7 +118,7 @@ TEST(DetallesLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
     const std::size_t nodes = countNodes(platform.display());
     const std::size_t timers = platform.runtime().pendingTimers();
     for (int k = 0; k < 200; ++k) {
-        h.app().velmora().screens().crearDetallesPartido(std::to_string(1 + k % 10));
+        h.app().velmora().abrirPartido(std::to_string(1 + k % 10));
         if (k % 2) {
             h.app().advance(800);
             if (k % 3 == 0) {

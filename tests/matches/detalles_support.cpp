@@ -36,72 +36,30 @@ std::vector<QRectF> drawnBounds(const platform::Platform& platform,
 
 } // namespace
 
-void RecordingAds::crearBanner() {
-    log_.calls.push_back("crearBanner");
-    log_.bannerShown = true;
+namespace {
+
+// The fixture stands in for a download: no chain runs, so no failure alert covers the screen.
+HarnessOptions withShell(HarnessOptions options, RecordingShell& log, ShellModules modules) {
+    options.standIns = modules == ShellModules::Recording ? log.all() : log.chainOnly();
+    return options;
 }
 
-void RecordingAds::cancelarAds() {
-    log_.calls.push_back("cancelarAds");
-    log_.bannerShown = false;
-}
+} // namespace
 
-void RecordingAds::cargarAds() {
-    log_.calls.push_back("cargarAds");
-}
-
-void RecordingAds::crearAdsDetalles(std::function<void()> destroyInterface) {
-    log_.calls.push_back("crearAdsDetalles");
-    if (log_.interstitialLoaded) {
-        log_.pendingClose = std::move(destroyInterface);
-        return;
-    }
-    log_.bannerShown = false;
-    destroyInterface();
-}
-
-void RecordingTabs::removerListenerTab(const std::string& sceneName) {
-    log_.calls.push_back("removerListenerTab " + sceneName);
-}
-
-void RecordingTabs::removeListeners() {
-    log_.calls.push_back("tabs.removeListeners");
-}
-
-void RecordingNavbar::removeListeners() {
-    log_.calls.push_back("navbar.removeListeners");
-}
-
-void RecordingNavbar::addListeners() {
-    log_.calls.push_back("navbar.addListeners");
-}
-
-void RecordingNavbar::addListenerUpdate() {
-    log_.calls.push_back("navbar.addListenerUpdate");
-}
-
-DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules) : harness_(options) {
-    // The fixture stands in for a download: no chain runs, so no failure alert covers the screen.
-    harness_.app().modules().obtenerDatos = {};
+DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules)
+    : harness_(withShell(std::move(options), log, modules)) {
     harness_.start();
     harness_.advance(4200);
-    auto& shell = harness_.app().shell();
-    realShell_ = shell;
-    if (modules == ShellModules::Recording) {
-        shell = app::Shell{&navbar_, &tabs_, &ads_, shell.chain};
-    } else if (modules == ShellModules::None) {
-        shell = app::Shell{};
-    }
+    log.calls.clear();
     fillFixture(harness_.velmora().feed());
 }
 
 DetailHarness::~DetailHarness() {
     harness_.velmora().detalles().destroyInterface();
-    harness_.app().shell() = realShell_;
 }
 
 void DetailHarness::open(int index) {
-    harness_.velmora().screens().crearDetallesPartido(std::to_string(index));
+    harness_.velmora().abrirPartido(std::to_string(index));
     harness_.advance(800);
 }
 

@@ -109,10 +109,12 @@ std::string diaRelativo(int days) {
     return buffer;
 }
 
-ListaPartidos::ListaPartidos(const std::string& lang, bool conShell)
+ListaPartidos::ListaPartidos(const std::string& lang)
     : harness_([&] {
           testing::HarnessOptions options;
           options.lang = lang;
+          options.standIns = shell_.all();
+          options.standIns.openers = &openers_;
           return options;
       }()) {
     store::FileSqlite& store = harness_.app().store();
@@ -121,13 +123,6 @@ ListaPartidos::ListaPartidos(const std::string& lang, bool conShell)
     store.insertDatosParametros(1, "insertPartidos", 1);
     store.crearTablaIdioma();
     store.insertDatosIdioma(1, lang);
-    if (conShell) {
-        shell_.instalar(harness_.app().shell());
-        harness_.velmora().screens().crearDetallesPartido = [this](const std::string& indice) {
-            shell_.llamadas.push_back("crearDetalles " + indice);
-            abiertos_.push_back(indice);
-        };
-    }
 }
 
 void ListaPartidos::mostrar(const std::vector<Fila>& filas) {

@@ -5,6 +5,7 @@
 #include "platform/display/drawn.h"
 #include "screens/matches/list/match_list.h"
 #include "support/app_harness.h"
+#include "support/recording_shell.h"
 
 #include <optional>
 #include <string>
@@ -35,66 +36,22 @@ void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas);
 // The local date `days` after the harness's now (2018-12-11 20:31 UTC, tests run at TZ=UTC).
 std::string diaRelativo(int days);
 
-// The shell as the list sees it, writing down every call in order in one shared log.
-struct ShellGrabado {
-    std::vector<std::string> llamadas;
-
-    struct Navbar : app::TopBar {
-        std::vector<std::string>& log;
-        explicit Navbar(std::vector<std::string>& l) : log(l) {}
-        void removeListeners() override { log.push_back("navbar.removeListeners"); }
-        void addListeners() override { log.push_back("navbar.addListeners"); }
-        void addListenerUpdate() override { log.push_back("navbar.addListenerUpdate"); }
-        double height() const override { return 125; }
-    };
-    struct Tabs : app::TabBar {
-        std::vector<std::string>& log;
-        explicit Tabs(std::vector<std::string>& l) : log(l) {}
-        void removerListenerTab(const std::string& scene) override {
-            log.push_back("tabs.removerListenerTab " + scene);
-        }
-        void removeListeners() override { log.push_back("tabs.removeListeners"); }
-        double getHeight() const override { return 209; }
-    };
-    struct Publicidad : app::Advertising {
-        std::vector<std::string>& log;
-        explicit Publicidad(std::vector<std::string>& l) : log(l) {}
-        void crearBanner() override { log.push_back("crearBanner"); }
-        void cancelarAds() override { log.push_back("cancelarAds"); }
-        void cargarAds() override { log.push_back("cargarAds"); }
-        void crearAdsDetalles(std::function<void()>) override { log.push_back("crearAdsDetalles"); }
-    };
-    struct Chain : app::DownloadChain {
-        std::vector<std::string>& log;
-        explicit Chain(std::vector<std::string>& l) : log(l) {}
-        void obtenerDatos() override { log.push_back("obtenerDatos"); }
-        void resetArrays() override { log.push_back("chain.resetArrays"); }
-    };
-
-    Navbar navbar{llamadas};
-    Tabs tabs{llamadas};
-    Publicidad publicidad{llamadas};
-    Chain chain{llamadas};
-
-    void instalar(app::Shell& shell) { shell = {&navbar, &tabs, &publicidad, &chain}; }
-};
-
 // The app on the virtual clock with its store ready and the load state 1, as at the end of a
 // download, without the start-up sequence: the list is shown straight from a fixture.
 class ListaPartidos {
 public:
-    // With `conShell` the shell's modules are the recording ones of `shell()`; without, every
-    // shell pointer stays null as before those modules exist.
-    explicit ListaPartidos(const std::string& lang = "en", bool conShell = true);
+    // The shell's modules are the recording ones of `shell()`, and the match detail opener
+    // writes the match index into their log.
+    explicit ListaPartidos(const std::string& lang = "en");
 
     // Fills the feed's lists and goes to "Partidos".
     void mostrar(const std::vector<Fila>& filas);
 
     testing::AppHarness& harness() { return harness_; }
-    ShellGrabado& shell() { return shell_; }
+    testing::RecordingShell& shell() { return shell_; }
     matches::EstadoPartidos& estado();
     // The match indexes the detail opener was called with.
-    const std::vector<std::string>& abiertos() const { return abiertos_; }
+    const std::vector<std::string>& abiertos() const { return openers_.matches; }
     feed::FeedLists& feed() { return harness_.velmora().feed(); }
     platform::SceneManager& scenes() { return harness_.platform().scenes(); }
     matches::Partidos* lista();
@@ -125,8 +82,18 @@ private:
     // Every drawn object of the stage, back to front.
     void cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f);
 
-    ShellGrabado shell_;
-    std::vector<std::string> abiertos_;
+    // The match detail opener, writing into the shell's log.
+    struct Openers : testing::RecordingOpeners {
+        explicit Openers(testing::RecordingShell& shell) : shell(shell) {}
+        void abrirPartido(const std::string& index) override {
+            shell.calls.push_back("abrirPartido " + index);
+            RecordingOpeners::abrirPartido(index);
+        }
+        testing::RecordingShell& shell;
+    };
+
+    testing::RecordingShell shell_;
+    Openers openers_{shell_};
     testing::AppHarness harness_;
 };
 

@@ -38,11 +38,11 @@ TEST(MatchListTouch, TapOpensTheDetailWithTheIndexAfterTurningEverythingOff) {
     ListaPartidos app;
     app.mostrar(twentyMatches());
     const QPointF row = *app.fila(3);
-    app.shell().llamadas.clear();
+    app.shell().calls.clear();
     app.harness().tap(row.x(), row.y());
     ASSERT_EQ(app.abiertos(), std::vector<std::string>{"3"});
-    const auto& calls = app.shell().llamadas;
-    const std::size_t opened = position(calls, "crearDetalles 3");
+    const auto& calls = app.shell().calls;
+    const std::size_t opened = position(calls, "abrirPartido 3");
     EXPECT_LT(position(calls, "tabs.removeListeners"), opened);
     EXPECT_LT(position(calls, "navbar.removeListeners"), opened);
     EXPECT_LT(position(calls, "cancelarAds"), opened);
@@ -95,28 +95,18 @@ TEST(MatchListTouch, WheelScrollsTheList) {
     EXPECT_GT(scroll->scrollPosition(), before);
 }
 
-TEST(MatchListTouch, WithoutADetailToOpenATapLeavesTheListListening) {
-    ListaPartidos app("en", false);
-    app.harness().velmora().screens().crearDetallesPartido = {};
-    app.mostrar(twentyMatches());
-    const QPointF row = *app.fila(3);
-    app.harness().tap(row.x(), row.y());
-    EXPECT_FALSE(app.lista()->scrollView()->locked());
-}
-
 TEST(MatchListScene, CreateDrawsOrStartsTheDownloadByTheLoadState) {
     ListaPartidos app;
     app.harness().app().store().updateTablaParametros(0, 1);
     app.mostrar(twentyMatches());
-    EXPECT_EQ(app.shell().llamadas,
+    EXPECT_EQ(app.shell().calls,
               (std::vector<std::string>{"tabs.removeListeners", "obtenerDatos", "crearBanner"}));
     EXPECT_EQ(app.lista()->scrollView(), nullptr);
 
     ListaPartidos loaded;
     loaded.mostrar(twentyMatches());
-    EXPECT_EQ(loaded.shell().llamadas,
-              (std::vector<std::string>{"navbar.addListeners", "crearBanner",
-                                        "tabs.removerListenerTab Partidos"}));
+    EXPECT_EQ(loaded.shell().calls, (std::vector<std::string>{"navbar.addListeners", "crearBanner",
+                                                              "tabs.removerListenerTab Partidos"}));
 }
 
 TEST(MatchListScene, HidingRemovesItAndDestroyingSilencesTheTabs) {
@@ -126,22 +116,12 @@ TEST(MatchListScene, HidingRemovesItAndDestroyingSilencesTheTabs) {
     };
     app.scenes().registerScene("Tabla", [] { return std::make_unique<Otra>(); });
     app.mostrar(twentyMatches());
-    app.shell().llamadas.clear();
+    app.shell().calls.clear();
     app.scenes().gotoScene("Tabla");
     EXPECT_FALSE(app.scenes().exists("Partidos"));
-    EXPECT_EQ(app.shell().llamadas, std::vector<std::string>{"tabs.removeListeners"});
+    EXPECT_EQ(app.shell().calls, std::vector<std::string>{"tabs.removeListeners"});
     app.scenes().gotoScene("Partidos");
     EXPECT_TRUE(app.fila(1).has_value() || !app.textosFila(1).empty());
-}
-
-TEST(MatchListScene, WorksWithNoShellModulesYet) {
-    ListaPartidos app("en", false);
-    app.mostrar(twentyMatches());
-    EXPECT_FALSE(app.textosFila(1).empty());
-    app.harness().app().store().updateTablaParametros(0, 1);
-    app.scenes().removeScene("Partidos");
-    app.scenes().gotoScene("Partidos");
-    EXPECT_TRUE(app.scenes().exists("Partidos"));
 }
 
 TEST(MatchListClocks, ARebuildLeavesExactlyOneTimerPerInPlayRow) {
@@ -202,12 +182,12 @@ TEST(MatchListLoadMore, WidensTheWindowForTheRestOfTheRunAndDownloadsAgain) {
         {.fecha = diaRelativo(-100)}, {.fecha = diaRelativo(0)}, {.fecha = diaRelativo(100)}};
     app.mostrar(season);
     EXPECT_TRUE(app.textosFila(1).empty());
-    app.shell().llamadas.clear();
+    app.shell().calls.clear();
     app.lista()->scrollView()->scrollTo(0, 0);
     app.harness().tap(384, 240);
     EXPECT_EQ(app.estado().carga_partidos, 1);
     EXPECT_EQ(app.harness().app().store().consultarTablaParametros(1), 0);
-    const auto& calls = app.shell().llamadas;
+    const auto& calls = app.shell().calls;
     EXPECT_LT(position(calls, "navbar.removeListeners"), position(calls, "chain.resetArrays"));
     EXPECT_LT(position(calls, "chain.resetArrays"), position(calls, "obtenerDatos"));
     EXPECT_LT(position(calls, "obtenerDatos"), calls.size());

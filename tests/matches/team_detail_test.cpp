@@ -17,7 +17,7 @@ PartidoEquipo match(std::string fase, std::string fecha, std::string local, std:
 class TeamDetail : public testing::DetailScreenTest {
 protected:
     void open(const std::string& club, const std::vector<PartidoEquipo>& partidos) {
-        harness_->velmora().screens().crearDetallesEquipo(club, partidos, countReturns());
+        harness_->velmora().abrirDetalleEquipo(club, partidos, countReturns());
     }
     const platform::TextNode* text(const std::string& shown) {
         return testing::findTextNode(harness_->platform().display().root(), shown);

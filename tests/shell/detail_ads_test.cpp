@@ -13,19 +13,19 @@ class DetailAdsTest : public ShellTest {
 protected:
     explicit DetailAdsTest(HarnessOptions options = {}) : ShellTest(std::move(options)) {}
 
-    app::Shell& shell() { return harness.app().shell(); }
+    const app::Shell& shell() { return harness.app().shell(); }
     void openDetail() {
-        shell().publicidad->cancelarAds();
+        shell().publicidad.cancelarAds();
         app::takeTouches(harness.platform().scenes(), shell());
-        shell().publicidad->cargarAds();
-        shell().publicidad->crearBanner();
+        shell().publicidad.cargarAds();
+        shell().publicidad.crearBanner();
         detailOpen = true;
     }
     void leaveDetail() {
-        shell().publicidad->crearAdsDetalles([this] {
+        shell().publicidad.crearAdsDetalles([this] {
             detailOpen = false;
             app::giveTouchesBack(harness.platform().scenes(), shell(), current());
-            shell().publicidad->crearBanner();
+            shell().publicidad.crearBanner();
         });
     }
     const platform::AdState& ads() { return harness.platform().ads(); }

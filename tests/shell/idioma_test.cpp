@@ -29,7 +29,7 @@ protected:
     void backAndDownload() {
         tap(kBack);
         ASSERT_FALSE(idioma().showing());
-        chain.finish();
+        finishDownload();
     }
 };
 
@@ -92,15 +92,15 @@ TEST_F(IdiomaTest, BackRebuildsTheBarsAndScenesAndDownloadsAgainEvenWithoutAChoi
     EXPECT_FALSE(harness.platform().scenes().exists("Tabla"));
     EXPECT_EQ(current(), "Partidos");
     EXPECT_EQ(harness.app().store().consultarTablaParametros(1), 0);
-    EXPECT_EQ(chain.resets, 1);
-    EXPECT_EQ(chain.downloads, 2);
+    EXPECT_EQ(recorded.resets, 1);
+    EXPECT_EQ(recorded.downloads, 2);
     EXPECT_FALSE(navbar().menuListening());
     EXPECT_FALSE(tabs().listening(2));
     // One bar of each, not a second one over the old.
     EXPECT_EQ(allDrawn("file", "images/btn_menu.png").size(), 1u);
     EXPECT_EQ(allDrawn("text", "MATCHES").size(), 1u);
 
-    chain.finish();
+    finishDownload();
     EXPECT_TRUE(navbar().menuListening());
     EXPECT_TRUE(tabs().listening(2));
     ASSERT_TRUE(harness.tapText("STANDINGS"));
@@ -141,7 +141,7 @@ TEST_P(LanguageChangeTest, TheWholeInterfaceFollowsTheNewLanguage) {
     backAndDownload();
 
     tapImage("images/btn_actualizar.png");
-    chain.failWithOk();
+    failWithOk();
     EXPECT_TRUE(harness.showsText(c.error));
 }
 

@@ -22,7 +22,7 @@ TEST_F(TopBarTest, ButtonsStayOffThroughTheFirstDownloadAndComeOnWithTheMatchLis
     EXPECT_FALSE(navbar().menuListening());
     EXPECT_FALSE(navbar().refreshListening());
     EXPECT_EQ(drawn("text", "VELMORA")["font"].toString(), "Helvetica");
-    chain.finish();
+    finishDownload();
     EXPECT_TRUE(navbar().menuListening());
     EXPECT_TRUE(navbar().refreshListening());
 }
@@ -34,8 +34,8 @@ TEST_F(TopBarTest, RefreshRemovesTheScenesEmptiesTheListsAndDownloadsAgain) {
     tapImage("images/btn_actualizar.png");
 
     EXPECT_EQ(harness.app().store().consultarTablaParametros(1), 0);
-    EXPECT_EQ(chain.resets, 1);
-    EXPECT_EQ(chain.downloads, 2);
+    EXPECT_EQ(recorded.resets, 1);
+    EXPECT_EQ(recorded.downloads, 2);
     EXPECT_EQ(current(), "Partidos");
     EXPECT_FALSE(harness.platform().scenes().exists("Tabla"));
     EXPECT_FALSE(navbar().menuListening());
@@ -45,19 +45,19 @@ TEST_F(TopBarTest, RefreshRemovesTheScenesEmptiesTheListsAndDownloadsAgain) {
 TEST_F(TopBarTest, RefreshFromTheErrorSceneDownloadsAgainAndTheMenuWaitsForSuccess) {
     startToMatchList();
     tapImage("images/btn_actualizar.png");
-    chain.failWithOk();
+    failWithOk();
     ASSERT_EQ(current(), "Error");
     EXPECT_FALSE(navbar().menuListening());
     EXPECT_TRUE(navbar().refreshListening());
 
     tapImage("images/btn_actualizar.png");
-    EXPECT_EQ(chain.downloads, 3);
+    EXPECT_EQ(recorded.downloads, 3);
     EXPECT_FALSE(harness.platform().scenes().exists("Error"));
     EXPECT_FALSE(navbar().menuListening());
     tapImage("images/btn_menu.png");
     EXPECT_EQ(navbar().menu(), nullptr);
 
-    chain.finish();
+    finishDownload();
     EXPECT_TRUE(navbar().menuListening());
 }
 

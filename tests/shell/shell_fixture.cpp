@@ -13,25 +13,24 @@ HarnessOptions inLanguage(const char* lang) {
     return options;
 }
 
-void RecordingChain::finish() {
-    app::App& app = harness_.app();
-    app.store().updateTablaParametros(1, 1);
-    platform::SceneManager& scenes = harness_.platform().scenes();
+void ShellTest::finishDownload() {
+    harness.app().store().updateTablaParametros(1, 1);
+    platform::SceneManager& scenes = harness.platform().scenes();
     scenes.removeScene("Partidos");
     scenes.gotoScene("Partidos");
 }
 
-void RecordingChain::failWithOk() {
-    harness_.app().shell().navbar->addListenerUpdate();
-    harness_.platform().scenes().gotoScene("Error");
+void ShellTest::failWithOk() {
+    harness.app().shell().navbar.addListenerUpdate();
+    harness.platform().scenes().gotoScene("Error");
 }
 
 void StandInScene::create(platform::Group& view) {
     harness_.platform().display().newText(&view, "stand-in " + name_, 384, 600, {});
     app::App& app = harness_.app();
     if (name_ == "Partidos" && app.store().consultarTablaParametros(1) == 0) {
-        app.shell().tabs->removeListeners();
-        app.shell().chain->obtenerDatos();
+        app.shell().tabs.removeListeners();
+        app.shell().chain.obtenerDatos();
     }
 }
 
@@ -40,30 +39,37 @@ void StandInScene::show(platform::Group& /*view*/, platform::ScenePhase phase) {
         return;
     }
     app::App& app = harness_.app();
-    app.shell().publicidad->crearBanner();
+    app.shell().publicidad.crearBanner();
     // Before a download has finished the bars stay deaf.
     if (app.store().consultarTablaParametros(1) == 1) {
-        app.shell().tabs->removerListenerTab(name_);
-        app.shell().navbar->addListeners();
+        app.shell().tabs.removerListenerTab(name_);
+        app.shell().navbar.addListeners();
     }
 }
 
-ShellTest::ShellTest(HarnessOptions options) : harness(std::move(options)) {}
+namespace {
+
+HarnessOptions withChain(HarnessOptions options, RecordingShell& recorded) {
+    options.standIns = recorded.chainOnly();
+    return options;
+}
+
+} // namespace
+
+ShellTest::ShellTest(HarnessOptions options) : harness(withChain(std::move(options), recorded)) {}
 
 void ShellTest::SetUp() {
     for (const char* name : {"Partidos", "Tabla"}) {
         harness.platform().scenes().registerScene(
             name, [this, name] { return std::make_unique<StandInScene>(harness, name); });
     }
-    harness.app().shell().chain = &chain;
-    harness.app().modules().obtenerDatos = [this] { chain.obtenerDatos(); };
 }
 
 void ShellTest::startToMatchList() {
     harness.start();
     harness.advance(4200);
-    ASSERT_EQ(chain.downloads, 1);
-    chain.finish();
+    ASSERT_EQ(recorded.downloads, 1);
+    finishDownload();
     // Long enough for the ad client to come up and the banner to load.
     harness.advance(2000);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell.h"
 #include "support/app_harness.h"
+#include "support/recording_shell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,27 +14,6 @@ namespace velmora::testing {
 
 // The harness on a device set to this language.
 HarnessOptions inLanguage(const char* lang);
-
-// Stands in for the download chain: records what the shell asks of it, and finishes or fails
-// when the test says so, the way the real chain ends.
-class RecordingChain : public app::DownloadChain {
-public:
-    explicit RecordingChain(AppHarness& harness) : harness_(harness) {}
-
-    void obtenerDatos() override { ++downloads; }
-    void resetArrays() override { ++resets; }
-
-    // The last document arrived: load state 1 and the match list rebuilt.
-    void finish();
-    // The user answered "OK" to a failure alert.
-    void failWithOk();
-
-    int downloads = 0;
-    int resets = 0;
-
-private:
-    AppHarness& harness_;
-};
 
 // A plain scene for the screens under the tabs: it starts a download when the load state is 0,
 // shows the banner and, once a download has finished, marks its tab and turns the top bar on.
@@ -55,7 +35,8 @@ private:
 };
 
 // The app after its start-up, with stand-ins for the match list and the standings picker and a
-// recording download chain; the first download has finished and the match list shows.
+// recording download chain (`recorded`); the first download has finished and the match list
+// shows.
 class ShellTest : public ::testing::Test {
 protected:
     explicit ShellTest(HarnessOptions options = {});
@@ -63,6 +44,10 @@ protected:
     void SetUp() override;
     // Runs the start-up up to the match list after the first download.
     void startToMatchList();
+    // The download ends as the real chain's does: the last document arrived (load state 1 and
+    // the match list rebuilt), or the user answered "OK" to a failure alert.
+    void finishDownload();
+    void failWithOk();
 
     StandInScene* scene(const std::string& name);
     bool sceneListening(const std::string& name) { return scene(name)->listening; }
@@ -80,8 +65,8 @@ protected:
     // Opens the side menu and lets it slide in.
     void openMenu();
 
+    RecordingShell recorded;
     AppHarness harness;
-    RecordingChain chain{harness};
 };
 
 } // namespace velmora::testing

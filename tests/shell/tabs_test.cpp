@@ -25,7 +25,7 @@ TEST_F(TabBarTest, StartsOffAndTheSceneThatShowsMarksItsTab) {
     EXPECT_FALSE(tabs().listening(2));
     EXPECT_EQ(colourOf(drawn("text", "MATCHES")), (QJsonArray{1, 1, 1, 1}));
 
-    chain.finish();
+    finishDownload();
     EXPECT_FALSE(tabs().listening(1));
     EXPECT_TRUE(tabs().listening(2));
     EXPECT_EQ(colourOf(drawn("text", "MATCHES")), kGreen);
@@ -174,7 +174,7 @@ TEST_P(ErrorSceneTest, MessageSitsBelowTheTabBarWithOnlyRefreshOn) {
                   "para recargar la aplicación.";
     harness.start();
     harness.advance(4200);
-    chain.failWithOk();
+    failWithOk();
     ASSERT_EQ(current(), shell::ErrorScene::kName);
     const QJsonObject text = drawn("text", message);
     ASSERT_FALSE(text.isEmpty());

@@ -20,17 +20,6 @@ protected:
 
     std::vector<feed::Goleador>& league() { return harness.velmora().feed().retornarGoleadores(); }
 
-    // The scorer card stands in here as a recorder of how it was opened.
-    void recordCardOpenings() {
-        harness.velmora().screens().crearGoleador = [this](int posicion,
-                                                           const std::vector<feed::Goleador>& lista,
-                                                           std::function<void()> alCerrar) {
-            openedAt.push_back(posicion);
-            openedWith = &lista;
-            closeCard = std::move(alCerrar);
-        };
-    }
-
     bool rowListens(const std::string& name) {
         // The row's picture lies under its texts; the texts sit on the row's button.
         for (const Drawn& d : drawn()) {
@@ -41,10 +30,6 @@ protected:
         ADD_FAILURE() << "no row under " << name;
         return false;
     }
-
-    std::vector<int> openedAt;
-    const std::vector<feed::Goleador>* openedWith = nullptr;
-    std::function<void()> closeCard;
 };
 
 TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
@@ -96,48 +81,36 @@ TEST_F(GoleadoresTest, ShowingTheSceneRestartsTheBannerAndMarksItsTab) {
 
 TEST_F(GoleadoresTest, TapOpensTheCardWithTheLeagueScorersAndTakesTheTouches) {
     league() = scorers(3);
-    recordCardOpenings();
     openScene("Goleadores");
     shell.calls.clear();
     tapOn("2. Player 2");
-    EXPECT_EQ(openedAt, std::vector<int>{2});
-    EXPECT_EQ(openedWith, &league());
+    EXPECT_EQ(openers.cards, std::vector<int>{2});
+    EXPECT_EQ(openers.cardListHanded, &league());
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"tabs.removeListeners",
                                                      "navbar.removeListeners", "cancelarAds"}));
     EXPECT_FALSE(rowListens("1. Player 1"));
     tapOn("1. Player 1");
-    EXPECT_EQ(openedAt, std::vector<int>{2});
+    EXPECT_EQ(openers.cards, std::vector<int>{2});
 
     shell.calls.clear();
-    ASSERT_TRUE(closeCard);
-    closeCard();
+    ASSERT_TRUE(openers.closeCard);
+    openers.closeCard();
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"tabs.removerListenerTab Goleadores",
                                                      "navbar.addListeners", "crearBanner"}));
     EXPECT_TRUE(rowListens("1. Player 1"));
     tapOn("3. Player 3");
-    EXPECT_EQ(openedAt, (std::vector<int>{2, 3}));
+    EXPECT_EQ(openers.cards, (std::vector<int>{2, 3}));
 }
 
 TEST_F(GoleadoresTest, DragOverTheRowsScrollsAndOpensNothing) {
     league() = scorers(20);
-    recordCardOpenings();
     openScene("Goleadores");
     const double before = boundsOf("5. Player 5").top();
     drag({384, 700}, {384, 400});
-    EXPECT_TRUE(openedAt.empty());
+    EXPECT_TRUE(openers.cards.empty());
     EXPECT_FALSE(find("1. Player 1"));
     ASSERT_TRUE(find("5. Player 5"));
     EXPECT_LT(boundsOf("5. Player 5").top(), before - 250);
-}
-
-TEST_F(GoleadoresTest, WithoutAScorerCardTheTapLeavesEverythingListening) {
-    league() = scorers(2);
-    harness.velmora().screens().crearGoleador = nullptr;
-    openScene("Goleadores");
-    shell.calls.clear();
-    tapOn("1. Player 1");
-    EXPECT_TRUE(shell.calls.empty());
-    EXPECT_TRUE(rowListens("1. Player 1"));
 }
 
 struct EmptyCase {
@@ -157,7 +130,6 @@ protected:
 
 TEST_P(GoleadoresEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
     league() = GetParam().list;
-    recordCardOpenings();
     openScene("Goleadores");
     EXPECT_EQ(textsInOrder("Goleadores"),
               (std::vector<std::string>{GetParam().playerTitle,

@@ -35,44 +35,21 @@ protected:
             testing::partido("ARSENAL", "TOTTENHAM HOTSPUR", kLiga, "2018-12-02", 4, 2),
             testing::partido("FC BARCELONA", "TOTTENHAM HOTSPUR", kCopa, "2018-12-11"),
         };
-        auto& screens = app.harness().velmora().screens();
-        screens.crearDetallesEquipo = [this](const std::string& club,
-                                             const std::vector<screens::PartidoEquipo>& partidos,
-                                             std::function<void()> alCerrar) {
-            ++detailsOpened;
-            detailClub = club;
-            detailMatches = partidos;
-            closeDetail = std::move(alCerrar);
-        };
-        screens.crearGoleador = [this](int posicion, const std::vector<feed::Goleador>& lista,
-                                       std::function<void()> alCerrar) {
-            ++cardsOpened;
-            cardPosition = posicion;
-            cardList = lista;
-            closeCard = std::move(alCerrar);
-        };
         shell = &app.recordShell();
         app.showPicker();
     }
 
     std::vector<std::string> opponents() const {
         std::vector<std::string> out;
-        for (const auto& p : detailMatches) {
+        for (const auto& p : openers.teamMatches) {
             out.push_back(p.equipo_local + " v " + p.equipo_visitante);
         }
         return out;
     }
 
-    StandingsApp app;
+    velmora::testing::RecordingOpeners openers;
+    StandingsApp app{"en", {}, testing::Shell::Recorded, &openers};
     velmora::testing::RecordingShell* shell = nullptr;
-    int detailsOpened = 0;
-    std::string detailClub;
-    std::vector<screens::PartidoEquipo> detailMatches;
-    std::function<void()> closeDetail;
-    int cardsOpened = 0;
-    int cardPosition = 0;
-    std::vector<feed::Goleador> cardList;
-    std::function<void()> closeCard;
 };
 
 TEST_F(Handover, AClubRowHandsOnlyItsFixturesOfThatCompetitionToTheTeamDetail) {
@@ -86,11 +63,11 @@ TEST_F(Handover, AClubRowHandsOnlyItsFixturesOfThatCompetitionToTheTeamDetail) {
     for (const auto& c : cases) {
         app.tapAndSettle(c.competition);
         app.tapAndSettle("TOTTENHAM HOTSPUR");
-        ASSERT_TRUE(closeDetail) << c.competition;
-        EXPECT_EQ(detailClub, "tottenham hotspur");
+        ASSERT_TRUE(openers.closeTeam) << c.competition;
+        EXPECT_EQ(openers.teams.back(), "tottenham hotspur");
         EXPECT_EQ(opponents(), c.expected) << c.competition;
-        closeDetail();
-        closeDetail = nullptr;
+        openers.closeTeam();
+        openers.closeTeam = nullptr;
         app.back();
     }
 }
@@ -98,29 +75,29 @@ TEST_F(Handover, AClubRowHandsOnlyItsFixturesOfThatCompetitionToTheTeamDetail) {
 TEST_F(Handover, AClubWithoutFixturesInTheCompetitionOpensAnEmptyList) {
     app.tapAndSettle("Premier League");
     app.tapAndSettle("CHELSEA");
-    EXPECT_EQ(detailsOpened, 1);
-    EXPECT_EQ(detailClub, "chelsea");
-    EXPECT_TRUE(detailMatches.empty());
+    EXPECT_EQ(openers.teams.size(), 1u);
+    EXPECT_EQ(openers.teams.back(), "chelsea");
+    EXPECT_TRUE(openers.teamMatches.empty());
 }
 
 TEST_F(Handover, WhileTheTeamDetailIsOpenNothingOfTheScreenReactsAndItsCloseReturnsToTabOne) {
     app.tapAndSettle("Premier League");
     app.tapAndSettle("LIVERPOOL");
-    ASSERT_EQ(detailsOpened, 1);
+    ASSERT_EQ(openers.teams.size(), 1u);
     // The team detail is not drawn by this test, so the screen beneath is within reach.
     app.tapAndSettle("CHELSEA");
     app.tapAndSettle("Top Scorers");
     app.back();
-    EXPECT_EQ(detailsOpened, 1);
+    EXPECT_EQ(openers.teams.size(), 1u);
     EXPECT_TRUE(isGreen(app, "Standings"));
     EXPECT_TRUE(app.harness().showsText("PREMIER LEAGUE"));
 
-    closeDetail();
+    openers.closeTeam();
     app.settle();
     EXPECT_TRUE(isGreen(app, "Standings"));
     app.tapAndSettle("CHELSEA");
-    EXPECT_EQ(detailsOpened, 2);
-    EXPECT_EQ(detailClub, "chelsea");
+    EXPECT_EQ(openers.teams.size(), 2u);
+    EXPECT_EQ(openers.teams.back(), "chelsea");
 }
 
 TEST_F(Handover, AScorerRowOpensTheCardAndItsCloseReturnsToTheScorersTab) {
@@ -130,48 +107,36 @@ TEST_F(Handover, AScorerRowOpensTheCardAndItsCloseReturnsToTheScorersTab) {
         std::size_t listSize;
     } cases[] = {{"Premier League", "Top Scorers", 5}, {"Champions League", "Top Scorers", 3}};
     for (const auto& c : cases) {
-        cardsOpened = 0;
+        openers.cards.clear();
         app.tapAndSettle(c.competition);
         app.tapAndSettle(c.scorersTab);
         shell->calls.clear();
         app.tapAndSettle("3. Salah");
-        ASSERT_EQ(cardsOpened, 1) << c.competition;
-        EXPECT_EQ(cardPosition, 3);
-        EXPECT_EQ(cardList.size(), c.listSize) << c.competition;
-        EXPECT_EQ(cardList.at(2).jugador, "Salah");
+        ASSERT_EQ(openers.cards.size(), 1u) << c.competition;
+        EXPECT_EQ(openers.cards.back(), 3);
+        EXPECT_EQ(openers.cardList.size(), c.listSize) << c.competition;
+        EXPECT_EQ(openers.cardList.at(2).jugador, "Salah");
         EXPECT_EQ(shell->calls, std::vector<std::string>{"cancelarAds"});
 
         // Covered: the rows, the tabs and the back button stay deaf.
         app.tapAndSettle("2. Kane");
         app.tapAndSettle("Standings");
         app.back();
-        EXPECT_EQ(cardsOpened, 1) << c.competition;
+        EXPECT_EQ(openers.cards.size(), 1u) << c.competition;
         EXPECT_TRUE(isGreen(app, c.scorersTab));
 
         // A card may close after the user went nowhere else: the scorers tab is current again
         // even when another tab had been current in between.
-        closeCard();
+        openers.closeCard();
         app.settle();
         EXPECT_TRUE(isGreen(app, c.scorersTab)) << c.competition;
         EXPECT_TRUE(app.harness().showsText("3. Salah"));
         app.tapAndSettle("2. Kane");
-        EXPECT_EQ(cardsOpened, 2) << c.competition;
-        EXPECT_EQ(cardPosition, 2);
-        closeCard();
+        EXPECT_EQ(openers.cards.size(), 2u) << c.competition;
+        EXPECT_EQ(openers.cards.back(), 2);
+        openers.closeCard();
         app.back();
     }
-}
-
-TEST_F(Handover, WithoutADetailToOpenARowTapLeavesTheScreenWorking) {
-    app.harness().velmora().screens().crearDetallesEquipo = nullptr;
-    app.harness().velmora().screens().crearGoleador = nullptr;
-    app.tapAndSettle("Premier League");
-    app.tapAndSettle("LIVERPOOL");
-    app.tapAndSettle("Top Scorers");
-    EXPECT_TRUE(isGreen(app, "Top Scorers"));
-    app.tapAndSettle("1. Aubameyang");
-    app.tapAndSettle("Standings");
-    EXPECT_TRUE(isGreen(app, "Standings"));
 }
 
 TEST_F(Handover, TheBackButtonGivesTheTouchesBackAndShowsTheBannerOnce) {
@@ -217,22 +182,21 @@ namespace velmora::standings {
 namespace {
 
 TEST(LeagueLabel, TheSettingsLabelDecidesWhichFixturesAreTheLeagues) {
-    testing::StandingsApp app("en", [](app::AppSettings& s) { s.leagueLabel = "Liga Demo"; });
+    velmora::testing::RecordingOpeners openers;
+    testing::StandingsApp app(
+        "en", [](app::AppSettings& s) { s.leagueLabel = "Liga Demo"; }, testing::Shell::Own,
+        &openers);
     app.feed().retornarPosiciones() = {testing::liga(4)};
     app.feed().retornarPartidos().partido = {
         testing::partido("LIVERPOOL", "EVERTON", "English Premier League | Jornada 16",
                          "2018-12-02"),
         testing::partido("LIVERPOOL", "ARSENAL", "Liga Demo | Jornada 17", "2018-12-09"),
     };
-    std::vector<screens::PartidoEquipo> handed;
-    app.harness().velmora().screens().crearDetallesEquipo =
-        [&](const std::string&, const std::vector<screens::PartidoEquipo>& partidos,
-            std::function<void()>) { handed = partidos; };
     app.showPicker();
     app.tapAndSettle("Premier League");
     app.tapAndSettle("LIVERPOOL");
-    ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed.front().equipo_visitante, "ARSENAL");
+    ASSERT_EQ(openers.teamMatches.size(), 1u);
+    EXPECT_EQ(openers.teamMatches.front().equipo_visitante, "ARSENAL");
 }
 
 TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) {

@@ -19,7 +19,7 @@ protected:
 
     bool leagueOpen() { return app.harness().showsText("PREMIER LEAGUE"); }
 
-    StandingsApp app;
+    StandingsApp app{"en", {}, testing::Shell::Recorded};
 };
 
 TEST_F(Picker, ADragOfMoreThanTenUnitsOpensNothingAndAShorterOneOpens) {

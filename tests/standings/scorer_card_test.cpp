@@ -1,6 +1,7 @@
 #include "support/detail_screen_test.h"
 #include "support/stage_search.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velmora::standings {
@@ -14,19 +15,10 @@ const std::vector<feed::Goleador> kScorers = {
     {"Nadie", "equipo inventado", 1, 0, "90", 1, 0},
 };
 
-class FakeAdvertising : public app::Advertising {
-public:
-    void crearBanner() override { ++banners; }
-    void cancelarAds() override {}
-    void cargarAds() override {}
-    void crearAdsDetalles(std::function<void()> destroyInterface) override { destroyInterface(); }
-    int banners = 0;
-};
-
 class ScorerCard : public testing::DetailScreenTest {
 protected:
     void open(int posicion, const std::vector<feed::Goleador>& lista = kScorers) {
-        harness_->velmora().screens().crearGoleador(posicion, lista, countReturns());
+        harness_->velmora().abrirGoleador(posicion, lista, countReturns());
     }
     const platform::Group& stage() { return harness_->platform().display().root(); }
     double rectWidth(const std::string& name) {
@@ -160,18 +152,17 @@ TEST_F(ScorerCard, APositionOutsideTheListOpensNothingAndGivesTheTouchesBack) {
     EXPECT_EQ(testing::takeCensus(harness_->platform()), before);
 }
 
-TEST_F(ScorerCard, ShowsTheBannerAtEachOpeningWhenTheAdvertisingModuleIsThere) {
-    startIn("en");
-    FakeAdvertising ads;
-    app::Advertising* const real = harness_->app().shell().publicidad;
-    harness_->app().shell().publicidad = &ads;
+TEST_F(ScorerCard, ShowsTheBannerAtEachOpening) {
+    wiring::StandIns ads;
+    ads.publicidad = &shell.publicidad();
+    startIn("en", ads);
+    shell.calls.clear();
     open(1);
     harness_->advance(600);
     tapBack();
     harness_->advance(600);
     open(2);
-    EXPECT_EQ(ads.banners, 2);
-    harness_->app().shell().publicidad = real;
+    EXPECT_EQ(std::count(shell.calls.begin(), shell.calls.end(), "crearBanner"), 2);
 }
 
 TEST_F(ScorerCard, HundredOpeningsAndClosingsLeaveNothingBehind) {

@@ -97,15 +97,16 @@ feed::Partido partido(std::string local, std::string visitante, std::string fase
     return p;
 }
 
-StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings&)> settings)
+StandingsApp::StandingsApp(std::string lang, std::function<void(app::AppSettings&)> settings,
+                           Shell shell, screens::DetailOpeners* openers)
     : harness_([&] {
           velmora::testing::HarnessOptions options;
           options.lang = std::move(lang);
           options.settings = std::move(settings);
+          options.standIns = shell == Shell::Recorded ? shell_.all() : shell_.chainOnly();
+          options.standIns.openers = openers;
           return options;
       }()) {
-    // No download runs: the test fills the lists itself.
-    harness_.app().modules().obtenerDatos = {};
     harness_.start();
     harness_.advance(6000);
 }
@@ -167,9 +168,8 @@ platform::Group* StandingsApp::screen(const std::string& name) {
 }
 
 velmora::testing::RecordingShell& StandingsApp::recordShell() {
-    shell_.reset();
-    shell_ = std::make_unique<velmora::testing::RecordingShell>(harness_.app().shell());
-    return *shell_;
+    shell_.calls.clear();
+    return shell_;
 }
 
 void StandingsApp::forEachDrawn(

@@ -36,12 +36,17 @@ struct RectDibujado {
     QRectF bounds;
 };
 
+// The shell's modules the standings screens talk to: the app's own, or the recording ones.
+enum class Shell { Own, Recorded };
+
 // The whole app with its splash gone, on the standings picker, with the feed's lists filled
-// by the test.
+// by the test. No download runs. `openers`, when given, stand in for the team detail and the
+// scorer card.
 class StandingsApp {
 public:
     explicit StandingsApp(std::string lang = "en",
-                          std::function<void(app::AppSettings&)> settings = {});
+                          std::function<void(app::AppSettings&)> settings = {},
+                          Shell shell = Shell::Own, screens::DetailOpeners* openers = nullptr);
 
     velmora::testing::AppHarness& harness() { return harness_; }
     feed::FeedLists& feed() { return harness_.velmora().feed(); }
@@ -55,7 +60,7 @@ public:
     void scrollBy(QPointF at, double by);
     // Taps the back button of the screen on top and lets it slide away.
     void back();
-    // Puts the recording shell in place of the shell's modules.
+    // The recording shell (with `Shell::Recorded`), its log emptied.
     velmora::testing::RecordingShell& recordShell();
     void settle();
 
@@ -76,9 +81,8 @@ public:
 private:
     void forEachDrawn(const std::function<void(const platform::DrawnNode&)>& visit) const;
 
+    velmora::testing::RecordingShell shell_;
     mutable velmora::testing::AppHarness harness_;
-    // Gone before the app, whose shell it hands back empty.
-    std::unique_ptr<velmora::testing::RecordingShell> shell_;
 };
 
 } // namespace velmora::standings::testing

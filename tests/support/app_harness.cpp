@@ -26,7 +26,7 @@ AppHarness::AppHarness(HarnessOptions options)
     if (options.settings) {
         options.settings(settings);
     }
-    app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings));
+    app_ = std::make_unique<wiring::Velmora>(*platform_, std::move(settings), options.standIns);
     driver_ =
         std::make_unique<platform::Driver>(*platform_, [] { QCoreApplication::processEvents(); });
 }

@@ -29,6 +29,8 @@ struct HarnessOptions {
     int feedTimeoutS = 0; // 0: the settings' request timeout
     // Changes to the shipped settings, for a build configured otherwise.
     std::function<void(app::AppSettings&)> settings = {};
+    // Modules in place of the app's own, for the test to record what the app asks of them.
+    wiring::StandIns standIns = {};
 };
 
 // The whole app on the virtual clock, with the built pictures, a temporary documents directory

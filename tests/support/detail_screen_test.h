@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/app_harness.h"
+#include "support/recording_shell.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,9 +15,11 @@ namespace velmora::testing {
 // "OK" leaves it on the error screen, still and without an alert over it.
 class DetailScreenTest : public ::testing::Test {
 protected:
-    void startIn(const std::string& lang) {
+    // `standIns` may name modules of `shell`, in place of the app's own.
+    void startIn(const std::string& lang, wiring::StandIns standIns = {}) {
         HarnessOptions options;
         options.lang = lang;
+        options.standIns = standIns;
         harness_ = std::make_unique<AppHarness>(options);
         harness_->start();
         harness_->advance(4200);
@@ -45,6 +48,7 @@ protected:
         }
     }
 
+    RecordingShell shell;
     std::unique_ptr<AppHarness> harness_;
     int returns_ = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/shell.h"
+#include "screens/detail_openers.h"
+#include "wiring/velmora.h"
 
 #include <functional>
 #include <string>
@@ -8,55 +10,107 @@
 
 namespace velmora::testing {
 
-// Stand-ins for the top bar, the tab bar and the advertising module that write each call into
-// one log, in order, so a test can follow the touch protocol and the banner around a screen.
+// Stand-ins for the shell's modules (top bar, tab bar, advertising, download chain, spinner)
+// that write each call into one log, in order, so a test can follow the touch protocol, the
+// banner and the downloads around a screen. They draw nothing and download nothing.
 class RecordingShell {
 public:
-    explicit RecordingShell(app::Shell& shell) : shell_(shell) {
-        shell.navbar = &navbar_;
-        shell.tabs = &tabs_;
-        shell.publicidad = &ads_;
-    }
-    ~RecordingShell() { shell_ = {}; }
+    RecordingShell() = default;
     RecordingShell(const RecordingShell&) = delete;
     RecordingShell& operator=(const RecordingShell&) = delete;
 
+    // Every module of the shell, in place of the app's own.
+    wiring::StandIns all();
+    // Only the download chain: the app's own bars and advertising, and no download runs.
+    wiring::StandIns chainOnly();
+
+    app::TopBar& navbar() { return navbar_; }
+    app::TabBar& tabs() { return tabs_; }
+    app::Advertising& publicidad() { return ads_; }
+    app::DownloadChain& chain() { return chain_; }
+
     std::vector<std::string> calls;
+    // Whether the banner shows: on after `crearBanner`, off after `cancelarAds` or a leave
+    // without an interstitial.
+    bool bannerShown = false;
+    // With an interstitial loaded, leaving a match detail holds its close in `pendingClose`, to
+    // run when the test says it has been displayed; without, the close runs at once.
+    bool interstitialLoaded = false;
+    std::function<void()> pendingClose;
+    int downloads = 0;
+    int resets = 0;
 
 private:
     struct TopBar : app::TopBar {
-        std::vector<std::string>& log;
-        explicit TopBar(std::vector<std::string>& l) : log(l) {}
-        void removeListeners() override { log.push_back("navbar.removeListeners"); }
-        void addListeners() override { log.push_back("navbar.addListeners"); }
-        void addListenerUpdate() override { log.push_back("navbar.addListenerUpdate"); }
+        RecordingShell& log;
+        explicit TopBar(RecordingShell& l) : log(l) {}
+        std::shared_ptr<platform::Group> crear(const std::string& sceneName) override;
+        void destruirNavbar() override;
+        void removeListeners() override;
+        void addListeners() override;
+        void addListenerUpdate() override;
         double height() const override { return 125; }
     };
     struct TabBar : app::TabBar {
-        std::vector<std::string>& log;
-        explicit TabBar(std::vector<std::string>& l) : log(l) {}
-        void removerListenerTab(const std::string& scene) override {
-            log.push_back("tabs.removerListenerTab " + scene);
-        }
-        void removeListeners() override { log.push_back("tabs.removeListeners"); }
+        RecordingShell& log;
+        explicit TabBar(RecordingShell& l) : log(l) {}
+        void crearTabs() override;
+        void destroyTabs() override;
+        void removerListenerTab(const std::string& scene) override;
+        void removeListeners() override;
         double getHeight() const override { return 209; }
     };
     struct Ads : app::Advertising {
-        std::vector<std::string>& log;
-        explicit Ads(std::vector<std::string>& l) : log(l) {}
-        void crearBanner() override { log.push_back("crearBanner"); }
-        void cancelarAds() override { log.push_back("cancelarAds"); }
-        void cargarAds() override { log.push_back("cargarAds"); }
-        void crearAdsDetalles(std::function<void()> destroyInterface) override {
-            log.push_back("crearAdsDetalles");
-            destroyInterface();
-        }
+        RecordingShell& log;
+        explicit Ads(RecordingShell& l) : log(l) {}
+        void iniciarAds() override;
+        void crearBanner() override;
+        void cancelarAds() override;
+        void cargarAds() override;
+        void crearAdsDetalles(std::function<void()> destroyInterface) override;
+    };
+    struct Chain : app::DownloadChain {
+        RecordingShell& log;
+        explicit Chain(RecordingShell& l) : log(l) {}
+        void obtenerDatos() override;
+        void resetArrays() override;
+    };
+    struct Spin : app::Spinner {
+        RecordingShell& log;
+        explicit Spin(RecordingShell& l) : log(l) {}
+        void crearSpin() override;
+        void exitSpin() override;
     };
 
-    app::Shell& shell_;
-    TopBar navbar_{calls};
-    TabBar tabs_{calls};
-    Ads ads_{calls};
+    TopBar navbar_{*this};
+    TabBar tabs_{*this};
+    Ads ads_{*this};
+    Chain chain_{*this};
+    Spin spin_{*this};
+};
+
+// Stands in for the detail screens one screen opens over another: writes down each opening
+// with what it was handed and keeps the opener's return, for the test to run.
+class RecordingOpeners : public screens::DetailOpeners {
+public:
+    void abrirPartido(const std::string& index) override;
+    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
+                       std::function<void()> alCerrar) override;
+    void abrirDetalleEquipo(const std::string& club,
+                            const std::vector<screens::PartidoEquipo>& partidos,
+                            std::function<void()> alCerrar) override;
+
+    // Match indexes, in order of opening.
+    std::vector<std::string> matches;
+
+    std::vector<int> cards; // scorer positions
+    std::vector<feed::Goleador> cardList;
+    const std::vector<feed::Goleador>* cardListHanded = nullptr;
+    std::function<void()> closeCard;
+
+    std::vector<std::string> teams; // club names
+    std::vector<screens::PartidoEquipo> teamMatches;
+    std::function<void()> closeTeam;
 };
 
 } // namespace velmora::testing

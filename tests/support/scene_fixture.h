@@ -20,15 +20,15 @@ inline HarnessOptions inLanguage(std::string lang) {
 }
 
 // The app past its splash, the feed filled by the test (no download runs over it), one scene
-// gone to directly, and the shell's modules recorded.
+// gone to directly, and the shell's modules and the detail openers recorded.
 class SceneTest : public ::testing::Test {
 protected:
-    explicit SceneTest(HarnessOptions options = {}) : harness(std::move(options)) {}
+    explicit SceneTest(HarnessOptions options = {}) : harness(recorded(std::move(options))) {}
 
     void openScene(const std::string& name) {
-        harness.app().modules().obtenerDatos = {};
         harness.start();
         harness.advance(4200);
+        shell.calls.clear();
         harness.platform().scenes().gotoScene(name);
         harness.advance(100);
     }
@@ -133,8 +133,16 @@ protected:
         harness.advance(17);
     }
 
+    RecordingShell shell;
+    RecordingOpeners openers;
     AppHarness harness;
-    RecordingShell shell{harness.app().shell()};
+
+private:
+    HarnessOptions recorded(HarnessOptions options) {
+        options.standIns = shell.all();
+        options.standIns.openers = &openers;
+        return options;
+    }
 };
 
 } // namespace velmora::testing

@@ -49,9 +49,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
                                   std::function<void()> alCerrar) {
     app::App& app = context_.app;
     idioma_ = app.traductor().consultarIdioma();
-    if (app.shell().publicidad) {
-        app.shell().publicidad->crearBanner();
-    }
+    app.shell().publicidad.crearBanner();
     platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
     drawHeader(screen, club, partidos);
     drawRows(screen, partidos);

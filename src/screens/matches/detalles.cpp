@@ -48,9 +48,7 @@ void Detalles::crearDetalles(const std::string& index) {
     }
 
     idioma_ = context_.app.traductor().consultarIdioma();
-    if (auto* publicidad = context_.app.shell().publicidad) {
-        publicidad->cargarAds();
-    }
+    context_.app.shell().publicidad.cargarAds();
     partido_ = partidos[*elegido];
     estadio_ = partido_->estadio && !partido_->estadio->empty()
                    ? *partido_->estadio
@@ -107,17 +105,14 @@ void Detalles::crearBandaEventos() {
 
 void Detalles::mostrarMatch() {
     elegirTab(true);
-    if (auto* publicidad = context_.app.shell().publicidad) {
-        publicidad->crearBanner();
-    }
+    context_.app.shell().publicidad.crearBanner();
 }
 
 void Detalles::mostrarFormacion() {
     elegirTab(false);
-    if (auto* publicidad = context_.app.shell().publicidad) {
-        publicidad->cancelarAds();
-        publicidad->cargarAds();
-    }
+    app::Advertising& publicidad = context_.app.shell().publicidad;
+    publicidad.cancelarAds();
+    publicidad.cargarAds();
 }
 
 void Detalles::elegirTab(bool match) {
@@ -140,14 +135,9 @@ void Detalles::cerrarPlantilla() {
         return;
     }
     frame_.setBackEnabled(false);
-    auto* publicidad = context_.app.shell().publicidad;
-    if (!publicidad) {
-        destroyInterface();
-        return;
-    }
     // The advertising module may call back much later, once its interstitial has shown; by then
     // this detail must still be the one that asked.
-    publicidad->crearAdsDetalles([this, apertura = apertura_] {
+    context_.app.shell().publicidad.crearAdsDetalles([this, apertura = apertura_] {
         if (abierto() && apertura_ == apertura) {
             destroyInterface();
         }
@@ -173,10 +163,7 @@ void Detalles::afterClosing() {
 
 void Detalles::devolverToques() {
     app::App& app = context_.app;
-    app::giveTouchesBack(app.platform().scenes(), app.shell(), kEscenaPartidos);
-    if (auto* publicidad = app.shell().publicidad) {
-        publicidad->crearBanner();
-    }
+    app::closeOverlay(app.platform().scenes(), app.shell(), kEscenaPartidos);
 }
 
 } // namespace velmora::matches

@@ -4,7 +4,6 @@
 #include "text/display_names.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
-#include "screens/shell_calls.h"
 #include "screens/squads/plantilla_pages.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantill
         }
     }
     idioma_ = app.traductor().consultarIdioma();
-    screens::crearBanner(app.shell());
+    app.shell().publicidad.crearBanner();
 
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     addTitleBand(equipo);
@@ -198,7 +197,7 @@ void DetallePlantilla::afterClosing() {
     indicator_.reset();
     pages_.clear();
     platform::logLine("DetallePlantilla: closed");
-    screens::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), retorno_);
+    app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), retorno_);
 }
 
 } // namespace velmora::squads

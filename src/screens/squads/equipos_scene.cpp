@@ -2,7 +2,6 @@
 
 #include "text/display_names.h"
 #include "screens/matches/list_parts.h"
-#include "screens/shell_calls.h"
 #include "screens/squads/partido_plantilla.h"
 
 namespace velmora::squads {
@@ -27,7 +26,7 @@ void Equipos::create(platform::Group& view) {
 
     const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
     platform::ScrollViewOptions options;
-    options.top = screens::tabBarBottom(app.shell());
+    options.top = app.shell().tabs.getHeight();
     options.height = visibleHeight - 125 + 45 + 50 - 180;
     options.bounce = false;
     options.bottomPadding = kSpaceAfterRows;
@@ -94,8 +93,8 @@ void Equipos::show(platform::Group&, platform::ScenePhase phase) {
     if (phase != platform::ScenePhase::Did) {
         return;
     }
-    screens::crearBanner(context_.app.shell());
-    screens::markTab(context_.app.shell(), std::string(kSceneName));
+    context_.app.shell().publicidad.crearBanner();
+    context_.app.shell().tabs.removerListenerTab(std::string(kSceneName));
 }
 
 void Equipos::removeListeners() {
@@ -107,7 +106,7 @@ void Equipos::addListeners() {
 }
 
 void Equipos::abrirPlantilla(const std::string& equipo) {
-    screens::openOverlay(context_.app.platform().scenes(), context_.app.shell());
+    app::openOverlay(context_.app.platform().scenes(), context_.app.shell());
     const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
     detalle_.crearDetalles(equipo, partidosDelEquipo(equipo, lists.partido),
                            std::string(kSceneName));

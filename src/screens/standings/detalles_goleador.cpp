@@ -39,9 +39,7 @@ void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Golea
         return;
     }
     app::App& app = context_.app;
-    if (app.shell().publicidad) {
-        app.shell().publicidad->crearBanner();
-    }
+    app.shell().publicidad.crearBanner();
     lista_ = lista;
     idioma_ = app.traductor().consultarIdioma();
     const feed::Goleador& goleador = lista_[static_cast<std::size_t>(posicion - 1)];

@@ -5,7 +5,6 @@
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/escudo.h"
-#include "screens/shell_calls.h"
 
 #include <array>
 
@@ -45,7 +44,7 @@ void Goleadores::create(platform::Group& view) {
     idioma_ = app.traductor().consultarIdioma();
     const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
 
-    const double top = screens::tabBarBottom(app.shell());
+    const double top = app.shell().tabs.getHeight();
     addHeader(view, top);
 
     platform::ScrollViewOptions options;
@@ -123,19 +122,15 @@ void Goleadores::listen(bool on) {
 
 void Goleadores::abrirGoleador(int posicion) {
     const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
-    if (!context_.crearGoleador) {
-        platform::logLine("Goleadores: no scorer card to open");
-        return;
-    }
     if (posicion < 1 || posicion > static_cast<int>(goleadores.size())) {
         platform::logLine("Goleadores: no scorer at position " + std::to_string(posicion));
         return;
     }
     platform::SceneManager& scenes = context_.app.platform().scenes();
     const app::Shell& shell = context_.app.shell();
-    screens::openOverlay(scenes, shell);
-    context_.crearGoleador(posicion, goleadores, [&scenes, &shell] {
-        screens::closeOverlay(scenes, shell, std::string(kSceneName));
+    app::openOverlay(scenes, shell);
+    context_.openers.abrirGoleador(posicion, goleadores, [&scenes, &shell] {
+        app::closeOverlay(scenes, shell, std::string(kSceneName));
     });
 }
 

@@ -37,9 +37,7 @@ void TablaPosiciones::crearTabla(const std::string& nombre,
     }
     app::App& app = ctx_.app;
     dibujo_.emplace(Dibujo::de(app));
-    if (app.shell().publicidad) {
-        app.shell().publicidad->crearBanner();
-    }
+    app.shell().publicidad.crearBanner();
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     crearMarco(nombre);
     crearPestanas();
@@ -203,31 +201,21 @@ void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
 }
 
 void TablaPosiciones::abrirDetalleEquipo(const std::string& club) {
-    if (!ctx_.crearDetallesEquipo) {
-        platform::logLine("No team detail to open for " + club);
-        return;
-    }
     removeListeners();
     removeListenersTabla();
     auto partidos =
         partidosDelEquipo(club, ctx_.feed.retornarPartidos().partido, variante_.etiquetaFiltro);
     const int tab = variante_.tabDe(ContenidoPestana::Posiciones);
-    ctx_.crearDetallesEquipo(club, partidos, [this, tab] { addListenersTabla(tab); });
+    ctx_.openers.abrirDetalleEquipo(club, partidos, [this, tab] { addListenersTabla(tab); });
 }
 
 void TablaPosiciones::abrirGoleador(const std::string& posicion) {
-    if (!ctx_.crearGoleador) {
-        platform::logLine("No scorer card to open for scorer " + posicion);
-        return;
-    }
     removeListeners();
     removeListenersGoleadores();
-    if (ctx_.app.shell().publicidad) {
-        ctx_.app.shell().publicidad->cancelarAds();
-    }
+    ctx_.app.shell().publicidad.cancelarAds();
     const int tab = variante_.tabDe(ContenidoPestana::Goleadores);
-    ctx_.crearGoleador(std::stoi(posicion), variante_.goleadores(ctx_.feed),
-                       [this, tab] { addListenersGoleadores(tab); });
+    ctx_.openers.abrirGoleador(std::stoi(posicion), variante_.goleadores(ctx_.feed),
+                               [this, tab] { addListenersGoleadores(tab); });
 }
 
 void TablaPosiciones::cerrarPlantilla() {
@@ -246,10 +234,7 @@ void TablaPosiciones::afterClosing() {
     dibujo_.reset();
 
     app::App& app = ctx_.app;
-    app::giveTouchesBack(app.platform().scenes(), app.shell(), std::string(kEscenaTabla));
-    if (app.shell().publicidad) {
-        app.shell().publicidad->crearBanner();
-    }
+    app::closeOverlay(app.platform().scenes(), app.shell(), std::string(kEscenaTabla));
 }
 
 } // namespace velmora::standings

@@ -9,8 +9,6 @@
 namespace velmora::standings {
 namespace {
 
-// The tab bar's bottom edge when there is no tab bar to ask.
-constexpr double kBordeTabs = 209;
 constexpr double kEscalaLogo = 0.36;
 // The logos sit this far inside the row's visible left end.
 constexpr double kMargenLogo = 10;
@@ -24,7 +22,7 @@ Tabla::Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas)
 void Tabla::create(platform::Group& view) {
     app::App& app = ctx_.app;
     const Dibujo d = Dibujo::de(app);
-    const double borde = app.shell().tabs ? app.shell().tabs->getHeight() : kBordeTabs;
+    const double borde = app.shell().tabs.getHeight();
     const std::string barra = "images/fondo_header.png";
     const double altoBarra = d.altoImagen(barra, 50);
     const double centroBarra = borde + altoBarra / 2;
@@ -72,10 +70,7 @@ void Tabla::abrirDetalleTabla(const std::string& id) {
         return;
     }
     app::App& app = ctx_.app;
-    app::takeTouches(app.platform().scenes(), app.shell());
-    if (app.shell().publicidad) {
-        app.shell().publicidad->cancelarAds();
-    }
+    app::openOverlay(app.platform().scenes(), app.shell());
     if (competicion.modulo == kTablaInglaterra) {
         tabla->crearTabla(std::string(competicion.nombre));
     } else {

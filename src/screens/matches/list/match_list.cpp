@@ -34,14 +34,8 @@ void Partidos::create(platform::Group& view) {
     idioma_ = app.traductor().consultarIdioma();
     if (app.store().consultarTablaParametros(1) == 0) {
         // Nothing to draw yet: the end of the download removes and recreates this scene.
-        if (auto* tabs = app.shell().tabs) {
-            tabs->removeListeners();
-        }
-        if (auto* chain = app.shell().chain) {
-            chain->obtenerDatos();
-        } else {
-            platform::logLine("Partidos: no download chain to start");
-        }
+        app.shell().tabs.removeListeners();
+        app.shell().chain.obtenerDatos();
         return;
     }
     graficarDatos(view);
@@ -52,13 +46,9 @@ void Partidos::show(platform::Group& /*view*/, platform::ScenePhase phase) {
         return;
     }
     app::App& app = context_.app;
-    if (auto* publicidad = app.shell().publicidad) {
-        publicidad->crearBanner();
-    }
+    app.shell().publicidad.crearBanner();
     if (app.store().consultarTablaParametros(1) == 1) {
-        if (auto* tabs = app.shell().tabs) {
-            tabs->removerListenerTab(kSceneName);
-        }
+        app.shell().tabs.removerListenerTab(kSceneName);
     }
 }
 
@@ -73,9 +63,7 @@ void Partidos::hide(platform::Group& /*view*/, platform::ScenePhase phase) {
 }
 
 void Partidos::destroy(platform::Group& /*view*/) {
-    if (auto* tabs = context_.app.shell().tabs) {
-        tabs->removeListeners();
-    }
+    context_.app.shell().tabs.removeListeners();
 }
 
 void Partidos::listen(bool on) {
@@ -184,9 +172,7 @@ void Partidos::graficarDatos(platform::Group& view) {
     }
 
     scrollView_main_->scrollTo(destino ? *destino - kPosicionApertura : 0, kAperturaMs);
-    if (auto* navbar = app.shell().navbar) {
-        navbar->addListeners();
-    }
+    app.shell().navbar.addListeners();
 }
 
 void Partidos::restarFechas(const feed::Partido& partido, int indice) {
@@ -207,17 +193,8 @@ void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetB
         return;
     }
     app::App& app = context_.app;
-    if (!context_.crearDetallesPartido) {
-        // Leaving everything listening: with no detail to come back from, turning the screen off
-        // would leave the user stuck.
-        platform::logLine("Partidos: no match detail to open for " + fila.id());
-        return;
-    }
-    app::takeTouches(app.platform().scenes(), app.shell());
-    if (auto* publicidad = app.shell().publicidad) {
-        publicidad->cancelarAds();
-    }
-    context_.crearDetallesPartido(fila.id());
+    app::openOverlay(app.platform().scenes(), app.shell());
+    context_.openers.abrirPartido(fila.id());
 }
 
 void Partidos::actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado) {
@@ -227,18 +204,12 @@ void Partidos::actualizarApp(screens::ScreenContext& context, EstadoPartidos& es
     if (auto* lista = app::sceneModule(scenes, kSceneName)) {
         lista->removeListeners();
     }
-    if (auto* navbar = app.shell().navbar) {
-        navbar->removeListeners();
-    }
+    app.shell().navbar.removeListeners();
     // From here on the list that held the button is gone; only the context is used.
     scenes.removeScene(scenes.currentName());
     scenes.removeScene(kSceneName);
     app.store().updateTablaParametros(0, 1);
-    if (auto* chain = app.shell().chain) {
-        chain->resetArrays();
-    } else {
-        context.feed.resetArrays();
-    }
+    app.shell().chain.resetArrays();
     scenes.gotoScene(kSceneName);
 }
 

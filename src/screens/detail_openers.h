@@ -1,0 +1,34 @@
+#pragma once
+
+#include "feed/records.h"
+#include "screens/partido_equipo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora::screens {
+
+// The detail screens one screen family opens over another's scenes. The app puts them together;
+// a screen sees only this.
+class DetailOpeners {
+public:
+    virtual ~DetailOpeners() = default;
+
+    // The match detail, given the match index as decimal text.
+    virtual void abrirPartido(const std::string& index) = 0;
+
+    // The scorer card: the scorer's 1-based position in `lista`; `alCerrar` is the caller's
+    // return (its `addListenersGoleadores` with its tab number), run when the card has closed.
+    virtual void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
+                               std::function<void()> alCerrar) = 0;
+
+    // The team detail: the club's name as its standings row holds it, its matches in match-list
+    // order; `alCerrar` is the caller's return (its `addListenersTabla(1)`), run when the detail
+    // has closed.
+    virtual void abrirDetalleEquipo(const std::string& club,
+                                    const std::vector<PartidoEquipo>& partidos,
+                                    std::function<void()> alCerrar) = 0;
+};
+
+} // namespace velmora::screens
