@@ -75,7 +75,8 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
     for (const Tick& tick : ticks) {
         platform::Runtime runtime((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(runtime, traductor, tick.idioma);
+        traductor.cambiarIdioma(tick.idioma);
+        RelojPartido reloj(runtime, traductor);
         reloj.restarFechas(enJuego(tick.estado), label);
         runtime.advance(RelojPartido::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
@@ -90,7 +91,8 @@ TEST(LiveClock, TicksEverySecondFromTheRecordItWasStartedWith) {
     i18n::Traductor traductor(store);
     platform::Runtime runtime((kKickOff + 2698) * 1000);
     auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-    RelojPartido reloj(runtime, traductor, "es");
+    traductor.cambiarIdioma("es");
+    RelojPartido reloj(runtime, traductor);
     feed::Partido partido = enJuego("LIVE");
     reloj.restarFechas(partido, label);
     // A record changed or gone after the start does not move the clock.
@@ -107,7 +109,8 @@ TEST(LiveClock, EndsWithItsLabel) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
     platform::Runtime runtime(kKickOff * 1000);
-    RelojPartido reloj(runtime, traductor, "es");
+    traductor.cambiarIdioma("es");
+    RelojPartido reloj(runtime, traductor);
     auto kept = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     auto dropped = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     reloj.restarFechas(enJuego("LIVE"), kept);

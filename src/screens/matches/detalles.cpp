@@ -53,7 +53,6 @@ void Detalles::crearDetalles(const std::string& index) {
         return;
     }
 
-    idioma_ = context_.app.traductor().consultarIdioma();
     context_.app.shell().publicidad.cargarAds();
     partido_ = partidos[*elegido];
     estadio_ = partido_->estadio && !partido_->estadio->empty()
@@ -63,13 +62,13 @@ void Detalles::crearDetalles(const std::string& index) {
 
     platform::Display& display = platform.display();
     dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view texto) {
-        return context_.app.traductor().traducir(idioma_, texto);
+        return context_.app.traductor().traducir(texto);
     });
     mainGroup_ = display.newGroup(&display.root());
     mainGroup_->setName("detalles");
     bottomTabs_ = crearTabs(crearCabecera());
     crearMatch();
-    formacion_ = Formacion::crear(context_, *mainGroup_, *partido_, idioma_, dibujo(), bottomTabs_);
+    formacion_ = Formacion::crear(context_, *mainGroup_, *partido_, dibujo(), bottomTabs_);
     crearBandaEventos();
     mostrarMatch();
 

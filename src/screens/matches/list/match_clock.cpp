@@ -113,9 +113,8 @@ std::optional<std::int64_t> inicioPartido(const feed::Partido& partido) {
     return static_cast<std::int64_t>(instant);
 }
 
-RelojPartido::RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor,
-                           std::string idioma)
-    : runtime_(runtime), traductor_(traductor), idioma_(std::move(idioma)) {}
+RelojPartido::RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor)
+    : runtime_(runtime), traductor_(traductor) {}
 
 platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
                                              const std::shared_ptr<platform::TextNode>& etiqueta) {
@@ -140,9 +139,7 @@ platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
 }
 
 void RelojPartido::updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const {
-    const auto traducir = [this](std::string_view text) {
-        return traductor_.traducir(idioma_, text);
-    };
+    const auto traducir = [this](std::string_view text) { return traductor_.traducir(text); };
     const auto inicio = inicioPartido(partido);
     // A kick-off that cannot be read is shown like one still to come.
     const std::int64_t elapsed = inicio ? runtime_.wallClockSeconds() - *inicio : -1;

@@ -32,7 +32,7 @@ public:
     // How often a clock is rewritten; its first tick comes one period after the start.
     static constexpr int kTickMs = 1000;
 
-    RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor, std::string idioma);
+    RelojPartido(platform::Runtime& runtime, const i18n::Traductor& traductor);
 
     // Starts the clock of `partido` in `etiqueta`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
@@ -45,7 +45,6 @@ public:
 private:
     platform::Runtime& runtime_;
     const i18n::Traductor& traductor_;
-    std::string idioma_;
 };
 
 } // namespace velmora::matches
