@@ -19,6 +19,7 @@ public:
     platform::Platform& platform() { return platform_; }
     const AppSettings& settings() const { return settings_; }
     store::FileSqlite& store() { return store_; }
+    i18n::Traductor& traductor() { return traductor_; }
     const i18n::Traductor& traductor() const { return traductor_; }
     const Limites& limites() const { return limites_; }
     const Shell& shell() const { return shell_; }

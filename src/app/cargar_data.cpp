@@ -26,9 +26,9 @@ void logTransportError(const char* line, const NetworkEvent& event) {
 CargarData::CargarData(App& app, feed::FeedLists& lists)
     : app_(app), lists_(lists), reminders_(app.platform().notifications(), app.platform().device(),
                                            app.store(), app.traductor()),
-      builder_(
-          lists, app.traductor(), reminders_,
-          [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }) {}
+      builder_(lists, app.traductor(), reminders_,
+               [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }),
+      texts_(app.traductor(), "") {}
 
 CargarData::~CargarData() {
     app_.platform().net().cancel(current_);
@@ -52,15 +52,11 @@ void CargarData::requestText(const char* path, void (CargarData::*handler)(const
 void CargarData::showAlert(Alert alert) {
     platform::AlertInfo info;
     switch (alert) {
-    case Alert::A: {
-        const auto t = [this](const char* text) {
-            return app_.traductor().traducir(idioma_, text);
-        };
-        info = {t(kAppName),
-                t("Necesitas conexión a internet para consultar la aplicación."),
-                {"OK", t("Intentar de nuevo")}};
+    case Alert::A:
+        info = {texts_(kAppName),
+                texts_("Necesitas conexión a internet para consultar la aplicación."),
+                {"OK", texts_("Intentar de nuevo")}};
         break;
-    }
     case Alert::B:
         info = {kAppName,
                 "You need internet connection to see results in the app.",
@@ -104,7 +100,7 @@ void CargarData::obtenerDatos() {
     // One chain at a time: a start while one runs replaces it rather than running beside it.
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
-    idioma_ = app_.traductor().consultarIdioma();
+    texts_ = i18n::Frases(app_.traductor(), app_.traductor().idioma());
     app_.shell().spin.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -115,7 +111,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.cupFixtures(event.response, idioma_, kCupFixtures), kCupFixtures,
+    if (unusable(builder_.cupFixtures(event.response, texts_.idioma(), kCupFixtures), kCupFixtures,
                  Alert::A)) {
         return;
     }
@@ -123,7 +119,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
 }
 
 void CargarData::obtenerDatosInglaterra() {
-    idioma_ = app_.traductor().consultarIdioma();
+    texts_ = i18n::Frases(app_.traductor(), app_.traductor().idioma());
     logLine("partidos: " + address(kLeagueFixtures));
     requestText(kLeagueFixtures, &CargarData::insertPartidosInglaterra);
 }
@@ -133,8 +129,8 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.leagueFixtures(event.response, idioma_, kLeagueFixtures), kLeagueFixtures,
-                 Alert::A)) {
+    if (unusable(builder_.leagueFixtures(event.response, texts_.idioma(), kLeagueFixtures),
+                 kLeagueFixtures, Alert::A)) {
         return;
     }
     obtenerDatosGoleadoresChampions();

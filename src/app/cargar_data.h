@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/app.h"
-#include "app/shell.h"
 #include "app/feed_documents.h"
 #include "app/reminders.h"
+#include "app/shell.h"
 #include "feed/feed_lists.h"
+#include "i18n/frases.h"
 #include "platform/net/network_event.h"
 
 #include <string>
@@ -52,7 +53,7 @@ public:
     void updateApp(const platform::AlertEvent& event);
 
     // The language the running (or last) download builds its texts in.
-    const std::string& downloadLanguage() const { return idioma_; }
+    const std::string& downloadLanguage() const { return texts_.idioma(); }
     std::string address(const char* path) const;
 
 private:
@@ -69,7 +70,8 @@ private:
     feed::FeedLists& lists_;
     Reminders reminders_;
     FeedDocuments builder_;
-    std::string idioma_;
+    // The texts of the running download (its alerts and dates), in its language.
+    i18n::Frases texts_;
     platform::RequestId current_ = 0;
     platform::RequestId image_ = 0;
 };

@@ -17,8 +17,8 @@ constexpr const char* kExitQuestion = "¿Estás seguro que deseas salir de la ap
 MainModule::MainModule(platform::Platform& platform, const AppSettings& settings,
                        store::FileSqlite& store, const i18n::Traductor& traductor,
                        const Shell& shell)
-    : platform_(platform), settings_(settings), store_(store), traductor_(traductor),
-      shell_(shell) {}
+    : platform_(platform), settings_(settings), store_(store), traductor_(traductor), shell_(shell),
+      launchTexts_(traductor, "") {}
 
 MainModule::~MainModule() {
     if (backKeyListener_) {
@@ -48,7 +48,7 @@ void MainModule::startup() {
     const std::string deviceLanguage = device.preferredLanguage();
     store_.crearTablaIdioma();
     store_.insertDatosIdioma(1, deviceLanguage == "es" ? "es" : "en");
-    idioma_ = traductor_.consultarIdioma();
+    launchTexts_ = i18n::Frases(traductor_, traductor_.idioma());
     device.setBadge(0);
 
     if (device.profile() == platform::PlatformProfile::Android) {
@@ -138,7 +138,7 @@ void MainModule::interface() {
 }
 
 void MainModule::alertButton() {
-    const auto t = [this](const char* text) { return traductor_.traducir(idioma_, text); };
+    const i18n::Frases& t = launchTexts_;
     platform_.alerts().show({t(kAppName), t(kExitQuestion), {t("Si"), t("No")}},
                             [this](const platform::AlertEvent& event) {
                                 if (event.action == "clicked" && event.index == 1) {

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "app/shell.h"
+#include "i18n/frases.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -37,7 +38,7 @@ public:
     void DidReceiveRemoteNotification(const platform::PushNotification& notification);
 
     // The language read at start-up, which the exit alert keeps until the next launch.
-    const std::string& startupLanguage() const { return idioma_; }
+    const std::string& startupLanguage() const { return launchTexts_.idioma(); }
     bool splashShowing() const { return mainGroup_ != nullptr; }
 
 private:
@@ -49,7 +50,8 @@ private:
     const i18n::Traductor& traductor_;
     const Shell& shell_;
 
-    std::string idioma_;
+    // The exit alert's texts, in the language of the launch.
+    i18n::Frases launchTexts_;
     int backKeyListener_ = 0;
     std::shared_ptr<platform::Group> mainGroup_;
     std::shared_ptr<platform::RectNode> backgroundSplash_;

@@ -54,8 +54,24 @@ std::string Traductor::traducir(std::string_view language, std::string_view text
     return std::string(text);
 }
 
-std::string Traductor::consultarIdioma() const {
-    return store_.consultarTablaIdioma();
+const std::string& Traductor::idioma() const {
+    if (!idioma_ || *idioma_ == store::FileSqlite::kMissingLanguage) {
+        // A store not open yet holds no language to keep: ask again next time.
+        idioma_ = store_.consultarTablaIdioma();
+    }
+    return *idioma_;
+}
+
+void Traductor::cambiarIdioma(const std::string& code) {
+    store_.updateTablaIdioma(code, 1);
+    idioma_ = code;
+    for (const auto& listener : listeners_) {
+        listener();
+    }
+}
+
+void Traductor::addChangeListener(std::function<void()> listener) {
+    listeners_.push_back(std::move(listener));
 }
 
 } // namespace velmora::i18n

@@ -4,6 +4,8 @@
 #include "i18n/traductor_phrase_map.h"
 #include "store/file_sqlite.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,8 @@ namespace velmora::i18n {
 // The phrase translator (`traductor`): turns a display text into the user's language when a
 // screen draws it. The screens write their texts in a base vocabulary (mostly Spanish, some
 // English); the English tables turn the Spanish texts into English, the Spanish tables the
-// English ones into Spanish, and each leaves the other vocabulary alone.
+// English ones into Spanish, and each leaves the other vocabulary alone. It owns the current
+// language: read from the store once, kept, and changed only through `cambiarIdioma`.
 class Traductor {
 public:
     static constexpr std::string_view kDefaultLeagueLabel = "English Premier League";
@@ -26,9 +29,17 @@ public:
     // Substring rules in order, then the whole-text row equal to the result, if any. Any
     // language other than "en" and "es" leaves the text as it is.
     std::string traducir(std::string_view language, std::string_view text) const;
+    // In the current language.
+    std::string traducir(std::string_view text) const { return traducir(idioma(), text); }
 
-    // The language stored now; read at every call, so a change is seen at once.
-    std::string consultarIdioma() const;
+    // The current language: the stored one, read at the first call (once the store holds its
+    // default) and kept from then on.
+    const std::string& idioma() const;
+
+    // Stores `code` as the language and makes it the current one, then tells every listener,
+    // also when it is the language already current.
+    void cambiarIdioma(const std::string& code);
+    void addChangeListener(std::function<void()> listener);
 
 private:
     struct Rule {
@@ -45,6 +56,8 @@ private:
     store::FileSqlite& store_;
     Tables english_;
     Tables spanish_;
+    mutable std::optional<std::string> idioma_;
+    std::vector<std::function<void()>> listeners_;
 };
 
 } // namespace velmora::i18n

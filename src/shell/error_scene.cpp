@@ -20,10 +20,8 @@ const char* phaseWord(platform::ScenePhase phase) {
 
 void ErrorScene::create(platform::Group& view) {
     logLine("Error: create");
-    const std::string idioma = traductor_.consultarIdioma();
     auto message = display_.newText(
-        &view, traductor_.traducir(idioma, kMessage), platform::Canvas::kWidth / 2,
-        contentTop_ + kGap,
+        &view, traductor_.traducir(kMessage), platform::Canvas::kWidth / 2, contentTop_ + kGap,
         {"RobotoCondensed-Regular", kFontSize, kWidth, platform::TextAlign::Center, {1, 1, 1, 1}});
     message->setAnchor(0.5, 0);
 }

@@ -31,7 +31,7 @@ void Idioma::crearIdioma() {
     }
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
-    const std::string idioma = app_.store().consultarTablaIdioma();
+    const std::string& idioma = app_.traductor().idioma();
     const QPointF topLeft = app_.limites().topLeft();
     const double centreX = Canvas::kWidth / 2;
     const double barHeight = app_.shell().navbar.height();
@@ -57,7 +57,7 @@ void Idioma::crearIdioma() {
     };
     back_ = platform::WidgetButton::create(platform.widgets(), group_.get(), std::move(back));
     display.newText(
-        group_.get(), app_.traductor().traducir(idioma, "Idioma"), centreX, topLeft.y() + kTitleY,
+        group_.get(), app_.traductor().traducir("Idioma"), centreX, topLeft.y() + kTitleY,
         {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
 
     radioSwitches_.clear();
@@ -99,22 +99,12 @@ void Idioma::cerrarPlantilla() {
         return;
     }
     back_->setEnabled(false);
-    platform::SceneManager& scenes = app_.platform().scenes();
-    scenes.removeScene(scenes.currentName());
-    scenes.removeHidden();
-    scenes.removeScene("Partidos");
+    const std::string chosen = radios_->selected();
     group_->removeFromParent();
     group_.reset();
-
-    const app::Shell& shell = app_.shell();
-    shell.navbar.destruirNavbar();
-    shell.tabs.destroyTabs();
-    shell.navbar.crear("Partidos");
-    shell.navbar.removeListeners();
-    app_.store().updateTablaParametros(0, 1);
-    shell.chain.resetArrays();
-    shell.tabs.crearTabs();
-    scenes.gotoScene("Partidos");
+    // Each press has stored its choice already; the language the screen closes on becomes the
+    // app's, and the interface is rebuilt in it whether it changed or not.
+    app_.traductor().cambiarIdioma(chosen);
 }
 
 } // namespace velmora::shell

@@ -14,8 +14,8 @@ class App;
 namespace velmora::shell {
 
 // The language screen (`Idioma`), laid over the whole canvas from the side menu. A choice is
-// stored at once; the back button rebuilds the whole interface in the stored language and
-// downloads the feed again.
+// stored at once; the back button makes the last one the app's language, on which the whole
+// interface is rebuilt in it and the feed downloads again.
 class Idioma {
 public:
     static constexpr int kGrowMs = 600;

@@ -28,7 +28,6 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
     destruirNavbar();
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
-    idioma_ = app_.traductor().consultarIdioma();
     const QPointF topLeft = app_.limites().topLeft();
     const QPointF bottomRight = app_.limites().bottomRight();
     const double centreX = platform::Canvas::kWidth / 2;
@@ -41,9 +40,8 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
     } else {
         logLine("Top bar image missing: images/navbar.png");
     }
-    display.newText(navbarGroup_.get(),
-                    text::toUpperAscii(app_.traductor().traducir(idioma_, "VELMORA")), centreX,
-                    topLeft.y() + kControlsY,
+    display.newText(navbarGroup_.get(), text::toUpperAscii(app_.traductor().traducir("VELMORA")),
+                    centreX, topLeft.y() + kControlsY,
                     {"Helvetica", kTitleSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
 
     menuButton_ = UiButton::create(
@@ -111,9 +109,8 @@ void Navbar::mostrarMenu() {
         return;
     }
     takeTouches(app_.platform().scenes(), app_.shell());
-    menu_ = SideMenu::open(app_, idioma_,
-                           {.entry = [this](const std::string& id) { menuEntry(id); },
-                            .closed = [this] { menuClosed(); }});
+    menu_ = SideMenu::open(app_, {.entry = [this](const std::string& id) { menuEntry(id); },
+                                  .closed = [this] { menuClosed(); }});
 }
 
 void Navbar::menuEntry(const std::string& id) {

@@ -29,7 +29,7 @@ public:
     Navbar(const Navbar&) = delete;
     Navbar& operator=(const Navbar&) = delete;
 
-    // Builds the bar in the stored language; the scene name is not used.
+    // Builds the bar in the current language; the scene name is not used.
     std::shared_ptr<platform::Group> crear(const std::string& sceneName) override;
     void destruirNavbar() override;
     double height() const override { return kHeight; }
@@ -55,7 +55,6 @@ private:
 
     app::App& app_;
     Idioma& languageScreen_;
-    std::string idioma_;
     std::shared_ptr<platform::Group> navbarGroup_;
     std::shared_ptr<UiButton> menuButton_;
     std::shared_ptr<UiButton> refreshButton_;

@@ -19,13 +19,13 @@ constexpr double kSwitchMargin = 24;
 
 } // namespace
 
-std::shared_ptr<SideMenu> SideMenu::open(app::App& app, const std::string& idioma, Handlers handlers) {
+std::shared_ptr<SideMenu> SideMenu::open(app::App& app, Handlers handlers) {
     std::shared_ptr<SideMenu> menu(new SideMenu(app, std::move(handlers)));
-    menu->build(idioma);
+    menu->build();
     return menu;
 }
 
-void SideMenu::build(const std::string& idioma) {
+void SideMenu::build() {
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
     const double left = app_.limites().topLeft().x();
@@ -63,7 +63,7 @@ void SideMenu::build(const std::string& idioma) {
     }
 
     const auto image = [&](const char* key) {
-        return "images/" + app_.traductor().traducir(idioma, key) + ".png";
+        return "images/" + app_.traductor().traducir(key) + ".png";
     };
     double y = top + kEntriesTop + kEntryHeight / 2;
     addEntry("sugerencia", image("menu_btn_sugerencias"), image("menu_btn_sugerencias_over"), y);

@@ -35,7 +35,7 @@ public:
         std::function<void()> closed;
     };
 
-    static std::shared_ptr<SideMenu> open(app::App& app, const std::string& idioma, Handlers handlers);
+    static std::shared_ptr<SideMenu> open(app::App& app, Handlers handlers);
 
     // Turns the three menu buttons off.
     void removelistenersMenu();
@@ -48,7 +48,7 @@ public:
 
 private:
     SideMenu(app::App& app, Handlers handlers) : app_(app), handlers_(std::move(handlers)) {}
-    void build(const std::string& idioma);
+    void build();
     void addEntry(const std::string& id, const std::string& image, const std::string& over,
                   double y);
     void onSwipe(const platform::TouchEvent& event);

@@ -30,7 +30,6 @@ void Tabs::crearTabs() {
     destroyTabs();
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
-    const std::string idioma = app_.traductor().consultarIdioma();
     const double left = app_.limites().topLeft().x();
     const double width = app_.limites().bottomRight().x() - left;
     const int shown = std::clamp(app_.settings().tabsCount, 2, static_cast<int>(kTabTable.size()));
@@ -76,10 +75,10 @@ void Tabs::crearTabs() {
             }
         };
         tab.button = platform::WidgetButton::create(platform.widgets(), &strip, std::move(button));
-        tab.label = display.newText(&strip, app_.traductor().traducir(idioma, entry.label), x,
-                                    kTabImageHeight / 2,
-                                    {"Helvetica", kLabelSize, kLabelWidth,
-                                     platform::TextAlign::Center, colour(style::kWhite)});
+        tab.label =
+            display.newText(&strip, app_.traductor().traducir(entry.label), x, kTabImageHeight / 2,
+                            {"Helvetica", kLabelSize, kLabelWidth, platform::TextAlign::Center,
+                             colour(style::kWhite)});
         tabs_.push_back(std::move(tab));
     }
     indicator_ = display.newImage(&strip, "images/tab_barra_over.png");

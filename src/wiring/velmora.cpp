@@ -25,8 +25,9 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
                       chosen<app::Spinner>(standIns.spin, spin_)}),
       screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), idioma_(app_),
-      navbar_(app_, idioma_), cargarData_(app_, feed_), detalles_(screens_), tablas_(screens_),
-      detallePlantilla_(screens_), detallesGoleador_(screens_), detalleEquipo_(screens_),
+      navbar_(app_, idioma_), interfaceRebuild_(app_), cargarData_(app_, feed_),
+      detalles_(screens_), tablas_(screens_), detallePlantilla_(screens_),
+      detallesGoleador_(screens_), detalleEquipo_(screens_),
       main_(platform, app_.settings(), app_.store(), app_.traductor(), app_.shell()) {
     registerScenes();
 }

@@ -15,6 +15,7 @@
 #include "screens/standings/detalles_goleador.h"
 #include "screens/standings/modulos_tabla.h"
 #include "shell/idioma.h"
+#include "shell/interface_rebuild.h"
 #include "shell/navbar.h"
 #include "shell/publicidad.h"
 #include "shell/spin.h"
@@ -78,6 +79,7 @@ private:
     shell::Tabs tabs_;
     shell::Idioma idioma_;
     shell::Navbar navbar_;
+    shell::InterfaceRebuild interfaceRebuild_;
     matches::EstadoPartidos estadoPartidos_;
     app::CargarData cargarData_;
     matches::Detalles detalles_;

@@ -157,7 +157,19 @@ TEST(ExitAlert, SiQuitsAtOnce) {
 TEST(ExitAlert, KeepsTheStartUpLanguageAfterTheUserChangesIt) {
     AppHarness harness(withLanguage("en"));
     harness.start();
-    harness.app().store().updateTablaIdioma("es", 1);
+    // Without a data server each download ends at its failure alert; "OK" leaves the error
+    // screen with nothing over it.
+    const auto downloadFails = [&harness] {
+        harness.settle();
+        ASSERT_TRUE(harness.platform().alerts().showing());
+        harness.platform().alerts().press(1);
+        harness.settle();
+    };
+    harness.advance(4200);
+    downloadFails();
+    harness.app().traductor().cambiarIdioma("es");
+    downloadFails();
+    ASSERT_TRUE(harness.showsText("PARTIDOS"));
     harness.backKey();
     ASSERT_NE(harness.platform().alerts().current(), nullptr);
     EXPECT_EQ(harness.platform().alerts().current()->buttons[0], "Yes");

@@ -1,3 +1,4 @@
+#include "i18n/frases.h"
 #include "i18n/traductor.h"
 #include "store/file_sqlite.h"
 #include "store/store_test_support.h"
@@ -11,15 +12,13 @@ namespace {
 
 using Phrase = velmora::testing::TextCase;
 
-// Every translation goes through a real store, as in the app: the language is read back from
-// the file at each call.
+// The translator on a real store, as in the app, launched in Spanish.
 class TraductorTest : public ::testing::Test {
 protected:
     TraductorTest() { store::testing::launch(store_, dir_.path(), "es"); }
 
     std::string translateIn(const char* language, std::string_view text) {
-        store_.updateTablaIdioma(language, 1);
-        return traductor_.traducir(traductor_.consultarIdioma(), text);
+        return traductor_.traducir(language, text);
     }
 
     store::testing::TempDir dir_;
@@ -100,18 +99,41 @@ TEST_F(TraductorTest, OtherLanguagesLeaveTheTextAlone) {
     }
 }
 
-TEST_F(TraductorTest, ReadsTheLanguageFromTheStoreAtEveryCall) {
-    EXPECT_EQ(traductor_.consultarIdioma(), "es");
-    EXPECT_EQ(traductor_.traducir(traductor_.consultarIdioma(), "Si"), "Si");
-    store_.updateTablaIdioma("en", 1);
-    EXPECT_EQ(traductor_.consultarIdioma(), "en");
-    EXPECT_EQ(traductor_.traducir(traductor_.consultarIdioma(), "Si"), "Yes");
+TEST_F(TraductorTest, ReadsTheStoredLanguageOnceAndKeepsIt) {
+    EXPECT_EQ(traductor_.idioma(), "es");
+    EXPECT_EQ(traductor_.traducir("Si"), "Si");
 
-    // Another connection to the same file changes what the translator sees.
+    // A write to the file behind its back is not the app's language until the next launch.
     store::FileSqlite other;
     other.crearBD(dir_.path());
-    other.updateTablaIdioma("es", 1);
-    EXPECT_EQ(traductor_.consultarIdioma(), "es");
+    other.updateTablaIdioma("en", 1);
+    EXPECT_EQ(traductor_.idioma(), "es");
+    EXPECT_EQ(traductor_.traducir("Si"), "Si");
+    EXPECT_EQ(Traductor(other).idioma(), "en");
+}
+
+TEST_F(TraductorTest, AChangeIsStoredAndTellsEachListenerOnceWithTheNewLanguageInPlace) {
+    std::vector<std::string> seen;
+    traductor_.addChangeListener([&] { seen.push_back("first " + traductor_.traducir("Si")); });
+    traductor_.addChangeListener([&] { seen.push_back("second " + traductor_.idioma()); });
+
+    traductor_.cambiarIdioma("en");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first Yes", "second en"}));
+    EXPECT_EQ(store_.consultarTablaIdioma(), "en");
+    EXPECT_EQ(traductor_.traducir("Si"), "Yes");
+
+    // Choosing the language already current is a change all the same: the interface is rebuilt.
+    seen.clear();
+    traductor_.cambiarIdioma("en");
+    EXPECT_EQ(seen, (std::vector<std::string>{"first Yes", "second en"}));
+}
+
+TEST_F(TraductorTest, PhrasesKeepTheLanguageTheyWereMadeInThroughAChange) {
+    const Frases before(traductor_, traductor_.idioma());
+    traductor_.cambiarIdioma("en");
+    EXPECT_EQ(before("Si"), "Si");
+    EXPECT_EQ(before.idioma(), "es");
+    EXPECT_EQ(Frases(traductor_, traductor_.idioma())("Si"), "Yes");
 }
 
 TEST_F(TraductorTest, LeagueLabelComesFromTheSettingAndMatchesLiterally) {

@@ -85,7 +85,8 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
     for (const Tick& tick : ticks) {
         Phone phone((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(phone.runtime, phone.device, traductor, tick.idioma);
+        traductor.cambiarIdioma(tick.idioma);
+        RelojPartido reloj(phone.runtime, phone.device, traductor);
         reloj.restarFechas(enJuego(tick.estado), label);
         phone.runtime.advance(RelojPartido::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
@@ -126,6 +127,7 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
     };
     store::FileSqlite store;
     i18n::Traductor traductor(store);
+    traductor.cambiarIdioma("es");
     for (const ZoneTick& tick : ticks) {
         feedtest::ZoneScope zone(tick.zone);
         feedtest::BuilderRig rig;
@@ -139,7 +141,7 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
         EXPECT_EQ(partido.hora, tick.hora) << tick.zone << " " << tick.kickoff;
         Phone phone(*platform::parseUtcTimestamp(tick.seen) - RelojPartido::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+        RelojPartido reloj(phone.runtime, phone.device, traductor);
         reloj.restarFechas(partido, label);
         phone.runtime.advance(RelojPartido::kTickMs);
         EXPECT_EQ(label->text(), tick.texto)
@@ -152,7 +154,8 @@ TEST(LiveClock, TicksEverySecondFromTheRecordItWasStartedWith) {
     i18n::Traductor traductor(store);
     Phone phone((kKickOff + 2698) * 1000);
     auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-    RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+    traductor.cambiarIdioma("es");
+    RelojPartido reloj(phone.runtime, phone.device, traductor);
     feed::Partido partido = enJuego("LIVE");
     reloj.restarFechas(partido, label);
     // A record changed or gone after the start does not move the clock.
@@ -169,7 +172,8 @@ TEST(LiveClock, EndsWithItsLabel) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
     Phone phone(kKickOff * 1000);
-    RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+    traductor.cambiarIdioma("es");
+    RelojPartido reloj(phone.runtime, phone.device, traductor);
     auto kept = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     auto dropped = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     reloj.restarFechas(enJuego("LIVE"), kept);
@@ -191,7 +195,7 @@ TEST(LiveClock, RecordWithoutAKickOffInstantReadsAsNotStarted) {
     for (const auto& [estado, texto] : cases) {
         Phone phone((kKickOff + 600) * 1000);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(phone.runtime, phone.device, traductor, "es");
+        RelojPartido reloj(phone.runtime, phone.device, traductor);
         feed::Partido partido = enJuego(estado);
         partido.kickoffUtc.reset();
         reloj.restarFechas(partido, label);

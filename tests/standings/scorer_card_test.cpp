@@ -42,7 +42,7 @@ TEST_F(ScorerCard, ShowsTheScorersFiguresInTheGrid) {
 
 TEST_F(ScorerCard, LabelsFollowTheLanguageOfEachOpening) {
     startIn("en");
-    harness_->app().store().updateTablaIdioma("es", 1);
+    harness_->app().traductor().cambiarIdioma("es");
     open(3);
     harness_->advance(700);
     for (const char* text : {"Goles anotados", "Minutos por gol", "Asistencias", "Minutos jugados",

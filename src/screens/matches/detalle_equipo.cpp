@@ -48,7 +48,6 @@ void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& partidos,
                                   std::function<void()> alCerrar) {
     app::App& app = context_.app;
-    idioma_ = app.traductor().consultarIdioma();
     app.shell().publicidad.crearBanner();
     platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
     drawHeader(screen, club, partidos);
@@ -74,7 +73,7 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
         image->setPosition(centre, top + 110);
     }
     const std::string name =
-        app.traductor().traducir(idioma_, text::replaceCharsC(text::toUpperAscii(club)));
+        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(club)));
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     // The competition comes from the first match as the feed writes it.
@@ -120,7 +119,7 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     if (auto band = display.newImage(&content, "images/fondo_header.png")) {
         band->setPosition(centre, top + kRowHeaderHeight / 2);
     }
-    const std::string ronda = traductor.traducir(idioma_, splitStage(partido.fase).ronda);
+    const std::string ronda = traductor.traducir(splitStage(partido.fase).ronda);
     auto heading = display.newText(
         &content, ronda + " | " + partido.fecha_detalles, left + 20, top + kRowHeaderHeight / 2,
         TextStyle{"Helvetica", 20, 0, TextAlign::Left, toColor(style::kHeaderLight)});
@@ -139,7 +138,7 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
             picture->setScale(kRowPictureScale, kRowPictureScale);
             picture->setPosition(pictureX, middle);
         }
-        const std::string shown = traductor.traducir(idioma_, text::replaceCharsC(name));
+        const std::string shown = traductor.traducir(text::replaceCharsC(name));
         TextStyle nameStyle{"Helvetica", kNameSize, kNameWidth, align, toColor(style::kWhite)};
         nameStyle.size = fittingSize(shown, nameStyle);
         auto label = display.newText(&content, shown, nameX, middle, nameStyle);
@@ -149,7 +148,7 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     team(partido.equipo_visitante, right - kPictureInset, right - kNameInset, TextAlign::Right, 1);
 
     const CentreText centreLine =
-        centreText(partido, [&](std::string_view key) { return traductor.traducir(idioma_, key); });
+        centreText(partido, [&](std::string_view key) { return traductor.traducir(key); });
     display.newText(&content, centreLine.text, centre, middle,
                     TextStyle{"Helvetica-Bold", centreLine.size, kCentreWidth, TextAlign::Center,
                               toColor(style::kWhite)});

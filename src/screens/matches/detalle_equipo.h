@@ -39,7 +39,6 @@ private:
 
     screens::ScreenContext& context_;
     DetailFrame screen_;
-    std::string idioma_;
 };
 
 } // namespace velmora::matches

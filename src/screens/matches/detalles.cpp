@@ -47,7 +47,6 @@ void Detalles::crearDetalles(const std::string& index) {
         return;
     }
 
-    idioma_ = context_.app.traductor().consultarIdioma();
     context_.app.shell().publicidad.cargarAds();
     partido_ = partidos[*elegido];
     estadio_ = partido_->estadio && !partido_->estadio->empty()
@@ -57,13 +56,12 @@ void Detalles::crearDetalles(const std::string& index) {
 
     platform::Display& display = platform.display();
     dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view texto) {
-        return context_.app.traductor().traducir(idioma_, texto);
+        return context_.app.traductor().traducir(texto);
     });
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     bottomTabs_ = crearTabs(crearCabecera());
     crearMatch();
-    formacion_ =
-        Formacion::crear(context_, frame_.group(), *partido_, idioma_, dibujo(), bottomTabs_);
+    formacion_ = Formacion::crear(context_, frame_.group(), *partido_, dibujo(), bottomTabs_);
     crearBandaEventos();
     mostrarMatch();
     frame_.slideIn();

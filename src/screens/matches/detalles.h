@@ -55,7 +55,6 @@ private:
     screens::ScreenContext& context_;
     DetailFrame frame_;
     std::uint64_t apertura_ = 0;
-    std::string idioma_;
     std::optional<feed::Partido> partido_;
     std::string estadio_;
     std::unique_ptr<Dibujo> dibujo_;

@@ -24,16 +24,15 @@ using platform::TextAlign;
 
 std::shared_ptr<Formacion> Formacion::crear(screens::ScreenContext& context,
                                             platform::Group& parent, const feed::Partido& partido,
-                                            const std::string& idioma, const Dibujo& dibujo,
-                                            double bottomTabs) {
-    std::shared_ptr<Formacion> formacion(new Formacion(context, partido, idioma, dibujo));
+                                            const Dibujo& dibujo, double bottomTabs) {
+    std::shared_ptr<Formacion> formacion(new Formacion(context, partido, dibujo));
     formacion->crearFormacion(parent, bottomTabs);
     return formacion;
 }
 
 Formacion::Formacion(screens::ScreenContext& context, const feed::Partido& partido,
-                     std::string idioma, const Dibujo& dibujo)
-    : context_(context), partido_(partido), idioma_(std::move(idioma)), dibujo_(dibujo) {}
+                     const Dibujo& dibujo)
+    : context_(context), partido_(partido), dibujo_(dibujo) {}
 
 void Formacion::crearFormacion(platform::Group& parent, double bottomTabs) {
     Dibujo& d = dibujo_;
@@ -132,10 +131,11 @@ void Formacion::crearTabs(platform::Group* g) {
 
 void Formacion::crearCompartir(platform::Group* g) {
     std::weak_ptr<Formacion> weak = weak_from_this();
+    const std::string& idioma = context_.app.traductor().idioma();
     btnCompartir_ = shell::UiButton::create(
         context_.app.platform(), g,
-        {"images/btn_compartir_formacion_" + idioma_ + ".png",
-         "images/btn_compartir_formacion_over_" + idioma_ + ".png", [weak](const auto&) {
+        {"images/btn_compartir_formacion_" + idioma + ".png",
+         "images/btn_compartir_formacion_over_" + idioma + ".png", [weak](const auto&) {
              if (auto self = weak.lock()) {
                  self->compartirFormacion();
              }

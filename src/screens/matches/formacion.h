@@ -22,8 +22,7 @@ public:
     // detail's tab strip at `bottomTabs`.
     static std::shared_ptr<Formacion> crear(screens::ScreenContext& context,
                                             platform::Group& parent, const feed::Partido& partido,
-                                            const std::string& idioma, const Dibujo& dibujo,
-                                            double bottomTabs);
+                                            const Dibujo& dibujo, double bottomTabs);
 
     // The view's frame, which the detail moves in and out of sight.
     platform::Group& vista() { return scrollviewFormacion_->group(); }
@@ -45,8 +44,7 @@ private:
         bool dibujable = false;
     };
 
-    Formacion(screens::ScreenContext& context, const feed::Partido& partido, std::string idioma,
-              const Dibujo& dibujo);
+    Formacion(screens::ScreenContext& context, const feed::Partido& partido, const Dibujo& dibujo);
     void crearFormacion(platform::Group& parent, double bottomTabs);
     void crearTabs(platform::Group* g);
     void crearCompartir(platform::Group* g);
@@ -60,7 +58,6 @@ private:
 
     screens::ScreenContext& context_;
     feed::Partido partido_;
-    std::string idioma_;
     Dibujo dibujo_;
     double altoTab_ = 0;
     double topCampo_ = 0;

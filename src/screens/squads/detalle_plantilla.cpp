@@ -45,7 +45,6 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantill
             labels_.push_back(group.competition);
         }
     }
-    idioma_ = app.traductor().consultarIdioma();
     app.shell().publicidad.crearBanner();
 
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
@@ -69,7 +68,7 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
         bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + kTitleBand / 2);
     }
     const std::string title =
-        app.traductor().traducir(idioma_, text::replaceCharsC(text::toUpperAscii(equipo)));
+        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(equipo)));
     screens::textAt(
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
@@ -127,8 +126,7 @@ void DetallePlantilla::addTabStrip() {
         tabs_.push_back(
             platform::WidgetButton::create(app.platform().widgets(), &strip_->content(), tab));
         tabTexts_.push_back(screens::textAt(
-            display, &strip_->content(), app.traductor().traducir(idioma_, labels_[i]), tab.x,
-            tab.y,
+            display, &strip_->content(), app.traductor().traducir(labels_[i]), tab.x, tab.y,
             TextStyle{"Helvetica", 21, 130, TextAlign::Center, screens::colour(style::kWhite)}));
     }
     indicator_ = display.newImage(&strip_->content(), "images/tab_barra_over.png");
@@ -144,7 +142,7 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     const QPointF bottomRight = app.limites().bottomRight();
     const PageFrame frame{app.platform().widgets(),
                           app.traductor(),
-                          idioma_,
+                          app.traductor().idioma(),
                           topLeft.x(),
                           bottomRight.x() - topLeft.x(),
                           topLeft.y() + kTitleBand + kStripHeight,

@@ -48,7 +48,6 @@ private:
     PartidosPlantilla partidos_;
     std::optional<feed::PlantillaEquipo> plantilla_;
     std::vector<std::string> labels_;
-    std::string idioma_;
     double tabWidth_ = 0;
 
     std::shared_ptr<platform::ScrollView> strip_;

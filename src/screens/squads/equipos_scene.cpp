@@ -20,7 +20,6 @@ constexpr double kSpaceAfterRows = 120;
 
 void Equipos::create(platform::Group& view) {
     app::App& app = context_.app;
-    idioma_ = app.traductor().consultarIdioma();
     const std::vector<feed::PlantillaEquipo> teams =
         ordenarEquipos(context_.feed.retornarEquipos());
 
@@ -58,7 +57,7 @@ double Equipos::addSectionHeader(const std::string& title, double top) {
         band->setPosition(platform::Canvas::kWidth / 2, middle);
     }
     screens::textAt(
-        display, &content, context_.app.traductor().traducir(idioma_, title),
+        display, &content, context_.app.traductor().traducir(title),
         context_.app.limites().topLeft().x() + kTextMargin, middle,
         TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
     return top + kHeaderHeight;
@@ -83,7 +82,7 @@ double Equipos::addRow(const std::string& equipo, double top) {
         crest->setSize(kCrestSize, kCrestSize);
     }
     screens::textAt(
-        display, &content, app.traductor().traducir(idioma_, text::replaceCharsD(equipo)),
+        display, &content, app.traductor().traducir(text::replaceCharsD(equipo)),
         left + kTextMargin * 2 + kCrestSize, middle,
         TextStyle{"Helvetica", 20, 420, TextAlign::Left, screens::colour(style::kWhite)});
     return top + kRowHeight;

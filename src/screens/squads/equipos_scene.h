@@ -38,7 +38,6 @@ private:
 
     screens::ScreenContext& context_;
     DetallePlantilla& detalle_;
-    std::string idioma_;
     std::shared_ptr<platform::ScrollView> scroll_;
     std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };

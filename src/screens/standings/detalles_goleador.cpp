@@ -41,7 +41,6 @@ void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Golea
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
     lista_ = lista;
-    idioma_ = app.traductor().consultarIdioma();
     const feed::Goleador& goleador = lista_[static_cast<std::size_t>(posicion - 1)];
 
     platform::Group& card = screen_.open([this] { cerrarGoleador(); }, std::move(alCerrar));
@@ -114,7 +113,7 @@ void DetallesGoleador::drawGrid(platform::Group& card, const ScorerFigures& figu
         display.newText(
             &card, cells[i].number, x, cellTop + 62,
             TextStyle{"Helvetica-Bold", 54, 0, TextAlign::Center, toColor(style::kWhite)});
-        display.newText(&card, context_.app.traductor().traducir(idioma_, cells[i].labelKey), x,
+        display.newText(&card, context_.app.traductor().traducir(cells[i].labelKey), x,
                         cellTop + 112,
                         TextStyle{"Helvetica", 21, cellWidth - 20, TextAlign::Center,
                                   toColor(style::kGreyBlue)});
@@ -130,7 +129,7 @@ void DetallesGoleador::drawShots(platform::Group& card, const ScorerFigures& fig
     const double right = bottomRight.x() - kMargin;
 
     auto title = display.newText(
-        &card, context_.app.traductor().traducir(idioma_, "Shots on target"), left, top,
+        &card, context_.app.traductor().traducir("Shots on target"), left, top,
         TextStyle{"Helvetica-Bold", 24, 0, TextAlign::Left, toColor(style::kHeaderLight)});
     title->setAnchor(0, 0.5);
 

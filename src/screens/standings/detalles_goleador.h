@@ -39,7 +39,6 @@ private:
     screens::ScreenContext& context_;
     matches::DetailFrame screen_;
     std::vector<feed::Goleador> lista_;
-    std::string idioma_;
 };
 
 } // namespace velmora::standings

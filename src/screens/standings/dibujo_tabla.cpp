@@ -10,8 +10,8 @@
 namespace velmora::standings {
 
 Dibujo Dibujo::de(app::App& app) {
-    return {app.platform(), app.traductor(), app.traductor().consultarIdioma(),
-            app.limites().topLeft(), app.limites().bottomRight()};
+    return {app.platform(), app.traductor(), app.traductor().idioma(), app.limites().topLeft(),
+            app.limites().bottomRight()};
 }
 
 std::string Dibujo::traducir(std::string_view texto) const {

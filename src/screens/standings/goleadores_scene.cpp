@@ -41,7 +41,6 @@ std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadab
 void Goleadores::create(platform::Group& view) {
     app::App& app = context_.app;
     platform::Display& display = app.platform().display();
-    idioma_ = app.traductor().consultarIdioma();
     const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
 
     const double top = app.shell().tabs.getHeight();
@@ -76,11 +75,11 @@ void Goleadores::addHeader(platform::Group& view, double top) {
     const double middle = top + kHeaderHeight / 2;
     const TextStyle titleStyle{"Helvetica-Bold", 20, 0, TextAlign::Left,
                                screens::colour(style::kHeaderLight)};
-    screens::textAt(display, &view, traductor.traducir(idioma_, "PLAYER"),
+    screens::textAt(display, &view, traductor.traducir("PLAYER"),
                     app.limites().topLeft().x() + kSideMargin, middle, titleStyle);
     TextStyle goalsStyle = titleStyle;
     goalsStyle.align = TextAlign::Right;
-    auto goals = screens::textAt(display, &view, traductor.traducir(idioma_, "GOALS"),
+    auto goals = screens::textAt(display, &view, traductor.traducir("GOALS"),
                                  app.limites().bottomRight().x() - kSideMargin, middle, goalsStyle);
     goalsX_ = goals->x() - goals->width() / 2;
 }

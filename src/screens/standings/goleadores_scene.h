@@ -39,7 +39,6 @@ private:
     void addRow(int posicion, const feed::Goleador& goleador);
 
     screens::ScreenContext& context_;
-    std::string idioma_;
     double goalsX_ = 0; // centre of the goals column
     std::shared_ptr<platform::ScrollView> scroll_;
     std::vector<std::shared_ptr<platform::WidgetButton>> rows_;

@@ -91,8 +91,8 @@ std::string textoReloj(std::int64_t e, std::string_view estado,
 }
 
 RelojPartido::RelojPartido(platform::Runtime& runtime, const platform::Device& device,
-                           const i18n::Traductor& traductor, std::string idioma)
-    : runtime_(runtime), device_(device), traductor_(traductor), idioma_(std::move(idioma)) {}
+                           const i18n::Traductor& traductor)
+    : runtime_(runtime), device_(device), traductor_(traductor) {}
 
 platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
                                              const std::shared_ptr<platform::TextNode>& etiqueta) {
@@ -116,9 +116,7 @@ platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
 }
 
 void RelojPartido::updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const {
-    const auto traducir = [this](std::string_view text) {
-        return traductor_.traducir(idioma_, text);
-    };
+    const auto traducir = [this](std::string_view text) { return traductor_.traducir(text); };
     const std::int64_t elapsed =
         partido.kickoffUtc ? device_.nowSeconds() - *partido.kickoffUtc : -1;
     etiqueta.setText(textoReloj(elapsed, partido.estado, traducir));

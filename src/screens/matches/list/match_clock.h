@@ -31,7 +31,7 @@ public:
     static constexpr int kTickMs = 1000;
 
     RelojPartido(platform::Runtime& runtime, const platform::Device& device,
-                 const i18n::Traductor& traductor, std::string idioma);
+                 const i18n::Traductor& traductor);
 
     // Starts the clock of `partido` in `etiqueta`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
@@ -45,7 +45,6 @@ private:
     platform::Runtime& runtime_;
     const platform::Device& device_;
     const i18n::Traductor& traductor_;
-    std::string idioma_;
 };
 
 } // namespace velmora::matches

@@ -31,7 +31,6 @@ Partidos::~Partidos() {
 
 void Partidos::create(platform::Group& view) {
     app::App& app = context_.app;
-    idioma_ = app.traductor().consultarIdioma();
     if (app.store().consultarTablaParametros(1) == 0) {
         // Nothing to draw yet: the end of the download removes and recreates this scene.
         app.shell().tabs.removeListeners();
@@ -89,9 +88,9 @@ void Partidos::graficarDatos(platform::Group& view) {
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
     const LienzoLista lienzo{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
-                                 return app.traductor().traducir(idioma_, text);
+                                 return app.traductor().traducir(text);
                              }};
-    reloj_.emplace(platform.runtime(), device, app.traductor(), idioma_);
+    reloj_.emplace(platform.runtime(), device, app.traductor());
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
     const std::int64_t now = device.nowSeconds();
@@ -115,13 +114,14 @@ void Partidos::graficarDatos(platform::Group& view) {
     if (!ancha) {
         EstadoPartidos& estado = estado_;
         screens::ScreenContext& context = context_;
-        btn_cargar_mas_ = shell::UiButton::create(platform, &content,
-                                                {"images/btn_cargar_mas_" + idioma_ + ".png",
-                                                 "images/btn_cargar_mas_over_" + idioma_ + ".png",
-                                                 [&context, &estado](const platform::TouchEvent&) {
-                                                     actualizarApp(context, estado);
-                                                     return true;
-                                                 }});
+        btn_cargar_mas_ = shell::UiButton::create(
+            platform, &content,
+            {"images/btn_cargar_mas_" + app.traductor().idioma() + ".png",
+             "images/btn_cargar_mas_over_" + app.traductor().idioma() + ".png",
+             [&context, &estado](const platform::TouchEvent&) {
+                 actualizarApp(context, estado);
+                 return true;
+             }});
         btn_cargar_mas_->group().setName("btn_cargar_mas");
         const QRectF size = btn_cargar_mas_->group().localBounds();
         btn_cargar_mas_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);

@@ -52,7 +52,6 @@ private:
     EstadoPartidos& estado_;
     // Outlives every scene; the clocks' timers are cancelled through it when the list goes.
     platform::Runtime& runtime_;
-    std::string idioma_;
     std::optional<RelojPartido> reloj_;
 
     std::shared_ptr<platform::ScrollView> scrollView_main_;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "i18n/traductor.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmora::i18n {
+
+// Texts in one fixed language: what a piece of work keeps using for its whole run, in the
+// language it started with, whatever the user picks meanwhile.
+class Frases {
+public:
+    Frases(const Traductor& traductor, std::string idioma)
+        : traductor_(&traductor), idioma_(std::move(idioma)) {}
+
+    std::string operator()(std::string_view text) const {
+        return traductor_->traducir(idioma_, text);
+    }
+    const std::string& idioma() const { return idioma_; }
+
+private:
+    const Traductor* traductor_;
+    std::string idioma_;
+};
+
+} // namespace velmora::i18n

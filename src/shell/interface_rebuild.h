@@ -1,0 +1,25 @@
+#pragma once
+
+namespace velmora::app {
+class App;
+}
+
+namespace velmora::shell {
+
+// Follows a change of language: every scene goes, so that each is built anew in the new
+// language when it next shows, the top bar and the tab bar are built again with their buttons
+// off, and the feed downloads again into emptied lists, ending on "Partidos".
+class InterfaceRebuild {
+public:
+    // Listens to the app's translator from here on.
+    explicit InterfaceRebuild(app::App& app);
+    InterfaceRebuild(const InterfaceRebuild&) = delete;
+    InterfaceRebuild& operator=(const InterfaceRebuild&) = delete;
+
+private:
+    void rebuild();
+
+    app::App& app_;
+};
+
+} // namespace velmora::shell
