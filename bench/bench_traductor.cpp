@@ -3,8 +3,8 @@
 // whole text in a hash table.
 
 #include "i18n/traductor.h"
-#include "i18n/traductor_phrase_map.h"
-#include "i18n/traductor_tables.h"
+#include "i18n/phrase_map.h"
+#include "i18n/phrase_tables.h"
 #include "store/file_sqlite.h"
 
 #include <algorithm>

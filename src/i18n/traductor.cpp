@@ -1,13 +1,13 @@
 #include "i18n/traductor.h"
 
-#include "i18n/traductor_tables.h"
+#include "i18n/phrase_tables.h"
 
 namespace velmora::i18n {
 namespace {
 
 template <typename Rules> void addRules(Rules& rules, std::span<const PhrasePair> pairs) {
     for (const PhrasePair& pair : pairs) {
-        rules.push_back({TraductorPattern::compile(pair.from), std::string(pair.to)});
+        rules.push_back({PhrasePattern::compile(pair.from), std::string(pair.to)});
     }
 }
 
@@ -25,7 +25,7 @@ Traductor::Traductor(store::FileSqlite& store, std::string_view leagueLabel) : s
 
     addRules(spanish_.rules, spanishSubstringRulesBeforeLeague());
     spanish_.rules.push_back(
-        {TraductorPattern::literal(leagueLabel), std::string(kSpanishLeagueName)});
+        {PhrasePattern::literal(leagueLabel), std::string(kSpanishLeagueName)});
     addRules(spanish_.rules, spanishSubstringRulesAfterLeague());
     addRows(spanish_.rows, spanishWholeTextRows());
 }

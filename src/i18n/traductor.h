@@ -1,7 +1,7 @@
 #pragma once
 
-#include "i18n/traductor_pattern.h"
-#include "i18n/traductor_phrase_map.h"
+#include "i18n/phrase_pattern.h"
+#include "i18n/phrase_map.h"
 #include "store/file_sqlite.h"
 
 #include <functional>
@@ -43,7 +43,7 @@ public:
 
 private:
     struct Rule {
-        TraductorPattern pattern;
+        PhrasePattern pattern;
         std::string replacement;
     };
     struct Tables {

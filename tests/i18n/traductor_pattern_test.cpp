@@ -1,4 +1,4 @@
-#include "i18n/traductor_pattern.h"
+#include "i18n/phrase_pattern.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -22,7 +22,7 @@ class PatternReplace : public ::testing::TestWithParam<PatternCase> {};
 TEST_P(PatternReplace, ReplacesEveryMatchWithoutOverlap) {
     const PatternCase& c = GetParam();
     std::string text = c.text;
-    const bool changed = TraductorPattern::compile(c.pattern).replaceAll(text, "<>");
+    const bool changed = PhrasePattern::compile(c.pattern).replaceAll(text, "<>");
     EXPECT_EQ(text, c.replaced);
     EXPECT_EQ(changed, text != c.text);
 }
@@ -43,17 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PatternLiteral, TakesSpecialCharactersAsThemselves) {
     std::string text = "Prem. League 2018-19 / PremX League 2018-19";
-    TraductorPattern::literal("Prem. League 2018-19").replaceAll(text, "<>");
+    PhrasePattern::literal("Prem. League 2018-19").replaceAll(text, "<>");
     EXPECT_EQ(text, "<> / PremX League 2018-19");
 }
 
 TEST(PatternPrefilter, SkipsTextsMissingARequiredByte) {
-    const auto pattern = TraductorPattern::compile("Prom. Goles");
+    const auto pattern = PhrasePattern::compile("Prom. Goles");
     EXPECT_TRUE(pattern.mayOccurIn(bytesOf("Prom. Goles")));
     EXPECT_TRUE(pattern.mayOccurIn(bytesOf("Prom Goles")));
     EXPECT_FALSE(pattern.mayOccurIn(bytesOf("Prom Gole")));
     // Optional bytes are not required.
-    EXPECT_TRUE(TraductorPattern::compile("half-time").mayOccurIn(bytesOf("haltime")));
+    EXPECT_TRUE(PhrasePattern::compile("half-time").mayOccurIn(bytesOf("haltime")));
 }
 
 } // namespace

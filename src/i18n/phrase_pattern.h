@@ -23,11 +23,11 @@ ByteSet bytesOf(std::string_view text);
 // A search text of the phrase tables. Two characters keep their pattern meaning: "." matches
 // any single byte, and "-" after a character means zero or more of it, as few as possible.
 // Everything else matches itself, byte for byte and case-sensitively.
-class TraductorPattern {
+class PhrasePattern {
 public:
-    static TraductorPattern compile(std::string_view pattern);
+    static PhrasePattern compile(std::string_view pattern);
     // A search text taken as it stands, for texts that come from the settings.
-    static TraductorPattern literal(std::string_view text);
+    static PhrasePattern literal(std::string_view text);
 
     bool mayOccurIn(const ByteSet& present) const { return present.containsAll(required_); }
 
@@ -45,7 +45,7 @@ private:
         std::size_t end;
     };
 
-    explicit TraductorPattern(std::vector<Token> tokens);
+    explicit PhrasePattern(std::vector<Token> tokens);
 
     std::optional<Match> findFrom(std::string_view text, std::size_t from) const;
     std::optional<std::size_t> matchAt(std::string_view text, std::size_t token,

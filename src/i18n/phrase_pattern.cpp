@@ -1,4 +1,4 @@
-#include "i18n/traductor_pattern.h"
+#include "i18n/phrase_pattern.h"
 
 namespace velmora::i18n {
 
@@ -10,7 +10,7 @@ ByteSet bytesOf(std::string_view text) {
     return present;
 }
 
-TraductorPattern::TraductorPattern(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
+PhrasePattern::PhrasePattern(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
     for (const Token& token : tokens_) {
         if (token.anyByte || token.repeatLazily) {
             break;
@@ -24,7 +24,7 @@ TraductorPattern::TraductorPattern(std::vector<Token> tokens) : tokens_(std::mov
     }
 }
 
-TraductorPattern TraductorPattern::compile(std::string_view pattern) {
+PhrasePattern PhrasePattern::compile(std::string_view pattern) {
     std::vector<Token> tokens;
     for (const char c : pattern) {
         const bool repeatsPrevious = c == '-' && !tokens.empty() && !tokens.back().repeatLazily;
@@ -34,24 +34,24 @@ TraductorPattern TraductorPattern::compile(std::string_view pattern) {
             tokens.push_back({static_cast<unsigned char>(c), c == '.', false});
         }
     }
-    return TraductorPattern(std::move(tokens));
+    return PhrasePattern(std::move(tokens));
 }
 
-TraductorPattern TraductorPattern::literal(std::string_view text) {
+PhrasePattern PhrasePattern::literal(std::string_view text) {
     std::vector<Token> tokens;
     for (const char c : text) {
         tokens.push_back({static_cast<unsigned char>(c), false, false});
     }
-    return TraductorPattern(std::move(tokens));
+    return PhrasePattern(std::move(tokens));
 }
 
-bool TraductorPattern::tokenMatches(const Token& token, std::string_view text,
+bool PhrasePattern::tokenMatches(const Token& token, std::string_view text,
                                     std::size_t at) const {
     return at < text.size() &&
            (token.anyByte || static_cast<unsigned char>(text[at]) == token.byte);
 }
 
-std::optional<std::size_t> TraductorPattern::matchAt(std::string_view text, std::size_t token,
+std::optional<std::size_t> PhrasePattern::matchAt(std::string_view text, std::size_t token,
                                                      std::size_t at) const {
     for (; token < tokens_.size(); ++token, ++at) {
         const Token& current = tokens_[token];
@@ -73,7 +73,7 @@ std::optional<std::size_t> TraductorPattern::matchAt(std::string_view text, std:
     return at;
 }
 
-std::optional<TraductorPattern::Match> TraductorPattern::findFrom(std::string_view text,
+std::optional<PhrasePattern::Match> PhrasePattern::findFrom(std::string_view text,
                                                                   std::size_t from) const {
     while (from <= text.size()) {
         const std::size_t begin = text.find(prefix_, from);
@@ -90,7 +90,7 @@ std::optional<TraductorPattern::Match> TraductorPattern::findFrom(std::string_vi
     return std::nullopt;
 }
 
-bool TraductorPattern::replaceAll(std::string& text, std::string_view replacement) const {
+bool PhrasePattern::replaceAll(std::string& text, std::string_view replacement) const {
     auto match = findFrom(text, 0);
     if (!match) {
         return false;

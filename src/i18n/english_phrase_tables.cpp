@@ -1,4 +1,4 @@
-#include "i18n/traductor_tables.h"
+#include "i18n/phrase_tables.h"
 
 #include <array>
 
