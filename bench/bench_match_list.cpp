@@ -34,7 +34,7 @@ std::string localText(std::int64_t t, const char* format) {
 // The calendar the feed builds from the two fixtures documents: cup fixtures first, then the
 // league, in local time, sorted by date and time, one day per date with its stages in order.
 void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
-    auto [dias, partidos] = feed.retornarPartidos();
+    auto [dias, matches] = feed.retornarPartidos();
     const auto add = [&](const velmora::feedgen::Fixture& f) {
         const auto teamName = [](std::string name) {
             velmora::text::replaceAll(name, "ú", "Ú");
@@ -64,7 +64,7 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
                          [&](const vf::FaseDia& s) { return s.stage == p.fase; })) {
             dia->fase.push_back({p.fase});
         }
-        partidos.push_back(std::move(p));
+        matches.push_back(std::move(p));
     };
     for (const auto& f : season.cupFixtures) {
         if (f.stage.find("Champions League") != std::string::npos) {
@@ -74,7 +74,7 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
     for (const auto& f : season.leagueFixtures) {
         add(f);
     }
-    std::stable_sort(partidos.begin(), partidos.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
         return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
     });
     std::stable_sort(dias.begin(), dias.end(),

@@ -19,14 +19,14 @@ std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
 // Each record's kick-off instant paired with its place, or nothing when some record has none.
 // The place breaks ties, so pair order is the stable order.
 std::optional<std::vector<std::pair<std::int64_t, std::size_t>>>
-instantPlaces(const std::vector<Partido>& partidos) {
+instantPlaces(const std::vector<Partido>& matches) {
     std::vector<std::pair<std::int64_t, std::size_t>> keyed;
-    keyed.reserve(partidos.size());
-    for (std::size_t i = 0; i < partidos.size(); ++i) {
-        if (!partidos[i].kickoffUtc) {
+    keyed.reserve(matches.size());
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        if (!matches[i].kickoffUtc) {
             return std::nullopt;
         }
-        keyed.emplace_back(*partidos[i].kickoffUtc, i);
+        keyed.emplace_back(*matches[i].kickoffUtc, i);
     }
     return keyed;
 }
@@ -43,23 +43,23 @@ bool textsBefore(const Partido& a, const Partido& b) {
 } // namespace
 
 Calendar::Calendar(FeedLists& lists, DateTexts& texts)
-    : dias_(lists.retornarPartidos().cat_fecha), partidos_(lists.retornarPartidos().partido),
-      texts_(texts), firstNew_(partidos_.size()) {
-    for (std::size_t i = 0; i < dias_.size(); ++i) {
-        dayIndex_.emplace(dias_[i].fecha, i);
-        for (std::size_t j = 0; j < dias_[i].fase.size(); ++j) {
-            stageIndex_.emplace(stageHash(dias_[i].fecha, dias_[i].fase[j].stage), j);
+    : days_(lists.retornarPartidos().cat_fecha), matches_(lists.retornarPartidos().partido),
+      texts_(texts), firstNew_(matches_.size()) {
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        dayIndex_.emplace(days_[i].fecha, i);
+        for (std::size_t j = 0; j < days_[i].fase.size(); ++j) {
+            stageIndex_.emplace(stageHash(days_[i].fecha, days_[i].fase[j].stage), j);
         }
     }
 }
 
 void Calendar::place(const std::tm& local) {
-    const Partido& partido = partidos_.back();
+    const Partido& partido = matches_.back();
     // A document lists a stage's matches together, so most records share the last one's day
     // and stage and need no lookup.
-    if (lastDay_ < dias_.size() && dias_[lastDay_].fecha == partido.fecha) {
-        const auto& fases = dias_[lastDay_].fase;
-        if (!fases.empty() && fases.back().stage == partido.fase) {
+    if (lastDay_ < days_.size() && days_[lastDay_].fecha == partido.fecha) {
+        const auto& stages = days_[lastDay_].fase;
+        if (!stages.empty() && stages.back().stage == partido.fase) {
             return;
         }
     } else {
@@ -69,33 +69,33 @@ void Calendar::place(const std::tm& local) {
 }
 
 std::size_t Calendar::dayFor(const Partido& partido, const std::tm& local) {
-    const auto [day, added] = dayIndex_.try_emplace(partido.fecha, dias_.size());
+    const auto [day, added] = dayIndex_.try_emplace(partido.fecha, days_.size());
     if (added) {
-        dias_.push_back({partido.fecha, texts_.fechaFormato(local), {}});
+        days_.push_back({partido.fecha, texts_.formattedDate(local), {}});
     }
     return day->second;
 }
 
 void Calendar::fileStage(std::size_t day, const std::string& stage) {
-    auto& fases = dias_[day].fase;
-    const std::uint64_t hash = stageHash(dias_[day].fecha, stage);
+    auto& stages = days_[day].fase;
+    const std::uint64_t hash = stageHash(days_[day].fecha, stage);
     const auto [first, last] = stageIndex_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
-        if (it->second < fases.size() && fases[it->second].stage == stage) {
+        if (it->second < stages.size() && stages[it->second].stage == stage) {
             return;
         }
     }
-    stageIndex_.emplace(hash, fases.size());
-    fases.push_back({stage});
+    stageIndex_.emplace(hash, stages.size());
+    stages.push_back({stage});
 }
 
 void Calendar::sort() {
     // Records are large, so the order is worked out on their places and each record then moves
     // once.
-    const std::size_t count = partidos_.size();
+    const std::size_t count = matches_.size();
     std::vector<std::size_t> order(count);
     const auto firstNew = static_cast<std::ptrdiff_t>(firstNew_);
-    if (auto keyed = instantPlaces(partidos_)) {
+    if (auto keyed = instantPlaces(matches_)) {
         std::sort(keyed->begin() + firstNew, keyed->end());
         std::inplace_merge(keyed->begin(), keyed->begin() + firstNew, keyed->end());
         std::transform(keyed->begin(), keyed->end(), order.begin(),
@@ -105,7 +105,7 @@ void Calendar::sort() {
         // its earlier part too, which a sort by instant may have left out of text order.
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-            return textsBefore(partidos_[a], partidos_[b]);
+            return textsBefore(matches_[a], matches_[b]);
         });
     }
     // Follows each cycle of the permutation, so no record is copied and no second list is
@@ -114,22 +114,22 @@ void Calendar::sort() {
         if (order[start] == start) {
             continue;
         }
-        Partido held = std::move(partidos_[start]);
+        Partido held = std::move(matches_[start]);
         std::size_t at = start;
         while (order[at] != start) {
-            partidos_[at] = std::move(partidos_[order[at]]);
+            matches_[at] = std::move(matches_[order[at]]);
             const std::size_t next = order[at];
             order[at] = at;
             at = next;
         }
-        partidos_[at] = std::move(held);
+        matches_[at] = std::move(held);
         order[at] = at;
     }
     firstNew_ = count;
-    std::sort(dias_.begin(), dias_.end(),
+    std::sort(days_.begin(), days_.end(),
               [](const DiaPartidos& a, const DiaPartidos& b) { return a.fecha < b.fecha; });
-    for (std::size_t i = 0; i < dias_.size(); ++i) {
-        dayIndex_[dias_[i].fecha] = i;
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        dayIndex_[days_[i].fecha] = i;
     }
 }
 

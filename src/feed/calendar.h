@@ -18,9 +18,9 @@ public:
     Calendar(FeedLists& lists, DateTexts& texts);
 
     // A fresh record at the end of the match list, to be filled in place.
-    Partido& append() { return partidos_.emplace_back(); }
+    Partido& append() { return matches_.emplace_back(); }
     // Takes back the record last appended, which could not be filled.
-    void dropLast() { partidos_.pop_back(); }
+    void dropLast() { matches_.pop_back(); }
     // Files the record last appended under its day and stage; `local` is its local kick-off.
     void place(const std::tm& local);
     // Sorts the matches by kick-off instant (equal ones keep their order) and the days by
@@ -33,8 +33,8 @@ private:
     std::size_t dayFor(const Partido& partido, const std::tm& local);
     void fileStage(std::size_t day, const std::string& stage);
 
-    std::vector<DiaPartidos>& dias_;
-    std::vector<Partido>& partidos_;
+    std::vector<DiaPartidos>& days_;
+    std::vector<Partido>& matches_;
     DateTexts& texts_;
     std::size_t firstNew_;
     std::size_t lastDay_ = static_cast<std::size_t>(-1);

@@ -35,19 +35,19 @@ const std::string& DateTexts::month(int index) {
     return *name;
 }
 
-std::string DateTexts::fechaFormato(const std::tm& local) {
+std::string DateTexts::formattedDate(const std::tm& local) {
     return weekday(local.tm_wday) + " " + digits(2, local.tm_mday) + ", " + month(local.tm_mon) +
            " " + digits(4, local.tm_year + 1900);
 }
 
-const std::string& DateTexts::fechaDetalles(const std::string& fecha, const std::tm& local) {
+const std::string& DateTexts::detailDate(const std::string& fecha, const std::tm& local) {
     // Matches come mostly day by day, so the day before is the likeliest.
     if (last_ && last_->first == fecha) {
         return last_->second;
     }
-    auto it = detalles_.find(fecha);
-    if (it == detalles_.end()) {
-        it = detalles_
+    auto it = details_.find(fecha);
+    if (it == details_.end()) {
+        it = details_
                  .emplace(fecha, " " + digits(2, local.tm_mday) + " " + month(local.tm_mon) + " " +
                                      digits(4, local.tm_year + 1900))
                  .first;

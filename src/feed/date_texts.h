@@ -19,9 +19,9 @@ public:
         : traductor_(traductor), language_(std::move(language)) {}
 
     // "Weekday DD, Month YYYY"
-    std::string fechaFormato(const std::tm& local);
+    std::string formattedDate(const std::tm& local);
     // " DD Month YYYY", the leading space included; built once per local date `fecha`.
-    const std::string& fechaDetalles(const std::string& fecha, const std::tm& local);
+    const std::string& detailDate(const std::string& fecha, const std::tm& local);
 
 private:
     const std::string& weekday(int index);
@@ -31,7 +31,7 @@ private:
     std::string language_;
     std::array<std::optional<std::string>, 7> weekdays_;
     std::array<std::optional<std::string>, 12> months_;
-    std::unordered_map<std::string, std::string> detalles_;
+    std::unordered_map<std::string, std::string> details_;
     // Elements of the map keep their place when it grows.
     const std::pair<const std::string, std::string>* last_ = nullptr;
 };

@@ -110,7 +110,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
             continue;
         }
-        partido.fecha_detalles = texts.fechaDetalles(partido.fecha, *local);
+        partido.fecha_detalles = texts.detailDate(partido.fecha, *local);
         reminders_.consider(partido);
         calendar.place(*local);
     }

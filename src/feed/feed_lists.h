@@ -17,31 +17,31 @@ public:
         std::vector<Partido>& partido;
     };
 
-    Partidos retornarPartidos() { return {dias_, partidos_}; }
-    std::vector<Grupo>& retornarPosiciones() { return posiciones_; }
-    std::vector<Grupo>& retornarPosicionesChampions() { return posicionesChampions_; }
-    std::vector<Goleador>& retornarGoleadores() { return goleadores_; }
-    std::vector<Goleador>& retornarGoleadoresChampions() { return goleadoresChampions_; }
-    std::vector<PlantillaEquipo>& retornarEquipos() { return equipos_; }
+    Partidos retornarPartidos() { return {days_, matches_}; }
+    std::vector<GroupTable>& retornarPosiciones() { return standings_; }
+    std::vector<GroupTable>& retornarPosicionesChampions() { return championsStandings_; }
+    std::vector<Goleador>& retornarGoleadores() { return scorers_; }
+    std::vector<Goleador>& retornarGoleadoresChampions() { return championsScorers_; }
+    std::vector<PlantillaEquipo>& retornarEquipos() { return squads_; }
 
     void resetArrays() {
-        dias_.clear();
-        partidos_.clear();
-        posicionesChampions_.clear();
-        posiciones_.clear();
-        equipos_.clear();
-        goleadoresChampions_.clear();
-        goleadores_.clear();
+        days_.clear();
+        matches_.clear();
+        championsStandings_.clear();
+        standings_.clear();
+        squads_.clear();
+        championsScorers_.clear();
+        scorers_.clear();
     }
 
 private:
-    std::vector<DiaPartidos> dias_;
-    std::vector<Partido> partidos_;
-    std::vector<Grupo> posicionesChampions_;
-    std::vector<Grupo> posiciones_;
-    std::vector<PlantillaEquipo> equipos_;
-    std::vector<Goleador> goleadoresChampions_;
-    std::vector<Goleador> goleadores_;
+    std::vector<DiaPartidos> days_;
+    std::vector<Partido> matches_;
+    std::vector<GroupTable> championsStandings_;
+    std::vector<GroupTable> standings_;
+    std::vector<PlantillaEquipo> squads_;
+    std::vector<Goleador> championsScorers_;
+    std::vector<Goleador> scorers_;
 };
 
 } // namespace velmora::feed

@@ -23,7 +23,7 @@ bool optionalField(const Field& value, Read read, std::optional<T>& out) {
     return true;
 }
 
-bool readEvents(const element& value, std::vector<EventoPartido>& events) {
+bool readEvents(const element& value, std::vector<MatchEvent>& events) {
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
         return false;
@@ -41,7 +41,7 @@ bool readEvents(const element& value, std::vector<EventoPartido>& events) {
     return true;
 }
 
-bool readPenalties(const element& value, Penales& penales) {
+bool readPenalties(const element& value, Penalties& penalties) {
     std::optional<std::string_view> home;
     std::optional<std::string_view> away;
     simdjson::dom::object object;
@@ -58,7 +58,7 @@ bool readPenalties(const element& value, Penales& penales) {
     if (!home || !away) {
         return false;
     }
-    penales = {std::string(*home), std::string(*away)};
+    penalties = {std::string(*home), std::string(*away)};
     return true;
 }
 

@@ -14,13 +14,13 @@ namespace velmora::feed {
 // One element of a fixture's `events`: the object's single key ("goal", "red", "change", or any
 // other key, which the match detail reads as a change) and its text, empty when the value was
 // not a text.
-struct EventoPartido {
-    std::string tipo;
-    std::string texto;
+struct MatchEvent {
+    std::string kind;
+    std::string caption;
 };
 
 // The shoot-out: each side's kicks as "taker/flag" joined by ",".
-struct Penales {
+struct Penalties {
     std::string home;
     std::string away;
 };
@@ -41,14 +41,14 @@ struct Partido {
     std::optional<std::string> estadio;
     std::optional<std::string> mensaje;
     std::optional<int> siguiente_ronda;
-    std::optional<std::vector<EventoPartido>> eventos;
+    std::optional<std::vector<MatchEvent>> eventos;
     std::string fase;
     std::string fecha_detalles; // " DD Month YYYY", leading space included
     std::optional<std::string> posesion;
     std::optional<std::string> formacion_local;
     std::optional<std::string> formacion_visitante;
     std::optional<std::string> tv;
-    std::optional<Penales> penalties;
+    std::optional<Penalties> penalties;
 };
 
 struct FaseDia {
@@ -89,6 +89,6 @@ struct PlantillaEquipo {
     std::string delanteros;
 };
 
-using Grupo = std::vector<FilaPosicion>;
+using GroupTable = std::vector<FilaPosicion>;
 
 } // namespace velmora::feed

@@ -56,14 +56,14 @@ bool ranksAbove(const FilaPosicion& a, const FilaPosicion& b, TieBreak tieBreak)
     return a.equipos < b.equipos;
 }
 
-void sortGroup(Grupo& group, TieBreak tieBreak) {
+void sortGroup(GroupTable& group, TieBreak tieBreak) {
     std::stable_sort(group.begin(), group.end(),
                      [tieBreak](const FilaPosicion& a, const FilaPosicion& b) {
                          return ranksAbove(a, b, tieBreak);
                      });
 }
 
-void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<Grupo>& into,
+void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<GroupTable>& into,
                  SkipCount& skipped) {
     for (simdjson::dom::element value : groups) {
         simdjson::dom::array rows;
@@ -71,13 +71,13 @@ void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<Gru
             skipped.skip("standings groups", "a group is not an array");
             continue;
         }
-        Grupo group;
+        GroupTable group;
         group.reserve(rows.size());
         int place = 0;
         for (simdjson::dom::element row : rows) {
             ++place;
-            if (auto fila = decodeRow(row, place)) {
-                group.push_back(std::move(*fila));
+            if (auto entry = decodeRow(row, place)) {
+                group.push_back(std::move(*entry));
             } else {
                 skipped.skip("standings rows",
                              "row " + std::to_string(place) + " lacks a team or a number");

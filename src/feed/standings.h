@@ -15,11 +15,11 @@ enum class TieBreak { DocumentOrder, TeamName };
 // Points, then the computed goal difference, then goals scored, all descending; then the
 // competition's own tie-break.
 bool ranksAbove(const FilaPosicion& a, const FilaPosicion& b, TieBreak tieBreak);
-void sortGroup(Grupo& group, TieBreak tieBreak);
+void sortGroup(GroupTable& group, TieBreak tieBreak);
 
 // Appends one group per element of `groups` (an array of arrays of standings rows) and sorts
 // each. A row's `posicion` is its place in the document's group, counting skipped rows too.
-void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<Grupo>& into,
+void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<GroupTable>& into,
                  SkipCount& skipped);
 
 } // namespace velmora::feed

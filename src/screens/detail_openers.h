@@ -27,7 +27,7 @@ public:
     // order; `alCerrar` is the caller's return (its `addListenersTabla(1)`), run when the detail
     // has closed.
     virtual void abrirDetalleEquipo(const std::string& club,
-                                    const std::vector<PartidoEquipo>& partidos,
+                                    const std::vector<PartidoEquipo>& matches,
                                     std::function<void()> alCerrar) = 0;
 };
 

@@ -26,14 +26,14 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
       screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), idioma_(app_),
       navbar_(app_, idioma_), interfaceRebuild_(app_), cargarData_(app_, feed_),
-      detalles_(screens_), tablas_(screens_), detallePlantilla_(screens_),
+      details_(screens_), tablas_(screens_), detallePlantilla_(screens_),
       detallesGoleador_(screens_), detalleEquipo_(screens_),
       main_(platform, app_.settings(), app_.store(), app_.traductor(), app_.shell()) {
     registerScenes();
 }
 
 void Velmora::abrirPartido(const std::string& index) {
-    detalles_.crearDetalles(index);
+    details_.crearDetalles(index);
 }
 
 void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
@@ -42,9 +42,9 @@ void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& lis
 }
 
 void Velmora::abrirDetalleEquipo(const std::string& club,
-                                 const std::vector<screens::PartidoEquipo>& partidos,
+                                 const std::vector<screens::PartidoEquipo>& matches,
                                  std::function<void()> alCerrar) {
-    detalleEquipo_.crearDetalles(club, partidos, std::move(alCerrar));
+    detalleEquipo_.crearDetalles(club, matches, std::move(alCerrar));
 }
 
 void Velmora::registerScenes() {

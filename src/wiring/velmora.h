@@ -49,7 +49,7 @@ public:
     void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
                        std::function<void()> alCerrar) override;
     void abrirDetalleEquipo(const std::string& club,
-                            const std::vector<screens::PartidoEquipo>& partidos,
+                            const std::vector<screens::PartidoEquipo>& matches,
                             std::function<void()> alCerrar) override;
 
     app::App& app() { return app_; }
@@ -63,7 +63,7 @@ public:
     shell::Idioma& idioma() { return idioma_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     app::CargarData& cargarData() { return cargarData_; }
-    matches::Detalles& detalles() { return detalles_; }
+    matches::Detalles& detalles() { return details_; }
     standings::ModulosTabla& tablas() { return tablas_; }
 
 private:
@@ -82,7 +82,7 @@ private:
     shell::InterfaceRebuild interfaceRebuild_;
     matches::EstadoPartidos estadoPartidos_;
     app::CargarData cargarData_;
-    matches::Detalles detalles_;
+    matches::Detalles details_;
     standings::ModulosTabla tablas_;
     squads::DetallePlantilla detallePlantilla_;
     standings::DetallesGoleador detallesGoleador_;

@@ -80,10 +80,10 @@ TEST(SkippedElements, ABadFixtureIsSkippedAndCountedInOneLine) {
             BuilderRig::document({BuilderRig::fixture("G1", "X", kGood, kStage), fixture,
                                   BuilderRig::fixture("G2", "X", kGood, kStage)});
         ASSERT_FALSE(rig.builder.leagueFixtures(doc, "en", "league")) << fixture;
-        const auto& partidos = rig.lists.retornarPartidos().partido;
-        ASSERT_EQ(partidos.size(), 2u) << fixture;
-        EXPECT_EQ(partidos[0].eq_local, "G1");
-        EXPECT_EQ(partidos[1].eq_local, "G2");
+        const auto& matches = rig.lists.retornarPartidos().partido;
+        ASSERT_EQ(matches.size(), 2u) << fixture;
+        EXPECT_EQ(matches[0].eq_local, "G1");
+        EXPECT_EQ(matches[1].eq_local, "G2");
         int skipLines = 0;
         for (const std::string& line : log.lines()) {
             if (line.starts_with("league: skipped fixtures 1 (first: fixture 2: ")) {
@@ -121,7 +121,7 @@ TEST(SkippedElements, BadRowsSquadsAndScorersAreSkippedTheRestKept) {
                  "squads": [{"date": "x"}, {"team": "Perú", "porteros": 5}, {"team": "Ok"}])"),
         "en", "league"));
     ASSERT_EQ(rig.lists.retornarPosiciones().size(), 1u);
-    const feed::Grupo& group = rig.lists.retornarPosiciones()[0];
+    const feed::GroupTable& group = rig.lists.retornarPosiciones()[0];
     ASSERT_EQ(group.size(), 2u);
     EXPECT_EQ(group[0].posicion, 1);
     EXPECT_EQ(group[1].posicion, 3);

@@ -17,9 +17,9 @@ std::int64_t epochSeconds(const char* utc) {
     return *platform::parseUtcTimestamp(utc) / 1000;
 }
 
-std::vector<std::string> homeTeams(const std::vector<feed::Partido>& partidos) {
+std::vector<std::string> homeTeams(const std::vector<feed::Partido>& matches) {
     std::vector<std::string> order;
-    for (const auto& p : partidos) {
+    for (const auto& p : matches) {
         order.push_back(p.eq_local);
     }
     return order;
@@ -30,7 +30,7 @@ struct ZoneCase {
     const char* utc;
     const char* fecha;
     const char* hora;
-    const char* fechaFormato;
+    const char* formattedDate;
 };
 
 void PrintTo(const ZoneCase& c, std::ostream* os) {
@@ -56,14 +56,14 @@ TEST_P(CalendarZones, KickOffIsTheLocalTimeOfTheUtcInstant) {
     const auto problem = rig.builder.leagueFixtures(
         BuilderRig::document({BuilderRig::fixture("A", "B", c.utc, kLeagueStage)}), "en", "doc");
     ASSERT_FALSE(problem) << *problem;
-    auto [dias, partidos] = rig.lists.retornarPartidos();
-    ASSERT_EQ(partidos.size(), 1u);
-    EXPECT_EQ(partidos[0].fecha, c.fecha);
-    EXPECT_EQ(partidos[0].hora, c.hora);
-    EXPECT_EQ(partidos[0].kickoffUtc, epochSeconds(c.utc));
+    auto [dias, matches] = rig.lists.retornarPartidos();
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].fecha, c.fecha);
+    EXPECT_EQ(matches[0].hora, c.hora);
+    EXPECT_EQ(matches[0].kickoffUtc, epochSeconds(c.utc));
     ASSERT_EQ(dias.size(), 1u);
     EXPECT_EQ(dias[0].fecha, c.fecha);
-    EXPECT_EQ(dias[0].fecha_formato, c.fechaFormato);
+    EXPECT_EQ(dias[0].fecha_formato, c.formattedDate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,10 +122,10 @@ TEST(CalendarRecords, FieldsTakeTheirTextForms) {
     EXPECT_EQ(p.siguiente_ronda, 1);
     ASSERT_TRUE(p.eventos);
     ASSERT_EQ(p.eventos->size(), 2u);
-    EXPECT_EQ((*p.eventos)[0].tipo, "goal");
-    EXPECT_EQ((*p.eventos)[0].texto, "L-10' X");
-    EXPECT_EQ((*p.eventos)[1].tipo, "red");
-    EXPECT_EQ((*p.eventos)[1].texto, "");
+    EXPECT_EQ((*p.eventos)[0].kind, "goal");
+    EXPECT_EQ((*p.eventos)[0].caption, "L-10' X");
+    EXPECT_EQ((*p.eventos)[1].kind, "red");
+    EXPECT_EQ((*p.eventos)[1].caption, "");
     EXPECT_EQ(p.estadio, "Anfield");
     ASSERT_TRUE(p.penalties);
     EXPECT_EQ(p.penalties->home, "a/G");
@@ -166,7 +166,7 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
 
-    auto [dias, partidos] = rig.lists.retornarPartidos();
+    auto [dias, matches] = rig.lists.retornarPartidos();
     ASSERT_EQ(dias.size(), 3u);
     EXPECT_EQ(dias[0].fecha, "2018-12-10");
     EXPECT_EQ(dias[1].fecha, "2018-12-11");
@@ -183,7 +183,7 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(stages(dias[2]), (std::vector<std::string>{kCupStage, otherCup, kLeagueStage}));
 
     std::vector<std::string> order;
-    for (const auto& p : partidos) {
+    for (const auto& p : matches) {
         order.push_back(p.eq_local);
     }
     // By date and time across both documents; equal kick-offs keep document order.
@@ -206,10 +206,10 @@ TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     });
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
-    const auto& partidos = rig.lists.retornarPartidos().partido;
-    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"C3", "L1", "C1", "L3"}));
+    const auto& matches = rig.lists.retornarPartidos().partido;
+    EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"C3", "L1", "C1", "L3"}));
     std::vector<std::string> horas;
-    for (const auto& p : partidos) {
+    for (const auto& p : matches) {
         horas.push_back(p.hora);
     }
     EXPECT_EQ(horas, (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
@@ -225,17 +225,17 @@ TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
         BuilderRig::document({BuilderRig::fixture("C1", "C2", "2018-10-28T01:10:00Z", kCupStage),
                               BuilderRig::fixture("C3", "C4", "2018-10-28T00:30:00Z", kCupStage)}),
         "en", "cup"));
-    auto& partidos = rig.lists.retornarPartidos().partido;
-    ASSERT_EQ(homeTeams(partidos), (std::vector<std::string>{"C3", "C1"}));
+    auto& matches = rig.lists.retornarPartidos().partido;
+    ASSERT_EQ(homeTeams(matches), (std::vector<std::string>{"C3", "C1"}));
     feed::Partido held;
     held.eq_local = "H1";
     held.fecha = "2018-10-28";
     held.hora = "01:20:00";
-    partidos.push_back(held);
+    matches.push_back(held);
     ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
                                                 "L1", "L2", "2018-10-28T00:50:00Z", kLeagueStage)}),
                                             "en", "league"));
-    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"C1", "H1", "C3", "L1"}));
+    EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"C1", "H1", "C3", "L1"}));
 }
 
 // Records the list already holds need not carry the decoder's fixed-width texts nor an instant;
@@ -243,7 +243,7 @@ TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
 TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     ZoneScope zone("UTC");
     BuilderRig rig;
-    auto& partidos = rig.lists.retornarPartidos().partido;
+    auto& matches = rig.lists.retornarPartidos().partido;
     const auto held = [](const char* name, const char* fecha, const char* hora) {
         feed::Partido p;
         p.eq_local = name;
@@ -251,9 +251,9 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
         p.hora = hora;
         return p;
     };
-    partidos.push_back(held("H1", "2018-12-10", "9:00"));
-    partidos.push_back(held("H2", "2018-12-11", "18:00:00"));
-    partidos.push_back(held("H3", "2018-12-12", "20:00:00"));
+    matches.push_back(held("H1", "2018-12-10", "9:00"));
+    matches.push_back(held("H2", "2018-12-11", "18:00:00"));
+    matches.push_back(held("H3", "2018-12-12", "20:00:00"));
     const std::string league = BuilderRig::document({
         BuilderRig::fixture("L1", "L2", "2018-12-12T20:00:00Z", kLeagueStage),
         BuilderRig::fixture("L3", "L4", "2018-12-10T21:00:00Z", kLeagueStage),
@@ -261,7 +261,7 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     });
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
     // "9:00" sorts after "21:00:00" as a text.
-    EXPECT_EQ(homeTeams(partidos), (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));
+    EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
 }
 
 void expectListsUpTo(ChainRig& rig, Reached reached) {
-    auto [dias, partidos] = rig.lists().retornarPartidos();
-    EXPECT_EQ(!partidos.empty(), reached > Reached::CupFixtures);
+    auto [dias, matches] = rig.lists().retornarPartidos();
+    EXPECT_EQ(!matches.empty(), reached > Reached::CupFixtures);
     EXPECT_EQ(!rig.lists().retornarPosicionesChampions().empty(), reached > Reached::CupFixtures);
     EXPECT_EQ(!rig.lists().retornarPosiciones().empty(), reached > Reached::LeagueFixtures);
     EXPECT_EQ(!rig.lists().retornarEquipos().empty(), reached > Reached::LeagueFixtures);

@@ -65,7 +65,7 @@ void mutate(std::string& doc, std::mt19937& random) {
 }
 
 void expectConsistent(feed::FeedLists& lists, const std::string& what) {
-    auto [dias, partidos] = lists.retornarPartidos();
+    auto [dias, matches] = lists.retornarPartidos();
     std::set<std::pair<std::string, std::string>> stages;
     for (std::size_t i = 0; i < dias.size(); ++i) {
         if (i > 0) {
@@ -75,13 +75,13 @@ void expectConsistent(feed::FeedLists& lists, const std::string& what) {
             ASSERT_TRUE(stages.emplace(dias[i].fecha, fase.stage).second) << what;
         }
     }
-    for (std::size_t i = 0; i < partidos.size(); ++i) {
-        ASSERT_EQ(partidos[i].fecha.size(), 10u) << what;
-        ASSERT_EQ(partidos[i].hora.size(), 8u) << what;
-        ASSERT_TRUE(stages.count({partidos[i].fecha, partidos[i].fase})) << what;
-        ASSERT_TRUE(partidos[i].kickoffUtc) << what;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        ASSERT_EQ(matches[i].fecha.size(), 10u) << what;
+        ASSERT_EQ(matches[i].hora.size(), 8u) << what;
+        ASSERT_TRUE(stages.count({matches[i].fecha, matches[i].fase})) << what;
+        ASSERT_TRUE(matches[i].kickoffUtc) << what;
         if (i > 0) {
-            ASSERT_LE(*partidos[i - 1].kickoffUtc, *partidos[i].kickoffUtc) << what;
+            ASSERT_LE(*matches[i - 1].kickoffUtc, *matches[i].kickoffUtc) << what;
         }
     }
 }

@@ -17,10 +17,10 @@ std::string row(const std::string& team, int points, int goals, int against,
            ", \"points\": " + std::to_string(points) + "}";
 }
 
-std::vector<std::string> teams(const feed::Grupo& group) {
+std::vector<std::string> teams(const feed::GroupTable& group) {
     std::vector<std::string> names;
-    for (const auto& fila : group) {
-        names.push_back(fila.equipos);
+    for (const auto& entry : group) {
+        names.push_back(entry.equipos);
     }
     return names;
 }
@@ -88,7 +88,7 @@ TEST(StandingsRows, PositionIsThePlaceInTheDocumentBeforeSorting) {
     const std::string group = "[" + row("Third", 1, 0, 0) + "," + row("First", 9, 0, 0) + "]";
     ASSERT_FALSE(rig.builder.cupFixtures(
         BuilderRig::document({}, "\"standingsChampions\": [" + group + "]"), "en", "cup"));
-    const feed::Grupo& sorted = rig.lists.retornarPosicionesChampions().at(0);
+    const feed::GroupTable& sorted = rig.lists.retornarPosicionesChampions().at(0);
     EXPECT_EQ(sorted[0].equipos, "first");
     EXPECT_EQ(sorted[0].posicion, 2);
     EXPECT_EQ(sorted[1].posicion, 1);

@@ -6,8 +6,8 @@ namespace velmora::matches {
 namespace {
 
 struct EventCase {
-    const char* tipo;
-    const char* texto;
+    const char* kind;
+    const char* caption;
     TipoEvento leido;
     bool local;
     const char* minuto;
@@ -38,32 +38,32 @@ TEST(DetallesEventReading, SidePrefixMinuteAndPlayersByKind) {
         {"goal", "L-45' ' Late", TipoEvento::Gol, true, "45", "", ""},
     };
     for (const auto& c : cases) {
-        const auto leido = leerEvento({c.tipo, c.texto});
-        ASSERT_TRUE(leido) << c.texto;
-        EXPECT_EQ(leido->tipo, c.leido) << c.texto;
-        EXPECT_EQ(leido->local, c.local) << c.texto;
-        EXPECT_EQ(leido->minuto, c.minuto) << c.texto;
-        EXPECT_EQ(leido->jugador, c.jugador) << c.texto;
-        EXPECT_EQ(leido->segundo, c.segundo) << c.texto;
+        const auto leido = leerEvento({c.kind, c.caption});
+        ASSERT_TRUE(leido) << c.caption;
+        EXPECT_EQ(leido->kind, c.leido) << c.caption;
+        EXPECT_EQ(leido->local, c.local) << c.caption;
+        EXPECT_EQ(leido->minuto, c.minuto) << c.caption;
+        EXPECT_EQ(leido->jugador, c.jugador) << c.caption;
+        EXPECT_EQ(leido->segundo, c.segundo) << c.caption;
     }
 }
 
 TEST(DetallesEventReading, TextsWithoutASeparatorKeepOnlyKindAndSide) {
-    for (const char* texto : {"L-45 Salah", "L-", "V-Salah (OG)"}) {
-        const auto leido = leerEvento({"goal", texto});
-        ASSERT_TRUE(leido) << texto;
-        EXPECT_EQ(leido->tipo, TipoEvento::Gol) << texto;
-        EXPECT_TRUE(leido->minuto.empty()) << texto;
-        EXPECT_TRUE(leido->jugador.empty()) << texto;
+    for (const char* caption : {"L-45 Salah", "L-", "V-Salah (OG)"}) {
+        const auto leido = leerEvento({"goal", caption});
+        ASSERT_TRUE(leido) << caption;
+        EXPECT_EQ(leido->kind, TipoEvento::Gol) << caption;
+        EXPECT_TRUE(leido->minuto.empty()) << caption;
+        EXPECT_TRUE(leido->jugador.empty()) << caption;
     }
     EXPECT_TRUE(leerEvento({"red", "L-45 Salah"})->local);
 }
 
 TEST(DetallesEventReading, ObjectsWithNothingToReadAreSkipped) {
-    for (const feed::EventoPartido& e :
-         {feed::EventoPartido{"card", ""}, feed::EventoPartido{"goal", ""},
-          feed::EventoPartido{"goal", "L"}}) {
-        EXPECT_FALSE(leerEvento(e)) << e.tipo << " " << e.texto;
+    for (const feed::MatchEvent& e :
+         {feed::MatchEvent{"card", ""}, feed::MatchEvent{"goal", ""},
+          feed::MatchEvent{"goal", "L"}}) {
+        EXPECT_FALSE(leerEvento(e)) << e.kind << " " << e.caption;
     }
 }
 

@@ -144,7 +144,7 @@ TEST(DetallesTimeline, OwnGoalLineIsTranslated) {
 TEST(DetallesTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
     DetailHarness h;
     auto& partido = h.app().velmora().feed().retornarPartidos().partido[kEmptyEvents - 1];
-    partido.eventos = std::vector<feed::EventoPartido>{
+    partido.eventos = std::vector<feed::MatchEvent>{
         {"card", ""}, {"goal", "L-Osimhen scored"}, {"red", "V-60' Koulibaly"}};
     h.open(kEmptyEvents);
     EXPECT_TRUE(h.app().showsText("60'"));

@@ -7,9 +7,9 @@ namespace {
 
 constexpr double kPitch = 560;
 
-Alineacion alineacion(const char* texto) {
-    auto a = leerAlineacion(texto);
-    EXPECT_TRUE(a) << texto;
+Alineacion alineacion(const char* caption) {
+    auto a = leerAlineacion(caption);
+    EXPECT_TRUE(a) << caption;
     return a.value_or(Alineacion{});
 }
 
@@ -23,15 +23,15 @@ TEST(FormacionLineupText, FormationLabelCountsEachLine) {
         // Empty names are not players.
         {"GK/a,,b,c,d/e,f,g,h/i,j,", "4-4-2"},
     };
-    for (const auto& [texto, label] : cases) {
-        EXPECT_EQ(textoFormacion(alineacion(texto)), label) << texto;
+    for (const auto& [caption, label] : cases) {
+        EXPECT_EQ(textoFormacion(alineacion(caption)), label) << caption;
     }
     EXPECT_EQ(alineacion("Alisson/a,b,c,d/e,f,g,h/i,j").portero, "Alisson");
 }
 
 TEST(FormacionLineupText, FewerThanFourPartsCannotBeDrawn) {
-    for (const char* texto : {"", "GK", "GK/a,b,c,d", "GK/a,b,c,d/e,f,g,h"}) {
-        EXPECT_FALSE(leerAlineacion(texto)) << texto;
+    for (const char* caption : {"", "GK", "GK/a,b,c,d", "GK/a,b,c,d/e,f,g,h"}) {
+        EXPECT_FALSE(leerAlineacion(caption)) << caption;
     }
 }
 
@@ -75,7 +75,7 @@ TEST(FormacionPlaces, HorizontalCentresByLineAndSize) {
 }
 
 struct YCase {
-    const char* texto;
+    const char* caption;
     std::size_t linea;
     bool local;
     std::vector<double> offsets;
@@ -108,11 +108,11 @@ TEST(FormacionPlaces, VerticalOffsetsBelowTheReferenceName) {
         {"G/a,b,c,d/e,f,g/h,i,j", 2, true, {100, 100, 100}},
     };
     for (const auto& c : cases) {
-        const Alineacion a = alineacion(c.texto);
+        const Alineacion a = alineacion(c.caption);
         for (std::size_t i = 1; i <= c.offsets.size(); ++i) {
             EXPECT_DOUBLE_EQ(desplazamientoY(a, c.linea, static_cast<int>(i), c.local),
                              c.offsets[i - 1])
-                << c.texto << " line " << c.linea << " player " << i;
+                << c.caption << " line " << c.linea << " player " << i;
         }
     }
 }

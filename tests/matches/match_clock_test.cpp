@@ -31,7 +31,7 @@ struct Tick {
     std::int64_t elapsed;
     const char* estado;
     const char* idioma;
-    const char* texto;
+    const char* caption;
 };
 
 // The label of a clock started one second before `elapsed`, after its first tick.
@@ -91,7 +91,7 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
         phone.runtime.advance(RelojPartido::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
         phone.runtime.advance(1);
-        EXPECT_EQ(label->text(), tick.texto)
+        EXPECT_EQ(label->text(), tick.caption)
             << tick.elapsed << " " << tick.estado << " " << tick.idioma;
     }
 }
@@ -102,7 +102,7 @@ struct ZoneTick {
     const char* fecha;   // the local texts the feed gives it
     const char* hora;
     const char* seen; // the device clock at the tick
-    const char* texto;
+    const char* caption;
 };
 
 // A match that kicks off in the hour a clock change repeats has a local time that stands for
@@ -144,7 +144,7 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
         RelojPartido reloj(phone.runtime, phone.device, traductor);
         reloj.restarFechas(partido, label);
         phone.runtime.advance(RelojPartido::kTickMs);
-        EXPECT_EQ(label->text(), tick.texto)
+        EXPECT_EQ(label->text(), tick.caption)
             << tick.zone << " " << tick.kickoff << " " << tick.seen;
     }
 }
@@ -192,7 +192,7 @@ TEST(LiveClock, RecordWithoutAKickOffInstantReadsAsNotStarted) {
     i18n::Traductor traductor(store);
     const std::pair<const char*, const char*> cases[] = {
         {"LIVE", "En Vivo"}, {"EXTRATIME", "En Vivo"}, {"PENALTIES", "Penalties"}};
-    for (const auto& [estado, texto] : cases) {
+    for (const auto& [estado, caption] : cases) {
         Phone phone((kKickOff + 600) * 1000);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
         RelojPartido reloj(phone.runtime, phone.device, traductor);
@@ -200,7 +200,7 @@ TEST(LiveClock, RecordWithoutAKickOffInstantReadsAsNotStarted) {
         partido.kickoffUtc.reset();
         reloj.restarFechas(partido, label);
         phone.runtime.advance(RelojPartido::kTickMs);
-        EXPECT_EQ(label->text(), texto) << estado;
+        EXPECT_EQ(label->text(), caption) << estado;
     }
 }
 

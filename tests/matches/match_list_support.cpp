@@ -62,38 +62,38 @@ void eachLeaf(const platform::Group& group, const std::function<void(const platf
 
 } // namespace
 
-feed::Partido partido(const Fila& fila) {
+feed::Partido partido(const Fila& entry) {
     feed::Partido p;
-    p.fecha = fila.fecha;
-    p.hora = fila.hora;
-    p.kickoffUtc = utcInstant(fila.fecha, fila.hora);
-    p.estado = fila.estado;
-    p.eq_local = fila.local;
-    p.eq_visitante = fila.visitante;
-    p.resul_local = fila.goles_local;
-    p.resul_visit = fila.goles_visita;
-    p.mensaje = fila.mensaje;
-    p.siguiente_ronda = fila.siguiente_ronda;
-    p.fase = fila.fase;
+    p.fecha = entry.fecha;
+    p.hora = entry.hora;
+    p.kickoffUtc = utcInstant(entry.fecha, entry.hora);
+    p.estado = entry.estado;
+    p.eq_local = entry.local;
+    p.eq_visitante = entry.visitante;
+    p.resul_local = entry.goles_local;
+    p.resul_visit = entry.goles_visita;
+    p.mensaje = entry.mensaje;
+    p.siguiente_ronda = entry.siguiente_ronda;
+    p.fase = entry.fase;
     return p;
 }
 
 void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas) {
-    auto [dias, partidos] = feed.retornarPartidos();
-    for (const Fila& fila : filas) {
-        partidos.push_back(partido(fila));
+    auto [dias, matches] = feed.retornarPartidos();
+    for (const Fila& entry : filas) {
+        matches.push_back(partido(entry));
         auto dia = std::find_if(dias.begin(), dias.end(),
-                                [&](const feed::DiaPartidos& d) { return d.fecha == fila.fecha; });
+                                [&](const feed::DiaPartidos& d) { return d.fecha == entry.fecha; });
         if (dia == dias.end()) {
-            dias.push_back({fila.fecha, formatted(fila.fecha), {}});
+            dias.push_back({entry.fecha, formatted(entry.fecha), {}});
             dia = dias.end() - 1;
         }
         if (std::none_of(dia->fase.begin(), dia->fase.end(),
-                         [&](const feed::FaseDia& f) { return f.stage == fila.fase; })) {
-            dia->fase.push_back({fila.fase});
+                         [&](const feed::FaseDia& f) { return f.stage == entry.fase; })) {
+            dia->fase.push_back({entry.fase});
         }
     }
-    std::stable_sort(partidos.begin(), partidos.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
         return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
     });
     std::stable_sort(dias.begin(), dias.end(),
@@ -205,7 +205,7 @@ std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
     return found;
 }
 
-std::optional<QPointF> ListaPartidos::fila(int indice) {
+std::optional<QPointF> ListaPartidos::entry(int indice) {
     const auto bounds = objeto("button:" + std::to_string(indice));
     if (!bounds) {
         return std::nullopt;

@@ -27,7 +27,7 @@ struct Fila {
     std::string fase = "English Premier League | Jornada 17";
 };
 
-feed::Partido partido(const Fila& fila);
+feed::Partido partido(const Fila& entry);
 
 // The day list and the match list as the feed builds them: matches sorted by date and time,
 // one day per date with its stages in order of first appearance.
@@ -61,10 +61,10 @@ public:
     std::optional<QRectF> objeto(const std::string& name);
     std::optional<std::string> textoDe(const std::string& name);
     // The canvas centre of the drawn row of match `indice`.
-    std::optional<QPointF> fila(int indice);
+    std::optional<QPointF> entry(int indice);
     // What the row of match `indice` holds, drawn or scrolled out of view.
     struct Texto {
-        std::string texto;
+        std::string caption;
         platform::TextStyle estilo;
         QRectF bounds;
     };

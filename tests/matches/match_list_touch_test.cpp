@@ -37,7 +37,7 @@ std::size_t position(const std::vector<std::string>& calls, const std::string& c
 TEST(MatchListTouch, TapOpensTheDetailWithTheIndexAfterTurningEverythingOff) {
     ListaPartidos app;
     app.mostrar(twentyMatches());
-    const QPointF row = *app.fila(3);
+    const QPointF row = *app.entry(3);
     app.shell().calls.clear();
     app.harness().tap(row.x(), row.y());
     ASSERT_EQ(app.abiertos(), std::vector<std::string>{"3"});
@@ -55,7 +55,7 @@ TEST(MatchListTouch, TapOpensTheDetailWithTheIndexAfterTurningEverythingOff) {
 TEST(MatchListTouch, ListensAgainWhenTheCoveringScreenGivesTouchesBack) {
     ListaPartidos app;
     app.mostrar(twentyMatches());
-    const QPointF row = *app.fila(2);
+    const QPointF row = *app.entry(2);
     app.harness().tap(row.x(), row.y());
     auto& scenes = app.scenes();
     app::giveTouchesBack(scenes, app.harness().app().shell(), "Partidos");
@@ -72,7 +72,7 @@ TEST(MatchListTouch, DragOfTenUnitsStillOpensTheRowMoreScrollsTheList) {
     for (const auto& [dy, opens, scrolled] : cases) {
         ListaPartidos app;
         app.mostrar(twentyMatches());
-        const QPointF row = *app.fila(4);
+        const QPointF row = *app.entry(4);
         auto* scroll = app.lista()->scrollView();
         const double before = scroll->scrollPosition();
         drag(app, row, dy);
@@ -91,7 +91,7 @@ TEST(MatchListTouch, WheelScrollsTheList) {
     app.mostrar(twentyMatches());
     auto* scroll = app.lista()->scrollView();
     const double before = scroll->scrollPosition();
-    EXPECT_TRUE(app.harness().platform().input().wheel(*app.fila(4), -1));
+    EXPECT_TRUE(app.harness().platform().input().wheel(*app.entry(4), -1));
     EXPECT_GT(scroll->scrollPosition(), before);
 }
 
@@ -121,7 +121,7 @@ TEST(MatchListScene, HidingRemovesItAndDestroyingSilencesTheTabs) {
     EXPECT_FALSE(app.scenes().exists("Partidos"));
     EXPECT_EQ(app.shell().calls, std::vector<std::string>{"tabs.removeListeners"});
     app.scenes().gotoScene("Partidos");
-    EXPECT_TRUE(app.fila(1).has_value() || !app.textosFila(1).empty());
+    EXPECT_TRUE(app.entry(1).has_value() || !app.textosFila(1).empty());
 }
 
 TEST(MatchListClocks, ARebuildLeavesExactlyOneTimerPerInPlayRow) {

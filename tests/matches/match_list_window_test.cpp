@@ -69,9 +69,9 @@ TEST(MatchListHeaders, StagesOfADayComeInTheirListOrderUnderTheirLogo) {
     ASSERT_EQ(leagueHeader.size(), 1u);
     // The day's stage list puts the cup first, though its match is later in the day.
     EXPECT_LT(cupHeader[0].top(), leagueHeader[0].top());
-    EXPECT_LT(cupHeader[0].top(), app.fila(2)->y());
-    EXPECT_LT(app.fila(2)->y(), leagueHeader[0].top());
-    EXPECT_GT(app.fila(1)->y(), leagueHeader[0].top());
+    EXPECT_LT(cupHeader[0].top(), app.entry(2)->y());
+    EXPECT_LT(app.entry(2)->y(), leagueHeader[0].top());
+    EXPECT_GT(app.entry(1)->y(), leagueHeader[0].top());
     EXPECT_TRUE(app.muestraImagen("images/leagues/europa.png"));
     EXPECT_TRUE(app.muestraImagen("images/leagues/inglaterra.png"));
 }
@@ -88,9 +88,9 @@ TEST(MatchListLayout, StackStartsWithTheButtonUnderTheBarsAndRowsAreAHundredHigh
     EXPECT_NEAR(button.top(), 200, 0.01);
     EXPECT_NEAR(button.height(), 80, 0.01);
     // Button, day header (40), stage header (40), then the rows.
-    EXPECT_NEAR(app.fila(1)->y(), 200 + 80 + 40 + 40 + 50, 0.01);
-    EXPECT_NEAR(app.fila(2)->y() - app.fila(1)->y(), 100, 0.01);
-    EXPECT_NEAR(app.fila(3)->y() - app.fila(2)->y(), 100 + 40 + 40, 0.01);
+    EXPECT_NEAR(app.entry(1)->y(), 200 + 80 + 40 + 40 + 50, 0.01);
+    EXPECT_NEAR(app.entry(2)->y() - app.entry(1)->y(), 100, 0.01);
+    EXPECT_NEAR(app.entry(3)->y() - app.entry(2)->y(), 100 + 40 + 40, 0.01);
 }
 
 TEST(MatchListOpening, PutsTheFirstMatchOfTodayOrLaterOneHundredEightyTwoBelowTheListTop) {
@@ -106,8 +106,8 @@ TEST(MatchListOpening, PutsTheFirstMatchOfTodayOrLaterOneHundredEightyTwoBelowTh
         }
         app.mostrar(filas);
         app.harness().advance(50);
-        ASSERT_TRUE(app.fila(first)) << first;
-        EXPECT_NEAR(app.fila(first)->y() + 35, 200 + 182, 0.01) << first;
+        ASSERT_TRUE(app.entry(first)) << first;
+        EXPECT_NEAR(app.entry(first)->y() + 35, 200 + 182, 0.01) << first;
     }
 }
 

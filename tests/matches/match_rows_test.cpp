@@ -15,7 +15,7 @@ Color colour(style::Colour c) {
 const ListaPartidos::Texto* find(const std::vector<ListaPartidos::Texto>& texts,
                                  const std::string& text) {
     for (const auto& t : texts) {
-        if (t.texto == text) {
+        if (t.caption == text) {
             return &t;
         }
     }
@@ -34,7 +34,7 @@ const ListaPartidos::Imagen* findImage(const std::vector<ListaPartidos::Imagen>&
 
 struct CentreCase {
     const char* what;
-    Fila fila;
+    Fila entry;
     const char* centre;
     const char* font;
     double size;
@@ -169,7 +169,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
     for (const CentreCase& c : cases) {
         SCOPED_TRACE(c.what);
         ListaPartidos app;
-        app.mostrar({c.fila});
+        app.mostrar({c.entry});
         const auto texts = app.textosFila(1);
         const auto* centre = find(texts, c.centre);
         ASSERT_NE(centre, nullptr);
@@ -211,7 +211,7 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
                   .estado = "LIVE",
                   .goles_local = 0,
                   .goles_visita = 0}});
-    const QPointF withMessage = *app.fila(1);
+    const QPointF withMessage = *app.entry(1);
     const auto texts1 = app.textosFila(1);
     const auto images1 = app.imagenesFila(1);
     const QRectF score1 = find(texts1, "1 - 1")->bounds;
@@ -224,7 +224,7 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
     EXPECT_NEAR(message.top(), score1.bottom() + 12, 0.01);
     EXPECT_NEAR(message.center().x(), 384, 0.01);
 
-    const QPointF live = *app.fila(2);
+    const QPointF live = *app.entry(2);
     const auto texts2 = app.textosFila(2);
     const QRectF box2 = findImage(app.imagenesFila(2), "images/fondo_resultado_live.png")->bounds;
     EXPECT_NEAR(box2.center().y(), live.y(), 0.01);

@@ -16,8 +16,8 @@ PartidoEquipo match(std::string fase, std::string fecha, std::string local, std:
 
 class TeamDetail : public testing::DetailScreenTest {
 protected:
-    void open(const std::string& club, const std::vector<PartidoEquipo>& partidos) {
-        harness_->velmora().abrirDetalleEquipo(club, partidos, countReturns());
+    void open(const std::string& club, const std::vector<PartidoEquipo>& matches) {
+        harness_->velmora().abrirDetalleEquipo(club, matches, countReturns());
     }
     const platform::TextNode* text(const std::string& shown) {
         return testing::findTextNode(harness_->platform().display().root(), shown);

@@ -72,16 +72,16 @@ TEST_F(DetalleTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
 }
 
 TEST_F(DetalleTest, OnlyAFinishedMatchShowsItsScore) {
-    auto& partidos = feed().retornarPartidos().partido;
+    auto& matches = feed().retornarPartidos().partido;
     const std::string stage = "English Premier League | Jornada 16";
-    partidos = {
+    matches = {
         partido("WATFORD", "FULHAM", stage, "FINISHED", 2, 1),
         partido("WATFORD", "BURNLEY", stage, "LIVE", 1, 0),
         partido("WATFORD", "CHELSEA", stage, "TBD"),
         partido("WATFORD", "EVERTON", stage, "SCHEDULED"),
         partido("WATFORD", "CARDIFF CITY", stage, "FINISHED"),
     };
-    partidos[1].hora = "20:00:00";
+    matches[1].hora = "20:00:00";
     squadOf("WATFORD");
     openTeam("WATFORD");
     std::vector<std::string> centres;
@@ -149,11 +149,11 @@ TEST_F(DetalleTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
 }
 
 TEST_F(DetalleTest, NationalMatchPageOpensAtItsLatestMatches) {
-    auto& partidos = feed().retornarPartidos().partido;
-    partidos.clear();
+    auto& matches = feed().retornarPartidos().partido;
+    matches.clear();
     for (int day = 10; day < 22; ++day) {
-        partidos.push_back(partido("MéXICO", "PERÚ", "Amistoso Internacional", "FINISHED", 1, 0));
-        partidos.back().fecha_detalles = " " + std::to_string(day) + " November 2018";
+        matches.push_back(partido("MéXICO", "PERÚ", "Amistoso Internacional", "FINISHED", 1, 0));
+        matches.back().fecha_detalles = " " + std::to_string(day) + " November 2018";
     }
     openTeam("MEXICO");
     const auto texts = textsInOrder("pagina-1");
@@ -166,10 +166,10 @@ TEST_F(DetalleTest, NationalMatchPageOpensAtItsLatestMatches) {
 
 // A club in five competitions.
 void fiveCompetitions(feed::FeedLists& lists) {
-    auto& partidos = lists.retornarPartidos().partido;
-    partidos.clear();
+    auto& matches = lists.retornarPartidos().partido;
+    matches.clear();
     for (const char* competition : {"Liga MX", "Copa MX", "CONCACAF", "Amistoso", "Supercopa"}) {
-        partidos.push_back(
+        matches.push_back(
             partido("TIGRES", "PUEBLA", std::string(competition) + " | Final", "FINISHED", 1, 0));
     }
     lists.retornarEquipos().push_back({"TIGRES", "", "", "", "", ""});

@@ -34,8 +34,8 @@ inline void fillSquadsFeed(feed::FeedLists& lists) {
          "Héctor Moreno (Real Sociedad)", "Andrés Guardado (Real Betis), Héctor Herrera",
          "Raúl Jiménez (Wolverhampton)"},
     };
-    auto& partidos = lists.retornarPartidos().partido;
-    partidos = {
+    auto& matches = lists.retornarPartidos().partido;
+    matches = {
         partido("LIVERPOOL", "NAPOLI", "UEFA Champions League | Grupo C", "FINISHED", 1, 0),
         partido("MéXICO", "PERÚ", "Amistoso Internacional", "FINISHED", 3, 1),
         partido("EVERTON", "LIVERPOOL", "English Premier League | Jornada 15", "FINISHED", 0, 1),

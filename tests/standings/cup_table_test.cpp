@@ -14,7 +14,7 @@ class CupTable : public ::testing::Test {
 protected:
     explicit CupTable(std::string lang = "en") : app(std::move(lang)) {}
 
-    void open(std::vector<feed::Grupo> grupos) {
+    void open(std::vector<feed::GroupTable> grupos) {
         app.feed().retornarPosicionesChampions() = std::move(grupos);
         app.feed().retornarGoleadoresChampions() = testing::goleadores(3);
         app.showPicker();
@@ -53,8 +53,8 @@ protected:
 TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
     auto grupos = testing::ochoGrupos();
     // Level on everything: the screen keeps the order it was given.
-    grupos[1][0] = testing::fila("tottenham hotspur", 8, 4, 10);
-    grupos[1][1] = testing::fila("fc barcelona", 8, 4, 10);
+    grupos[1][0] = testing::entry("tottenham hotspur", 8, 4, 10);
+    grupos[1][1] = testing::entry("fc barcelona", 8, 4, 10);
     open(grupos);
 
     const std::string letters = "ABCDEFGH";
@@ -88,12 +88,12 @@ TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
 }
 
 TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPastH) {
-    std::vector<feed::Grupo> grupos;
+    std::vector<feed::GroupTable> grupos;
     const std::size_t sizes[] = {3, 5, 2, 4, 4, 4, 4, 4, 1};
     for (std::size_t g = 0; g < std::size(sizes); ++g) {
-        feed::Grupo grupo;
+        feed::GroupTable grupo;
         for (std::size_t i = 0; i < sizes[g]; ++i) {
-            grupo.push_back(testing::fila(std::string("club ") + char('a' + g) + char('0' + i), 5,
+            grupo.push_back(testing::entry(std::string("club ") + char('a' + g) + char('0' + i), 5,
                                           3, 10 - int(i)));
         }
         grupos.push_back(grupo);
@@ -156,7 +156,7 @@ TEST(CupGroups, GroupTitlesFollowTheLanguageButTheLetterStays) {
 }
 
 TEST(CupGroups, AnEmptyDrawShowsTheDrawNotice) {
-    for (const auto& posiciones : {std::vector<feed::Grupo>{}, std::vector<feed::Grupo>{{}}}) {
+    for (const auto& posiciones : {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
         StandingsApp app;
         app.feed().retornarPosicionesChampions() = posiciones;
         app.showPicker();

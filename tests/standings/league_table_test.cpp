@@ -33,7 +33,7 @@ class LeagueTable : public ::testing::Test {
 protected:
     explicit LeagueTable(std::string lang = "en") : app(std::move(lang)) {}
 
-    void open(feed::Grupo grupo) {
+    void open(feed::GroupTable grupo) {
         app.feed().retornarPosiciones() = {std::move(grupo)};
         app.feed().retornarGoleadores() = testing::goleadores(5);
         app.showPicker();
@@ -109,10 +109,10 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
         const char* dg;
     } cases[] = {
         {10, 12, "10:12", "-2"}, {12, 10, "12:10", "2"}, {7, 10, "7:10", "-3"}, {5, 5, "5:5", "0"}};
-    feed::Grupo grupo;
+    feed::GroupTable grupo;
     const char* clubs[] = {"liverpool", "chelsea", "arsenal", "everton"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        grupo.push_back(testing::fila(clubs[i], cases[i].favor, cases[i].contra, 30 - int(i)));
+        grupo.push_back(testing::entry(clubs[i], cases[i].favor, cases[i].contra, 30 - int(i)));
     }
     open(grupo);
     const auto gd = app.text("GD");
@@ -136,7 +136,7 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
 }
 
 TEST_F(LeagueTable, AClubNameWithAWordWiderThanItsColumnIsDrawnSmallerInsteadOfCut) {
-    open({testing::fila("liverpool", 30, 10, 40), testing::fila("wolverhampton", 20, 20, 30)});
+    open({testing::entry("liverpool", 30, 10, 40), testing::entry("wolverhampton", 20, 20, 30)});
     const auto shrunk = app.text("WOLVERHAMPTON");
     const auto plain = app.text("LIVERPOOL");
     ASSERT_TRUE(shrunk && plain);
@@ -148,7 +148,7 @@ TEST_F(LeagueTable, AClubNameWithAWordWiderThanItsColumnIsDrawnSmallerInsteadOfC
 }
 
 TEST_F(LeagueTable, RanksCountRowsInTheGroupsOrderNotTheFeedsPositions) {
-    feed::Grupo grupo = testing::liga(3);
+    feed::GroupTable grupo = testing::liga(3);
     grupo[0].posicion = 3;
     grupo[1].posicion = 1;
     grupo[2].posicion = 2;
@@ -174,7 +174,7 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
     std::map<std::string, double> pCentre;
     for (const auto& c : cases) {
         StandingsApp app(c.lang);
-        app.feed().retornarPosiciones() = {{testing::fila("liverpool", 40, 10, 45)}};
+        app.feed().retornarPosiciones() = {{testing::entry("liverpool", 40, 10, 45)}};
         app.showPicker();
         app.tapAndSettle("Premier League");
         std::vector<TextoDibujado> h;
@@ -204,7 +204,7 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
 }
 
 TEST(LeagueNotices, AnEmptyTableShowsTheDrawNoticeAndNothingElse) {
-    const std::vector<std::vector<feed::Grupo>> empties = {{}, {feed::Grupo{}}};
+    const std::vector<std::vector<feed::GroupTable>> empties = {{}, {feed::GroupTable{}}};
     for (const char* lang : {"en", "es"}) {
         for (const auto& posiciones : empties) {
             StandingsApp app(lang);

@@ -35,7 +35,7 @@ constexpr std::array<const char*, 20> kLiga{"liverpool",
 
 } // namespace
 
-feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos) {
+feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, int puntos) {
     feed::FilaPosicion f;
     f.equipos = std::move(equipo);
     f.partidos_jugados = 16;
@@ -45,21 +45,21 @@ feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, i
     return f;
 }
 
-feed::Grupo liga(int filas) {
-    feed::Grupo grupo;
+feed::GroupTable liga(int filas) {
+    feed::GroupTable grupo;
     for (int i = 0; i < filas; ++i) {
-        grupo.push_back(fila(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
+        grupo.push_back(entry(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
     }
     return grupo;
 }
 
-std::vector<feed::Grupo> ochoGrupos() {
-    std::vector<feed::Grupo> grupos;
+std::vector<feed::GroupTable> ochoGrupos() {
+    std::vector<feed::GroupTable> grupos;
     // The groups the feed tool plays, with the names lowered as the decoder lowers them.
     for (const auto& clubes : feedgen::kCupGroups) {
-        feed::Grupo grupo;
+        feed::GroupTable grupo;
         for (int i = 0; i < 4; ++i) {
-            grupo.push_back(fila(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
+            grupo.push_back(entry(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
         }
         grupos.push_back(grupo);
     }

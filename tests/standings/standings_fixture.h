@@ -14,12 +14,12 @@
 
 namespace velmora::standings::testing {
 
-feed::FilaPosicion fila(std::string equipo, int goles_favor, int goles_contra, int puntos);
+feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, int puntos);
 // `filas` clubs of the league in standings order, each with real pictures.
-feed::Grupo liga(int filas);
+feed::GroupTable liga(int filas);
 // The feed tool's eight groups of four, in feed order; the first club of each names its group's
 // letter.
-std::vector<feed::Grupo> ochoGrupos();
+std::vector<feed::GroupTable> ochoGrupos();
 std::vector<feed::Goleador> goleadores(int cuantos);
 feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,
                       std::optional<int> local_goles = {}, std::optional<int> visit_goles = {});

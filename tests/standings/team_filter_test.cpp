@@ -21,7 +21,7 @@ std::vector<std::string> rivales(const std::vector<screens::PartidoEquipo>& list
 }
 
 TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
-    const std::vector<feed::Partido> partidos = {
+    const std::vector<feed::Partido> matches = {
         partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0),
         partido("LIVERPOOL", "MANCHESTER UNITED", kLiga, "2018-12-16", 3, 1),
         partido("ARSENAL", "HUDDERSFIELD TOWN", kLiga, "2018-12-08"),
@@ -37,18 +37,18 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
         {"Copa del Rey", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", partidos, c.etiqueta)), c.esperados)
+        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", matches, c.etiqueta)), c.esperados)
             << c.etiqueta;
     }
 }
 
 TEST(TeamFilter, FindsAClubWhoseMatchRecordsHoldItsNameWithACapitalAccent) {
-    const std::vector<feed::Partido> partidos = {
+    const std::vector<feed::Partido> matches = {
         partido("ATLÚTICO SÚR", "FC PORTO", kCopa, "2018-12-11"),
         partido("FC PORTO", "ATLÚTICO SÚR", kCopa, "2018-12-12"),
     };
-    EXPECT_EQ(partidosDelEquipo("atlútico súr", partidos, "Champions League").size(), 2u);
-    EXPECT_TRUE(partidosDelEquipo("atlÚtico sÚr", partidos, "Champions League").empty());
+    EXPECT_EQ(partidosDelEquipo("atlútico súr", matches, "Champions League").size(), 2u);
+    EXPECT_TRUE(partidosDelEquipo("atlÚtico sÚr", matches, "Champions League").empty());
 }
 
 TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {

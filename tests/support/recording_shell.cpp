@@ -108,10 +108,10 @@ void RecordingOpeners::abrirGoleador(int posicion, const std::vector<feed::Golea
 }
 
 void RecordingOpeners::abrirDetalleEquipo(const std::string& club,
-                                          const std::vector<screens::PartidoEquipo>& partidos,
+                                          const std::vector<screens::PartidoEquipo>& matches,
                                           std::function<void()> alCerrar) {
     teams.push_back(club);
-    teamMatches = partidos;
+    teamMatches = matches;
     closeTeam = std::move(alCerrar);
 }
 

@@ -97,7 +97,7 @@ public:
     void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
                        std::function<void()> alCerrar) override;
     void abrirDetalleEquipo(const std::string& club,
-                            const std::vector<screens::PartidoEquipo>& partidos,
+                            const std::vector<screens::PartidoEquipo>& matches,
                             std::function<void()> alCerrar) override;
 
     // Match indexes, in order of opening.

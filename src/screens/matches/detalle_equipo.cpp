@@ -45,19 +45,19 @@ DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
     : context_(context), screen_(context.app.platform(), context.app.limites()) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
-                                  const std::vector<screens::PartidoEquipo>& partidos,
+                                  const std::vector<screens::PartidoEquipo>& matches,
                                   std::function<void()> alCerrar) {
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
     platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
-    drawHeader(screen, club, partidos);
-    drawRows(screen, partidos);
+    drawHeader(screen, club, matches);
+    drawRows(screen, matches);
     screen_.addBackButton();
     screen_.slideIn();
 }
 
 void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
-                               const std::vector<screens::PartidoEquipo>& partidos) {
+                               const std::vector<screens::PartidoEquipo>& matches) {
     app::App& app = context_.app;
     auto& display = app.platform().display();
     const double top = app.limites().topLeft().y();
@@ -78,13 +78,13 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     // The competition comes from the first match as the feed writes it.
     const std::string competicion =
-        partidos.empty() ? "" : splitStage(partidos[0].fase).competicion;
+        matches.empty() ? "" : splitStage(matches[0].fase).competicion;
     display.newText(&screen, competicion, centre, top + 240,
                     TextStyle{"Helvetica", 22, 0, TextAlign::Center, toColor(style::kGreyBlue)});
 }
 
 void DetalleEquipo::drawRows(platform::Group& screen,
-                             const std::vector<screens::PartidoEquipo>& partidos) {
+                             const std::vector<screens::PartidoEquipo>& matches) {
     app::App& app = context_.app;
     const double top = app.limites().topLeft().y() + kBandHeight;
     platform::ScrollViewOptions options;
@@ -96,10 +96,10 @@ void DetalleEquipo::drawRows(platform::Group& screen,
     screen_.keep(scrollviewDetalles);
     platform::Group& content = scrollviewDetalles->content();
     double y = 0;
-    for (const screens::PartidoEquipo& partido : partidos) {
+    for (const screens::PartidoEquipo& partido : matches) {
         y = drawRow(content, partido, y);
     }
-    if (!partidos.empty()) {
+    if (!matches.empty()) {
         auto space = app.platform().display().newRect(&content, platform::Canvas::kWidth / 2,
                                                       y + kTrailingSpace / 2,
                                                       platform::Canvas::kWidth, kTrailingSpace);

@@ -20,9 +20,9 @@ public:
     DetalleEquipo(const DetalleEquipo&) = delete;
     DetalleEquipo& operator=(const DetalleEquipo&) = delete;
 
-    // `club` as its standings row holds it (lower case); `partidos` in match-list order;
+    // `club` as its standings row holds it (lower case); `matches` in match-list order;
     // `alCerrar` runs once the screen has gone: the caller's `addListenersTabla(1)`.
-    void crearDetalles(const std::string& club, const std::vector<screens::PartidoEquipo>& partidos,
+    void crearDetalles(const std::string& club, const std::vector<screens::PartidoEquipo>& matches,
                        std::function<void()> alCerrar);
     // The back button's release: slides the screen out.
     void cerrarPlantilla();
@@ -33,8 +33,8 @@ public:
 
 private:
     void drawHeader(platform::Group& screen, const std::string& club,
-                    const std::vector<screens::PartidoEquipo>& partidos);
-    void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& partidos);
+                    const std::vector<screens::PartidoEquipo>& matches);
+    void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& matches);
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
 
     screens::ScreenContext& context_;

@@ -39,8 +39,8 @@ void Detalles::crearDetalles(const std::string& index) {
         frame_.takeOffStage();
         formacion_.reset();
     }
-    auto& partidos = context_.feed.retornarPartidos().partido;
-    const auto elegido = posicion(index, partidos.size());
+    auto& matches = context_.feed.retornarPartidos().partido;
+    const auto elegido = posicion(index, matches.size());
     if (!elegido) {
         platform::logLine("Partido no encontrado: " + index);
         devolverToques();
@@ -48,15 +48,15 @@ void Detalles::crearDetalles(const std::string& index) {
     }
 
     context_.app.shell().publicidad.cargarAds();
-    partido_ = partidos[*elegido];
+    partido_ = matches[*elegido];
     estadio_ = partido_->estadio && !partido_->estadio->empty()
                    ? *partido_->estadio
                    : std::string(getEstadio(partido_->eq_local));
     ++apertura_;
 
     platform::Display& display = platform.display();
-    dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view texto) {
-        return context_.app.traductor().traducir(texto);
+    dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view caption) {
+        return context_.app.traductor().traducir(caption);
     });
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     bottomTabs_ = crearTabs(crearCabecera());

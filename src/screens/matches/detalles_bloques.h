@@ -12,7 +12,7 @@
 namespace velmora::matches {
 
 // The shoot-out rows, then the band with "Match events".
-double dibujarPenales(Dibujo& d, platform::Group* g, double top, const feed::Penales& penales);
+double dibujarPenales(Dibujo& d, platform::Group* g, double top, const feed::Penalties& penalties);
 
 // The two percentages and the two-colour bar; without readable data "-" for both figures and
 // one grey bar, since any figure shown would be made up.
@@ -21,7 +21,7 @@ double dibujarPosesion(Dibujo& d, platform::Group* g, double top,
 
 // One slot per readable event in array order, home left and away right of the centre line.
 double dibujarLineaTiempo(Dibujo& d, platform::Group* g, double top,
-                          const std::vector<feed::EventoPartido>& eventos);
+                          const std::vector<feed::MatchEvent>& eventos);
 
 // A translated notice, centred.
 double dibujarAviso(Dibujo& d, platform::Group* g, double top, const std::string& aviso);

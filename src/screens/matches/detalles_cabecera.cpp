@@ -36,15 +36,15 @@ double Detalles::crearCabecera() {
 
     auto band = d.imagen(g, "images/partido_fondo_resultado.png", kCentro, top, kArriba);
     const double bottom = top + (band ? band->height() : kAltoBanda);
-    const double texto = top + kBarraEstado;
+    const double caption = top + kBarraEstado;
 
-    d.texto(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentro, texto + 22,
+    d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentro, caption + 22,
             {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
-    d.texto(g, d.tr(p.fase), kCentro, texto + 52,
+    d.caption(g, d.tr(p.fase), kCentro, caption + 52,
             {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
 
     const double linea = top + kLineaMarcador;
-    d.texto(g, marcador(p), kCentro, linea,
+    d.caption(g, marcador(p), kCentro, linea,
             {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
     const ImageLoadable cargable = [&d](const std::string& file) { return d.cargable(file); };
     auto equipo = [&](const std::string& nombre, double x) {
@@ -52,7 +52,7 @@ double Detalles::crearCabecera() {
                 g, teamPicturePath(nombre, text::ImageNameForm::Form1, cargable), x, linea)) {
             picture->setScale(kEscalaEquipo, kEscalaEquipo);
         }
-        d.texto(g, d.tr(text::replaceCharsA(nombre)), x, linea + 50,
+        d.caption(g, d.tr(text::replaceCharsA(nombre)), x, linea + 50,
                 {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kArriba);
     };
     equipo(p.eq_local, d.topLeft().x() + kMargenEquipo);
@@ -62,11 +62,11 @@ double Detalles::crearCabecera() {
     if (partidoEnJuego(p.estado)) {
         d.imagen(g, "images/" + d.tr("live.png"), kCentro, debajo);
     } else if (p.estado == "FINISHED") {
-        d.texto(g, "FINAL", kCentro, debajo,
+        d.caption(g, "FINAL", kCentro, debajo,
                 {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
     }
 
-    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, texto + 30});
+    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30});
     return bottom;
 }
 

@@ -18,10 +18,10 @@ platform::Color color(style::Colour colour, float alpha) {
 Dibujo::Dibujo(platform::Display& display, Traducir traducir)
     : display_(display), traducir_(std::move(traducir)) {}
 
-std::shared_ptr<platform::TextNode> Dibujo::texto(platform::Group* parent, std::string texto,
+std::shared_ptr<platform::TextNode> Dibujo::caption(platform::Group* parent, std::string caption,
                                                   double x, double y, platform::TextStyle style,
                                                   Anclaje anclaje) {
-    auto node = display_.newText(parent, std::move(texto), x, y, std::move(style));
+    auto node = display_.newText(parent, std::move(caption), x, y, std::move(style));
     node->setAnchor(anclaje.x, anclaje.y);
     return node;
 }
@@ -53,7 +53,7 @@ double Dibujo::banda(platform::Group* parent, double top, const std::string& tit
         imagen(parent, icono, x + kAnchoIcono / 2, medio);
         x += kAnchoIcono + 12;
     }
-    texto(parent, titulo, x, medio,
+    caption(parent, titulo, x, medio,
           {"Helvetica-Bold", 22, 0, platform::TextAlign::Left, color(style::kWhite)}, kIzquierda);
     return top + alto;
 }

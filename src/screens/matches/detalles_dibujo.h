@@ -31,12 +31,12 @@ public:
     Dibujo(platform::Display& display, Traducir traducir);
 
     platform::Display& display() { return display_; }
-    std::string tr(std::string_view texto) const { return traducir_(texto); }
+    std::string tr(std::string_view caption) const { return traducir_(caption); }
     QPointF topLeft() const { return display_.canvas().topLeft(); }
     QPointF bottomRight() const { return display_.canvas().bottomRight(); }
     double visibleWidth() const { return bottomRight().x() - topLeft().x(); }
 
-    std::shared_ptr<platform::TextNode> texto(platform::Group* parent, std::string texto, double x,
+    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string caption, double x,
                                               double y, platform::TextStyle style,
                                               Anclaje anclaje = {});
     // The picture, or `reemplazo` when it cannot be loaded; nothing when neither loads.

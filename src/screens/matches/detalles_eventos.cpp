@@ -12,19 +12,19 @@ constexpr std::string_view kSeparador = "' ";
 constexpr std::string_view kMarcaAutogol = "(OG)";
 constexpr std::string_view kMarcaPenal = "(P)";
 
-bool terminaEn(std::string_view texto, std::string_view fin) {
-    return texto.size() >= fin.size() && texto.substr(texto.size() - fin.size()) == fin;
+bool terminaEn(std::string_view caption, std::string_view fin) {
+    return caption.size() >= fin.size() && caption.substr(caption.size() - fin.size()) == fin;
 }
 
 bool unoDe(std::string_view estado, std::initializer_list<std::string_view> estados) {
     return std::find(estados.begin(), estados.end(), estado) != estados.end();
 }
 
-std::optional<int> porcentaje(std::string_view texto) {
+std::optional<int> porcentaje(std::string_view caption) {
     int value = 0;
-    const char* end = texto.data() + texto.size();
-    const auto [ptr, ec] = std::from_chars(texto.data(), end, value);
-    if (texto.empty() || ec != std::errc() || ptr != end || value < 0 || value > 100) {
+    const char* end = caption.data() + caption.size();
+    const auto [ptr, ec] = std::from_chars(caption.data(), end, value);
+    if (caption.empty() || ec != std::errc() || ptr != end || value < 0 || value > 100) {
         return std::nullopt;
     }
     return value;
@@ -32,22 +32,22 @@ std::optional<int> porcentaje(std::string_view texto) {
 
 } // namespace
 
-std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento) {
-    const std::string_view texto = evento.texto;
-    if (texto.size() < 2) {
+std::optional<EventoLeido> leerEvento(const feed::MatchEvent& evento) {
+    const std::string_view caption = evento.caption;
+    if (caption.size() < 2) {
         return std::nullopt;
     }
     EventoLeido leido;
-    leido.local = text::starts(texto, "L-");
-    if (evento.tipo == "goal") {
-        leido.tipo = TipoEvento::Gol;
-    } else if (evento.tipo == "red") {
-        leido.tipo = TipoEvento::Roja;
+    leido.local = text::starts(caption, "L-");
+    if (evento.kind == "goal") {
+        leido.kind = TipoEvento::Gol;
+    } else if (evento.kind == "red") {
+        leido.kind = TipoEvento::Roja;
     } else {
-        leido.tipo = TipoEvento::Cambio;
+        leido.kind = TipoEvento::Cambio;
     }
 
-    const std::string_view resto = texto.substr(2);
+    const std::string_view resto = caption.substr(2);
     const auto corte = resto.find(kSeparador);
     if (corte == std::string_view::npos) {
         return leido;
@@ -56,12 +56,12 @@ std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento) {
     std::string_view jugador = resto.substr(corte + kSeparador.size());
     jugador = jugador.substr(0, jugador.find(kSeparador));
 
-    if (leido.tipo == TipoEvento::Gol) {
+    if (leido.kind == TipoEvento::Gol) {
         if (terminaEn(jugador, kMarcaAutogol)) {
-            leido.tipo = TipoEvento::Autogol;
+            leido.kind = TipoEvento::Autogol;
             jugador.remove_suffix(kMarcaAutogol.size());
         } else if (terminaEn(jugador, kMarcaPenal)) {
-            leido.tipo = TipoEvento::GolPenal;
+            leido.kind = TipoEvento::GolPenal;
             jugador.remove_suffix(kMarcaPenal.size());
         }
         // "Salah (P)" leaves a blank before the cut marker; it would push the name off its line.
@@ -69,7 +69,7 @@ std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento) {
             jugador.remove_suffix(1);
         }
     }
-    if (leido.tipo == TipoEvento::Cambio) {
+    if (leido.kind == TipoEvento::Cambio) {
         const auto nombres = text::split(jugador, ",");
         leido.jugador = nombres[0];
         if (nombres.size() > 1) {
@@ -82,22 +82,22 @@ std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento) {
 }
 
 std::vector<Penal> leerPenales(std::string_view lista) {
-    std::vector<Penal> penales;
+    std::vector<Penal> penalties;
     if (lista.empty()) {
-        return penales;
+        return penalties;
     }
     for (const std::string& tiro : text::split(lista, ",")) {
         const auto partes = text::split(tiro, "/");
-        penales.push_back({partes[0], !(partes.size() > 1 && partes[1] == "F")});
+        penalties.push_back({partes[0], !(partes.size() > 1 && partes[1] == "F")});
     }
-    return penales;
+    return penalties;
 }
 
-std::optional<Posesion> leerPosesion(const std::optional<std::string>& texto) {
-    if (!texto) {
+std::optional<Posesion> leerPosesion(const std::optional<std::string>& caption) {
+    if (!caption) {
         return std::nullopt;
     }
-    const auto partes = text::split(*texto, "-");
+    const auto partes = text::split(*caption, "-");
     if (partes.size() != 2) {
         return std::nullopt;
     }

@@ -13,7 +13,7 @@ namespace velmora::matches {
 enum class TipoEvento { Gol, Autogol, GolPenal, Roja, Cambio };
 
 struct EventoLeido {
-    TipoEvento tipo = TipoEvento::Gol;
+    TipoEvento kind = TipoEvento::Gol;
     bool local = false;
     // Empty when the text has no "' " separator: then neither the minute nor the players can be
     // told apart, and only the icon is drawn.
@@ -26,7 +26,7 @@ struct EventoLeido {
 
 // One event object as drawn. An object without text has nothing to draw and gives nothing; a
 // key other than "goal", "red" and "change" is read as a change.
-std::optional<EventoLeido> leerEvento(const feed::EventoPartido& evento);
+std::optional<EventoLeido> leerEvento(const feed::MatchEvent& evento);
 
 struct Penal {
     std::string jugador;
@@ -43,7 +43,7 @@ struct Posesion {
 };
 
 // "53-47": two whole percentages, home first. Absent or unreadable gives nothing.
-std::optional<Posesion> leerPosesion(const std::optional<std::string>& texto);
+std::optional<Posesion> leerPosesion(const std::optional<std::string>& caption);
 
 // FINISHED and the three in-play states: the score and the match's events can be shown.
 bool partidoJugado(std::string_view estado);

@@ -12,7 +12,7 @@ using platform::TextAlign;
 
 double dibujarAviso(Dibujo& d, platform::Group* g, double top, const std::string& aviso) {
     auto node =
-        d.texto(g, aviso, platform::Canvas::kWidth / 2, top + 40,
+        d.caption(g, aviso, platform::Canvas::kWidth / 2, top + 40,
                 {"Helvetica", 24, 500, TextAlign::Center, color(style::kHeaderLight)}, kArriba);
     return top + 40 + node->height() + 20;
 }
@@ -23,7 +23,7 @@ double dibujarInformacion(Dibujo& d, platform::Group* g, double top, const feed:
         d.banda(g, top + 20, d.tr("Información"), "images/icono_informacion.png") + kPrimeraLinea;
     const platform::TextStyle estilo{"Helvetica", 21, 0, TextAlign::Left, color(style::kWhite)};
     auto linea = [&](const std::string& etiqueta, const std::string& valor) {
-        d.texto(g, d.tr(etiqueta) + ": " + valor, d.topLeft().x() + 30, y, estilo, kIzquierda);
+        d.caption(g, d.tr(etiqueta) + ": " + valor, d.topLeft().x() + 30, y, estilo, kIzquierda);
         y += kPasoLinea;
     };
     // The channel line is for Spanish readers only.

@@ -13,8 +13,8 @@ constexpr double kAnchoNombre = 200;
 
 using platform::TextAlign;
 
-const char* icono(TipoEvento tipo) {
-    switch (tipo) {
+const char* icono(TipoEvento kind) {
+    switch (kind) {
     case TipoEvento::Autogol:
         return "images/goles_contra.png";
     case TipoEvento::GolPenal:
@@ -35,19 +35,19 @@ void evento(Dibujo& d, platform::Group* g, const EventoLeido& e, double y) {
     circulo->setFill(color(style::kBarSlate));
     circulo->setStroke(color(style::kHairline), 2);
     if (!e.minuto.empty()) {
-        d.texto(g, e.minuto + "'", kCentro, y,
+        d.caption(g, e.minuto + "'", kCentro, y,
                 {"Helvetica-Bold", 19, 0, TextAlign::Center, color(style::kWhite)});
     }
-    d.imagen(g, icono(e.tipo), kCentro + lado * kIcono, y);
+    d.imagen(g, icono(e.kind), kCentro + lado * kIcono, y);
 
     const double x = kCentro + lado * kNombre;
     const Anclaje anclaje = e.local ? kDerecha : kIzquierda;
     const TextAlign align = e.local ? TextAlign::Right : TextAlign::Left;
-    auto nombre = [&](const std::string& texto, double dy, const char* font, double size,
+    auto nombre = [&](const std::string& caption, double dy, const char* font, double size,
                       style::Colour colour) {
-        d.texto(g, texto, x, y + dy, {font, size, kAnchoNombre, align, color(colour)}, anclaje);
+        d.caption(g, caption, x, y + dy, {font, size, kAnchoNombre, align, color(colour)}, anclaje);
     };
-    switch (e.tipo) {
+    switch (e.kind) {
     case TipoEvento::Autogol:
         nombre(e.jugador, -12, "Helvetica-Bold", 22, style::kWhite);
         nombre(d.tr("Autogol"), 16, "Helvetica", 18, style::kLightGrey);
@@ -70,7 +70,7 @@ void evento(Dibujo& d, platform::Group* g, const EventoLeido& e, double y) {
 } // namespace
 
 double dibujarLineaTiempo(Dibujo& d, platform::Group* g, double top,
-                          const std::vector<feed::EventoPartido>& eventos) {
+                          const std::vector<feed::MatchEvent>& eventos) {
     std::vector<EventoLeido> leidos;
     for (const auto& e : eventos) {
         if (auto leido = leerEvento(e)) {

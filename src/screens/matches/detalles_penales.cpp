@@ -19,7 +19,7 @@ using platform::TextAlign;
 void tiro(Dibujo& d, platform::Group* g, const Penal& penal, double y, int lado) {
     d.imagen(g, penal.anotado ? "images/penal_favor.png" : "images/penal_contra.png",
              kCentro + lado * kIcono, y);
-    d.texto(
+    d.caption(
         g, penal.jugador, kCentro + lado * kNombre, y,
         {"Helvetica", 21, 0, lado < 0 ? TextAlign::Right : TextAlign::Left, color(style::kWhite)},
         lado < 0 ? kDerecha : kIzquierda);
@@ -27,11 +27,11 @@ void tiro(Dibujo& d, platform::Group* g, const Penal& penal, double y, int lado)
 
 } // namespace
 
-double dibujarPenales(Dibujo& d, platform::Group* g, double top, const feed::Penales& penales) {
-    d.texto(g, d.tr("Penalties"), kCentro, top + 40,
+double dibujarPenales(Dibujo& d, platform::Group* g, double top, const feed::Penalties& penalties) {
+    d.caption(g, d.tr("Penalties"), kCentro, top + 40,
             {"Helvetica-Bold", 24, 0, TextAlign::Center, color(style::kWhite)});
-    const auto local = leerPenales(penales.home);
-    const auto visitante = leerPenales(penales.away);
+    const auto local = leerPenales(penalties.home);
+    const auto visitante = leerPenales(penalties.away);
     const std::size_t filas = std::max(local.size(), visitante.size());
     double y = top + kPrimeraFila;
     for (std::size_t k = 0; k < filas; ++k, y += kPasoFila) {
@@ -43,7 +43,7 @@ double dibujarPenales(Dibujo& d, platform::Group* g, double top, const feed::Pen
         }
         auto circulo = d.display().newCircle(g, kCentro, y, kRadio);
         circulo->setFill(color(style::kAccentBlue));
-        d.texto(g, std::to_string(k + 1), kCentro, y,
+        d.caption(g, std::to_string(k + 1), kCentro, y,
                 {"Helvetica-Bold", 20, 0, TextAlign::Center, color(style::kWhite)});
         if (k < local.size()) {
             tiro(d, g, local[k], y, -1);

@@ -22,19 +22,19 @@ void tramo(Dibujo& d, platform::Group* g, double x, double y, double largo, plat
 } // namespace
 
 double dibujarPosesion(Dibujo& d, platform::Group* g, double top,
-                       const std::optional<std::string>& texto) {
+                       const std::optional<std::string>& caption) {
     const double titulo = top + 40;
-    d.texto(g, d.tr("Posesión"), platform::Canvas::kWidth / 2, titulo,
+    d.caption(g, d.tr("Posesión"), platform::Canvas::kWidth / 2, titulo,
             {"Helvetica-Bold", 22, 0, TextAlign::Center, color(style::kWhite)});
-    const auto posesion = leerPosesion(texto);
+    const auto posesion = leerPosesion(caption);
     auto cifra = [](int pct) { return std::to_string(pct) + "%"; };
     const platform::TextStyle estilo{"Helvetica-Bold", 24, 0, TextAlign::Left,
                                      color(style::kWhite)};
     const double izquierda = d.topLeft().x();
     const double derecha = d.bottomRight().x();
-    d.texto(g, posesion ? cifra(posesion->local) : "-", izquierda + kMargenTexto, titulo, estilo,
+    d.caption(g, posesion ? cifra(posesion->local) : "-", izquierda + kMargenTexto, titulo, estilo,
             kIzquierda);
-    d.texto(g, posesion ? cifra(posesion->visitante) : "-", derecha - kMargenTexto, titulo, estilo,
+    d.caption(g, posesion ? cifra(posesion->visitante) : "-", derecha - kMargenTexto, titulo, estilo,
             kDerecha);
 
     const double barra = titulo + 45;

@@ -91,7 +91,7 @@ void Formacion::crearEscudos() {
         local_.escudo->setPosition(x, medio);
     }
     x += ancho * kEscalaEscudo / 2 + 10;
-    vs_ = d.texto(g, "VS.", x, medio,
+    vs_ = d.caption(g, "VS.", x, medio,
                   {"Helvetica-Bold", 20, 0, TextAlign::Left, color(style::kWhite)}, kIzquierda);
     x += vs_->width() + 10;
     if (visitante_.escudo) {
@@ -116,7 +116,7 @@ void Formacion::crearTabs(platform::Group* g) {
         altoTab_ = caja.isNull() ? kAltoTab : caja.height();
         const double x = kCentro + lado * (caja.isNull() ? 280 : caja.width()) / 2;
         equipo.tab->group().setPosition(x, altoTab_ / 2);
-        equipo.nombre = d.texto(nullptr, d.tr(text::replaceCharsA(nombre)), x, altoTab_ / 2,
+        equipo.nombre = d.caption(nullptr, d.tr(text::replaceCharsA(nombre)), x, altoTab_ / 2,
                                 {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
     };
     tab(local_, "images/tab_formacion.png", "images/tab_formacion_over.png", -1,

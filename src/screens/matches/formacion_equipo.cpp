@@ -27,7 +27,7 @@ double jugador(Dibujo& d, platform::Group* g, const std::string& camiseta,
     }
     // The name hangs under the picture's natural height, not its drawn one.
     const double centroNombre = y + alto / 2 + 5;
-    d.texto(g, nombre, x, centroNombre,
+    d.caption(g, nombre, x, centroNombre,
             {"Helvetica", 21, 170, TextAlign::Center, color(style::kWhite)});
     return centroNombre;
 }
@@ -35,18 +35,18 @@ double jugador(Dibujo& d, platform::Group* g, const std::string& camiseta,
 } // namespace
 
 void avisoSinFormacion(Dibujo& d, platform::Group* grupo, double y) {
-    d.texto(grupo, d.tr("Las formaciones de los equipos aún no estan disponibles"), kCentro, y,
+    d.caption(grupo, d.tr("Las formaciones de los equipos aún no estan disponibles"), kCentro, y,
             {"Helvetica", 25, 450, TextAlign::Center, color(style::kWhite)});
 }
 
-bool dibujarFormacion(Dibujo& d, platform::Group* g, const std::optional<std::string>& texto,
+bool dibujarFormacion(Dibujo& d, platform::Group* g, const std::optional<std::string>& caption,
                       const std::string& equipo, bool local, const Campo& campo) {
-    const auto alineacion = texto ? leerAlineacion(*texto) : std::nullopt;
+    const auto alineacion = caption ? leerAlineacion(*caption) : std::nullopt;
     if (!alineacion) {
         avisoSinFormacion(d, g, campo.top + 330);
         return false;
     }
-    d.texto(g, textoFormacion(*alineacion), kBordeFormacion, campo.top + 30,
+    d.caption(g, textoFormacion(*alineacion), kBordeFormacion, campo.top + 30,
             {"Helvetica", 24, 0, TextAlign::Left, color(style::kLightBlue)}, kIzquierda);
 
     const double nombrePortero =

@@ -48,8 +48,8 @@ bool extremos(int n, int i) {
 
 } // namespace
 
-std::optional<Alineacion> leerAlineacion(std::string_view texto) {
-    const auto partes = text::split(texto, "/");
+std::optional<Alineacion> leerAlineacion(std::string_view caption) {
+    const auto partes = text::split(caption, "/");
     if (partes.size() < 4) {
         return std::nullopt;
     }
@@ -69,14 +69,14 @@ std::optional<Alineacion> leerAlineacion(std::string_view texto) {
 }
 
 std::string textoFormacion(const Alineacion& alineacion) {
-    std::string texto;
+    std::string caption;
     for (const auto& linea : alineacion.lineas) {
-        if (!texto.empty()) {
-            texto += "-";
+        if (!caption.empty()) {
+            caption += "-";
         }
-        texto += std::to_string(linea.size());
+        caption += std::to_string(linea.size());
     }
-    return texto;
+    return caption;
 }
 
 std::vector<Linea> lineasDe(const Alineacion& alineacion) {

@@ -19,7 +19,7 @@ struct Alineacion {
 };
 
 // Fewer than four parts cannot be drawn. Empty names (",," in a line) are left out.
-std::optional<Alineacion> leerAlineacion(std::string_view texto);
+std::optional<Alineacion> leerAlineacion(std::string_view caption);
 
 // The number of names in each outfield line joined by "-", such as "4-4-2" or "4-2-3-1".
 std::string textoFormacion(const Alineacion& alineacion);

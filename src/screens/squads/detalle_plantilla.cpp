@@ -25,11 +25,11 @@ DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites(),
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}) {}
 
-void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantilla partidos,
+void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantilla matches,
                                      const std::string& retorno) {
     app::App& app = context_.app;
     retorno_ = retorno;
-    partidos_ = std::move(partidos);
+    matches_ = std::move(matches);
     plantilla_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
         if (record.equipo == equipo) {
@@ -40,7 +40,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantill
     labels_.clear();
     if (equipo == kSeleccionNacional) {
         labels_ = {"Partidos", "Plantilla"};
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&partidos_)) {
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
             labels_.push_back(group.competition);
         }
@@ -149,11 +149,11 @@ void DetallePlantilla::addPages(const std::string& equipo) {
                           bottomRight.y()};
     pages_.clear();
     if (equipo == kSeleccionNacional) {
-        const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&partidos_);
+        const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
         pages_.push_back(crearPaginaSeleccion(frame, &frame_.group(),
                                               games ? *games : std::vector<PartidoPlantilla>{}));
         pages_.push_back(crearPaginaPlantilla(frame, &frame_.group(), equipo, plantilla_));
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&partidos_)) {
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
             pages_.push_back(crearPaginaCompetencia(frame, &frame_.group(), group.games));
         }

@@ -24,7 +24,7 @@ public:
     DetallePlantilla& operator=(const DetallePlantilla&) = delete;
 
     // `retorno` names the scene that listens again when the detail has closed.
-    void crearDetalles(const std::string& equipo, PartidosPlantilla partidos,
+    void crearDetalles(const std::string& equipo, PartidosPlantilla matches,
                        const std::string& retorno);
     // Shows the page of tab `tab` (1-based) and makes that tab current.
     void mostrarTabla(int tab);
@@ -45,7 +45,7 @@ private:
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
     std::string retorno_;
-    PartidosPlantilla partidos_;
+    PartidosPlantilla matches_;
     std::optional<feed::PlantillaEquipo> plantilla_;
     std::vector<std::string> labels_;
     double tabWidth_ = 0;

@@ -42,10 +42,10 @@ std::string competitionOf(const std::string& fase) {
 }
 
 PartidosPlantilla partidosDelEquipo(const std::string& equipo,
-                                    const std::vector<feed::Partido>& partidos) {
+                                    const std::vector<feed::Partido>& matches) {
     const std::string wanted = text::toLowerAscii(equipo);
     std::vector<PartidoPlantilla> games;
-    for (const feed::Partido& partido : partidos) {
+    for (const feed::Partido& partido : matches) {
         if (text::toLowerAscii(partido.eq_local) == wanted ||
             text::toLowerAscii(partido.eq_visitante) == wanted) {
             games.push_back(partidoPlantilla(partido));

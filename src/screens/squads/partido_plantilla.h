@@ -41,7 +41,7 @@ std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEqu
 // The matches of `equipo` (home or away, compared lower-cased) in match-list order: one flat
 // list for the national team, groups sorted by competition name for a club.
 PartidosPlantilla partidosDelEquipo(const std::string& equipo,
-                                    const std::vector<feed::Partido>& partidos);
+                                    const std::vector<feed::Partido>& matches);
 
 PartidoPlantilla partidoPlantilla(const feed::Partido& partido);
 

@@ -32,7 +32,7 @@ inline constexpr std::string_view kAvisoSinGoleadores = "There is not scorers in
 // The standings: the league's one group under a fixed column header, or the cup's groups as
 // blocks one below the other; a row's identifier is its club's name.
 FilasTabla crearTablaGeneral(const Dibujo& dibujo, platform::Group& tab,
-                             const VarianteTabla& variante, const std::vector<feed::Grupo>& grupos,
+                             const VarianteTabla& variante, const std::vector<feed::GroupTable>& grupos,
                              double arriba, AlSoltarFila alSoltar);
 
 // The scorers in list order; a row's identifier is its 1-based position as decimal text.
@@ -49,6 +49,6 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& dibujo, platform
 std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& dibujo, platform::Group& tab,
                                                     double arriba, bool bounce);
 // A notice in place of a list's rows, near its top.
-void avisoLista(const Dibujo& dibujo, platform::ScrollView& lista, std::string texto);
+void avisoLista(const Dibujo& dibujo, platform::ScrollView& lista, std::string caption);
 
 } // namespace velmora::standings

@@ -14,11 +14,11 @@ Dibujo Dibujo::de(app::App& app) {
             app.limites().bottomRight()};
 }
 
-std::string Dibujo::traducir(std::string_view texto) const {
-    return traductor.traducir(idioma, texto);
+std::string Dibujo::traducir(std::string_view caption) const {
+    return traductor.traducir(idioma, caption);
 }
 
-std::shared_ptr<platform::TextNode> Dibujo::texto(platform::Group* parent, std::string contenido,
+std::shared_ptr<platform::TextNode> Dibujo::caption(platform::Group* parent, std::string contenido,
                                                   double x, double y, platform::TextStyle estilo,
                                                   double anchorX) const {
     auto node = platform.display().newText(parent, std::move(contenido), x, y, std::move(estilo));

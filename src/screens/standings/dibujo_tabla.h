@@ -31,10 +31,10 @@ struct Dibujo {
     // The app's display, its language now and the visible corners now.
     static Dibujo de(app::App& app);
 
-    std::string traducir(std::string_view texto) const;
+    std::string traducir(std::string_view caption) const;
 
     // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
-    std::shared_ptr<platform::TextNode> texto(platform::Group* parent, std::string contenido,
+    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string contenido,
                                               double x, double y, platform::TextStyle estilo,
                                               double anchorX = 0.5) const;
     // The style with its font made smaller, when need be, so that the widest word of `contenido`

@@ -6,14 +6,14 @@ namespace velmora::standings {
 
 std::shared_ptr<platform::WidgetButton>
 crearFilaDesplazable(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable fila) {
+                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable entry) {
     std::weak_ptr<platform::ScrollView> weak = lista;
     platform::WidgetButtonOptions options;
-    options.id = fila.id;
-    options.defaultFile = fila.imagen;
-    options.overFile = fila.imagenPulsada;
+    options.id = entry.id;
+    options.defaultFile = entry.imagen;
+    options.overFile = entry.imagenPulsada;
     options.x = platform::Canvas::kWidth / 2;
-    options.y = fila.centroY;
+    options.y = entry.centroY;
     options.width = platform::Canvas::kWidth;
     options.onTouch = [weak](const platform::TouchEvent& event, platform::WidgetButton&) {
         if (event.phase != platform::TouchPhase::Moved ||
@@ -24,7 +24,7 @@ crearFilaDesplazable(platform::WidgetContext widgets,
             view->takeFocus(event);
         }
     };
-    options.onRelease = [alSoltar = std::move(fila.alSoltar)](const platform::TouchEvent&,
+    options.onRelease = [alSoltar = std::move(entry.alSoltar)](const platform::TouchEvent&,
                                                               platform::WidgetButton& button) {
         if (alSoltar) {
             alSoltar(button.id());

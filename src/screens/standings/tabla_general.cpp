@@ -28,11 +28,11 @@ platform::TextStyle estiloCabecera() {
 
 Columnas cabeceraColumnas(const Dibujo& d, platform::Group* parent, double y, bool ptsDestacado) {
     const double izquierda = Dibujo::columnaBase() + 55;
-    auto equipo = d.texto(parent, d.traducir("#    EQUIPO"), izquierda, y, estiloCabecera(), 0);
+    auto equipo = d.caption(parent, d.traducir("#    EQUIPO"), izquierda, y, estiloCabecera(), 0);
     double derecha = izquierda + equipo->width();
-    auto siguiente = [&](std::string texto, double hueco, platform::TextStyle estilo) {
+    auto siguiente = [&](std::string caption, double hueco, platform::TextStyle estilo) {
         const double centro = derecha + hueco;
-        auto node = d.texto(parent, std::move(texto), centro, y, std::move(estilo));
+        auto node = d.caption(parent, std::move(caption), centro, y, std::move(estilo));
         derecha = centro + node->width() / 2;
         return centro;
     };
@@ -62,7 +62,7 @@ struct Tabla {
 
     platform::Group* contenido() const { return &out.lista->content(); }
 
-    void fila(int i, const feed::FilaPosicion& f, double y, const Columnas& c) const {
+    void entry(int i, const feed::FilaPosicion& f, double y, const Columnas& c) const {
         out.filas.push_back(crearFilaDesplazable(d.platform.widgets(), out.lista,
                                                  {f.equipos, kFila, kFilaPulsada, y, alSoltar}));
         platform::Group* g = contenido();
@@ -72,29 +72,29 @@ struct Tabla {
             banda->setFill(color(*zona));
         }
         d.escudo(g, f.equipos, columnaEscudo(), y, variante.escudo);
-        auto rango = d.texto(g, std::to_string(i) + ". ", columnaEscudo() + 50, y,
+        auto rango = d.caption(g, std::to_string(i) + ". ", columnaEscudo() + 50, y,
                              {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
         const double centroRango = columnaEscudo() + 50 + rango->width() / 2;
         const std::string nombre = d.traducir(text::replaceCharsB(f.equipos));
-        d.texto(g, nombre, centroRango + 30, y,
+        d.caption(g, nombre, centroRango + 30, y,
                 d.palabrasCaben(nombre, {kFuenteNegrita, variante.tamanoNombre, 160,
                                          platform::TextAlign::Left, color(style::kWhite)}),
                 0);
-        d.texto(g, std::to_string(f.partidos_jugados), c.p, y,
+        d.caption(g, std::to_string(f.partidos_jugados), c.p, y,
                 estiloCelda(50, kFuente, style::kLightGrey));
-        d.texto(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goles, y,
+        d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goles, y,
                 estiloCelda(70, kFuente, style::kLightGrey));
         // A whole number prints its minus sign when negative and no sign otherwise.
-        d.texto(g, std::to_string(f.goles_favor - f.goles_contra), c.dg, y,
+        d.caption(g, std::to_string(f.goles_favor - f.goles_contra), c.dg, y,
                 estiloCelda(50, kFuente, style::kLightGrey));
-        d.texto(g, std::to_string(f.puntos), c.pts, y,
+        d.caption(g, std::to_string(f.puntos), c.pts, y,
                 estiloCelda(50, kFuenteNegrita, style::kBrightest));
     }
 
     // Rows of one group, the first one's top edge at `arriba` of the content.
-    void filas(const feed::Grupo& grupo, double arriba, const Columnas& c) const {
+    void filas(const feed::GroupTable& grupo, double arriba, const Columnas& c) const {
         for (std::size_t i = 0; i < grupo.size(); ++i) {
-            fila(static_cast<int>(i) + 1, grupo[i], arriba + (i + 0.5) * altoFila, c);
+            entry(static_cast<int>(i) + 1, grupo[i], arriba + (i + 0.5) * altoFila, c);
         }
     }
 
@@ -105,7 +105,7 @@ struct Tabla {
             auto cuadro = d.platform.display().newRect(contenido(), columnaEscudo(), y, kLadoCuadro,
                                                        kLadoCuadro);
             cuadro->setFill(color(zona.color));
-            d.texto(contenido(), d.traducir(zona.leyenda), columnaEscudo() + 50, y,
+            d.caption(contenido(), d.traducir(zona.leyenda), columnaEscudo() + 50, y,
                     {kFuente, 24, 0, platform::TextAlign::Left, color(style::kLightGrey)}, 0);
             ultimo = y;
             y += 55;
@@ -114,14 +114,14 @@ struct Tabla {
     }
 };
 
-bool sinPosiciones(const std::vector<feed::Grupo>& grupos) {
+bool sinPosiciones(const std::vector<feed::GroupTable>& grupos) {
     return grupos.empty() || grupos.front().empty();
 }
 
 } // namespace
 
 FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const VarianteTabla& variante,
-                             const std::vector<feed::Grupo>& grupos, double arriba,
+                             const std::vector<feed::GroupTable>& grupos, double arriba,
                              AlSoltarFila alSoltar) {
     const double altoBarra = d.altoImagen(kBarra, 50);
     FilasTabla out;
@@ -150,7 +150,7 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
         platform::Group* content = tabla.contenido();
         const double titulo = y + altoBarra / 2;
         d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo);
-        d.texto(content, d.traducir("Grupo ") + letraGrupo(g), platform::Canvas::kWidth / 2, titulo,
+        d.caption(content, d.traducir("Grupo ") + letraGrupo(g), platform::Canvas::kWidth / 2, titulo,
                 {kFuente, 23, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
         d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo + altoBarra);
         const Columnas c = cabeceraColumnas(d, content, titulo + altoBarra, variante.ptsDestacado);

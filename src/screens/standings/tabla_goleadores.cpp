@@ -18,11 +18,11 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
     const double altoBarra = d.altoImagen(barra, 50);
     const double y = arriba + altoBarra / 2;
     d.imagen(&tab, barra, platform::Canvas::kWidth / 2, y);
-    auto jugador = d.texto(&tab, d.traducir("JUGADOR"), Dibujo::columnaBase() + 60, y,
+    auto jugador = d.caption(&tab, d.traducir("JUGADOR"), Dibujo::columnaBase() + 60, y,
                            {kFuente, 20, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
     const double columnaGoles =
         platform::Canvas::kWidth / 2 + platform::Canvas::kWidth / 3 - jugador->width() / 2;
-    d.texto(&tab, d.traducir("GOLES"), columnaGoles, y,
+    d.caption(&tab, d.traducir("GOLES"), columnaGoles, y,
             {kFuenteNegrita, 20, 0, platform::TextAlign::Left, color(style::kHeaderLighter)});
 
     FilasTabla out;
@@ -34,7 +34,7 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
     platform::Group* g = &out.lista->content();
     const double altoFila = d.altoImagen(kFila, 60);
     const double escudo = Dibujo::columnaBase() + 10;
-    const double texto = escudo + 55;
+    const double caption = escudo + 55;
     for (std::size_t i = 0; i < goleadores.size(); ++i) {
         const feed::Goleador& goleador = goleadores[i];
         const std::string posicion = std::to_string(i + 1);
@@ -43,12 +43,12 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
         out.filas.push_back(crearFilaDesplazable(
             d.platform.widgets(), out.lista, {posicion, kFila, kFilaPulsada, centro, alSoltar}));
         d.escudo(g, goleador.equipo, escudo, centro, kEscudo);
-        d.texto(g, posicion + ". " + goleador.jugador, texto, centro - altoFila / 4 + 4,
+        d.caption(g, posicion + ". " + goleador.jugador, caption, centro - altoFila / 4 + 4,
                 {kFuente, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
-        d.texto(g, text::firstToUpperLeadingLetter(goleador.equipo), texto,
+        d.caption(g, text::firstToUpperLeadingLetter(goleador.equipo), caption,
                 centro + altoFila / 4 - 2,
                 {kFuente, 21, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
-        d.texto(g, std::to_string(goleador.cantidad_goles), columnaGoles, centro,
+        d.caption(g, std::to_string(goleador.cantidad_goles), columnaGoles, centro,
                 {kFuenteNegrita, 25, 250, platform::TextAlign::Center, color(style::kWhite)});
     }
     d.bloqueTransparente(g, goleadores.size() * altoFila + 50, 100);

@@ -57,7 +57,7 @@ void TablaPosiciones::crearMarco(const std::string& nombre) {
     platform::Group& volver = frame_.addBackButton("volver", {}).group();
     const QRectF bounds = volver.localBounds();
     volver.setPosition(d.topLeft.x() + bounds.width() / 2, barraAbajo() - bounds.height() / 2);
-    d.texto(&frame_.group(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
+    d.caption(&frame_.group(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
             volver.y(), {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
 }
 
@@ -99,7 +99,7 @@ void TablaPosiciones::crearPestanas() {
     }
     for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
         etiquetas_.push_back(
-            d.texto(&tira_->content(), d.traducir(variante_.pestanas[i].clave), (i + 0.5) * ancho,
+            d.caption(&tira_->content(), d.traducir(variante_.pestanas[i].clave), (i + 0.5) * ancho,
                     kAltoTab / 2,
                     {kFuente, 21, 163, platform::TextAlign::Center, color(style::kLightGrey)}));
     }
@@ -130,7 +130,7 @@ void TablaPosiciones::crearContenidos(const std::optional<std::string>& imagen) 
             }
             break;
         case ContenidoPestana::Goleadores:
-            goleadores_ =
+            scorers_ =
                 tablaGoleadores(d, tab, variante_.goleadores(ctx_.feed), arriba,
                                 [this](const std::string& posicion) { abrirGoleador(posicion); });
             break;
@@ -171,8 +171,8 @@ void TablaPosiciones::escuchar(FilasTabla& filas, bool activas) {
     if (filas.lista) {
         filas.lista->setLocked(!activas);
     }
-    for (auto& fila : filas.filas) {
-        fila->setEnabled(activas);
+    for (auto& entry : filas.filas) {
+        entry->setEnabled(activas);
     }
 }
 
@@ -181,7 +181,7 @@ void TablaPosiciones::removeListenersTabla() {
 }
 
 void TablaPosiciones::removeListenersGoleadores() {
-    escuchar(goleadores_, false);
+    escuchar(scorers_, false);
 }
 
 void TablaPosiciones::addListenersTabla(int tab) {
@@ -189,7 +189,7 @@ void TablaPosiciones::addListenersTabla(int tab) {
 }
 
 void TablaPosiciones::addListenersGoleadores(int tab) {
-    volverDeDetalle(goleadores_, tab);
+    volverDeDetalle(scorers_, tab);
 }
 
 void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
@@ -203,10 +203,10 @@ void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
 void TablaPosiciones::abrirDetalleEquipo(const std::string& club) {
     removeListeners();
     removeListenersTabla();
-    auto partidos =
+    auto matches =
         partidosDelEquipo(club, ctx_.feed.retornarPartidos().partido, variante_.etiquetaFiltro);
     const int tab = variante_.tabDe(ContenidoPestana::Posiciones);
-    ctx_.openers.abrirDetalleEquipo(club, partidos, [this, tab] { addListenersTabla(tab); });
+    ctx_.openers.abrirDetalleEquipo(club, matches, [this, tab] { addListenersTabla(tab); });
 }
 
 void TablaPosiciones::abrirGoleador(const std::string& posicion) {
@@ -229,7 +229,7 @@ void TablaPosiciones::afterClosing() {
     etiquetas_.clear();
     barra_indicadora_.reset();
     general_ = {};
-    goleadores_ = {};
+    scorers_ = {};
     llaves_.reset();
     dibujo_.reset();
 

@@ -67,7 +67,7 @@ private:
     std::vector<std::shared_ptr<platform::TextNode>> etiquetas_;
     std::shared_ptr<platform::ImageNode> barra_indicadora_;
     FilasTabla general_;    // `scrollView_general` and the standings rows
-    FilasTabla goleadores_; // `scrollView_goleadores` and the scorer rows
+    FilasTabla scorers_; // `scrollView_goleadores` and the scorer rows
     std::shared_ptr<platform::ScrollView> llaves_;
 };
 

@@ -27,7 +27,7 @@ void Tabla::create(platform::Group& view) {
     const double altoBarra = d.altoImagen(barra, 50);
     const double centroBarra = borde + altoBarra / 2;
     d.imagen(&view, barra, platform::Canvas::kWidth / 2, centroBarra);
-    d.texto(&view, d.traducir("Elige un torneo para ver la tabla de posiciones:"),
+    d.caption(&view, d.traducir("Elige un torneo para ver la tabla de posiciones:"),
             platform::Canvas::kWidth / 2, centroBarra,
             {kFuente, 22, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
 
@@ -47,7 +47,7 @@ void Tabla::create(platform::Group& view) {
             centroLogo += imagen->width() * kEscalaLogo / 2;
             imagen->setX(centroLogo);
         }
-        d.texto(&scrollView_->content(), std::string(competicion.nombre), centroLogo + 35, centro,
+        d.caption(&scrollView_->content(), std::string(competicion.nombre), centroLogo + 35, centro,
                 {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
     }
     d.bloqueTransparente(&scrollView_->content(), 200, kAltoPieLista);

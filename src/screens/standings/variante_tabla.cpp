@@ -18,7 +18,7 @@ VarianteTabla varianteInglaterra(std::string leagueLabel) {
     v.modulo = std::string(kTablaInglaterra);
     v.pestanas = {{"Posiciones", ContenidoPestana::Posiciones},
                   {"Goleadores", ContenidoPestana::Goleadores}};
-    v.posiciones = [](feed::FeedLists& feed) -> std::vector<feed::Grupo>& {
+    v.posiciones = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
         return feed.retornarPosiciones();
     };
     v.goleadores = [](feed::FeedLists& feed) -> std::vector<feed::Goleador>& {
@@ -37,7 +37,7 @@ VarianteTabla varianteChampions() {
     v.pestanas = {{"Posiciones", ContenidoPestana::Posiciones},
                   {"Playoffs", ContenidoPestana::Llaves},
                   {"Goleadores", ContenidoPestana::Goleadores}};
-    v.posiciones = [](feed::FeedLists& feed) -> std::vector<feed::Grupo>& {
+    v.posiciones = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
         return feed.retornarPosicionesChampions();
     };
     v.goleadores = [](feed::FeedLists& feed) -> std::vector<feed::Goleador>& {

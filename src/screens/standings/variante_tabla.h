@@ -31,7 +31,7 @@ struct ZonaTabla {
 struct VarianteTabla {
     std::string modulo; // the name the screen goes by when it hands itself on
     std::vector<Pestana> pestanas;
-    std::function<std::vector<feed::Grupo>&(feed::FeedLists&)> posiciones;
+    std::function<std::vector<feed::GroupTable>&(feed::FeedLists&)> posiciones;
     std::function<std::vector<feed::Goleador>&(feed::FeedLists&)> goleadores;
     // The cup: one block per group (title bar, column header, rows), all scrolling. The league:
     // its single group under a column header that stays put.

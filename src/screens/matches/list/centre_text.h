@@ -21,7 +21,7 @@ enum class EstiloCentro {
 };
 
 struct TextoCentral {
-    std::string texto;
+    std::string caption;
     EstiloCentro estilo;
 };
 

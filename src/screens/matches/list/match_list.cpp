@@ -69,8 +69,8 @@ void Partidos::listen(bool on) {
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }
-    for (const auto& fila : filas_) {
-        fila->setEnabled(on);
+    for (const auto& entry : filas_) {
+        entry->setEnabled(on);
     }
     if (btn_cargar_mas_) {
         if (on) {
@@ -136,8 +136,8 @@ void Partidos::graficarDatos(platform::Group& view) {
         }
     }
 
-    const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& fila) {
-        abrirPartido(event, fila);
+    const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& entry) {
+        abrirPartido(event, entry);
     };
     std::optional<double> destino;
     for (const feed::DiaPartidos& dia : cat_fecha) {
@@ -157,10 +157,10 @@ void Partidos::graficarDatos(platform::Group& view) {
                     continue;
                 }
                 const int indice = static_cast<int>(i) + 1;
-                FilaPartido fila = dibujarFila(lienzo, content, y, p, indice, onTouch);
-                filas_.push_back(fila.boton);
-                if (fila.reloj) {
-                    relojes_[indice] = fila.reloj;
+                FilaPartido entry = dibujarFila(lienzo, content, y, p, indice, onTouch);
+                filas_.push_back(entry.boton);
+                if (entry.reloj) {
+                    relojes_[indice] = entry.reloj;
                     restarFechas(p, indice);
                 }
                 if (!destino && p.fecha >= hoy) {
@@ -179,7 +179,7 @@ void Partidos::restarFechas(const feed::Partido& partido, int indice) {
     timers_.push_back(reloj_->restarFechas(partido, relojes_.at(indice)));
 }
 
-void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& fila) {
+void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry) {
     switch (event.phase) {
     case platform::TouchPhase::Moved:
         if (std::abs(event.pos.y() - event.start.y()) > platform::ScrollView::kTouchSlop) {
@@ -194,7 +194,7 @@ void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetB
     }
     app::App& app = context_.app;
     app::openOverlay(app.platform().scenes(), app.shell());
-    context_.openers.abrirPartido(fila.id());
+    context_.openers.abrirPartido(entry.id());
 }
 
 void Partidos::actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado) {

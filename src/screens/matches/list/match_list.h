@@ -45,7 +45,7 @@ private:
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
     void listen(bool on) override;
     void restarFechas(const feed::Partido& partido, int indice);
-    void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& fila);
+    void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry);
     static void actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado);
 
     screens::ScreenContext& context_;

@@ -80,7 +80,7 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
     row->setPosition(0, top);
     row->setName("match:" + std::to_string(indice));
 
-    FilaPartido fila;
+    FilaPartido entry;
     platform::WidgetButtonOptions boton;
     boton.id = std::to_string(indice);
     boton.defaultFile = "images/fondo_partido.png";
@@ -90,7 +90,7 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
     boton.width = right - left;
     boton.height = kAltoFila;
     boton.onTouch = std::move(abrirPartido);
-    fila.boton = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(boton));
+    entry.boton = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(boton));
 
     auto home = teamPicture(lienzo, *row, partido.eq_local);
     auto away = teamPicture(lienzo, *row, partido.eq_visitante);
@@ -139,7 +139,7 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
     if (inPlay && !withMessage) {
         centreLook.color = colour(style::kWhite);
     }
-    auto centreText = display.newText(row.get(), centre.texto, kCentreX, centreY, centreLook);
+    auto centreText = display.newText(row.get(), centre.caption, kCentreX, centreY, centreLook);
 
     if (withMessage) {
         const double line = centreY + centreText->height() / 2 + kMessageBelowCentreText;
@@ -149,21 +149,21 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
         // The message hangs from that line, inside the band's lower part.
         message->setAnchor(0.5, 0);
     } else if (inPlay) {
-        fila.reloj =
+        entry.reloj =
             display.newText(row.get(), "--", kCentreX, boxY + kClockBelowBox,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
-        fila.reloj->setName("clock:" + std::to_string(indice));
+        entry.reloj->setName("clock:" + std::to_string(indice));
     }
-    return fila;
+    return entry;
 }
 
 double dibujarCabeceraDia(const LienzoLista& lienzo, Group& content, double top,
-                          const std::string& texto) {
+                          const std::string& caption) {
     platform::Display& display = lienzo.platform.display();
     if (auto band = display.newImage(&content, "images/fondo_fecha.png")) {
         band->setPosition(kCentreX, top + kAltoCabecera / 2);
     }
-    auto label = display.newText(&content, texto, lienzo.topLeft.x() + kHeaderTextInset,
+    auto label = display.newText(&content, caption, lienzo.topLeft.x() + kHeaderTextInset,
                                  top + kAltoCabecera / 2,
                                  {"Helvetica", 19, 0, TextAlign::Left, colour(style::kLightBlue)});
     label->setAnchor(0, 0.5);

@@ -40,7 +40,7 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, platform::Group& content, dou
 
 // A day's header band with its date text; returns its height.
 double dibujarCabeceraDia(const LienzoLista& lienzo, platform::Group& content, double top,
-                          const std::string& texto);
+                          const std::string& caption);
 
 // A stage's header band with the competition logo and the translated stage; returns its height.
 double dibujarCabeceraFase(const LienzoLista& lienzo, platform::Group& content, double top,
