@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "app/app_settings.h"
 #include "platform/display/fonts.h"
 #include "platform/host/driver.h"
 #include "platform/host/host_options.h"

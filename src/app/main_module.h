@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings.h"
+#include "app/app_settings.h"
 #include "app/shell.h"
 #include "i18n/frases.h"
 #include "i18n/traductor.h"

@@ -12,16 +12,16 @@ namespace velmora::i18n {
 class Frases {
 public:
     Frases(const Traductor& traductor, std::string idioma)
-        : traductor_(&traductor), idioma_(std::move(idioma)) {}
+        : traductor_(&traductor), language_(std::move(idioma)) {}
 
     std::string operator()(std::string_view text) const {
-        return traductor_->traducir(idioma_, text);
+        return traductor_->traducir(language_, text);
     }
-    const std::string& idioma() const { return idioma_; }
+    const std::string& idioma() const { return language_; }
 
 private:
     const Traductor* traductor_;
-    std::string idioma_;
+    std::string language_;
 };
 
 } // namespace velmora::i18n

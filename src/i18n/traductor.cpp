@@ -55,16 +55,16 @@ std::string Traductor::traducir(std::string_view language, std::string_view text
 }
 
 const std::string& Traductor::idioma() const {
-    if (!idioma_ || *idioma_ == store::FileSqlite::kMissingLanguage) {
+    if (!language_ || *language_ == store::FileSqlite::kMissingLanguage) {
         // A store not open yet holds no language to keep: ask again next time.
-        idioma_ = store_.consultarTablaIdioma();
+        language_ = store_.consultarTablaIdioma();
     }
-    return *idioma_;
+    return *language_;
 }
 
 void Traductor::cambiarIdioma(const std::string& code) {
     store_.updateTablaIdioma(code, 1);
-    idioma_ = code;
+    language_ = code;
     for (const auto& listener : listeners_) {
         listener();
     }

@@ -56,7 +56,7 @@ private:
     store::FileSqlite& store_;
     Tables english_;
     Tables spanish_;
-    mutable std::optional<std::string> idioma_;
+    mutable std::optional<std::string> language_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings.h"
+#include "app/app_settings.h"
 #include "app/shell.h"
 #include "platform/platform.h"
 

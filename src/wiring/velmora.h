@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "app/cargar_data.h"
 #include "app/main_module.h"
-#include "app/settings.h"
+#include "app/app_settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/detail_openers.h"
@@ -60,7 +60,7 @@ public:
     shell::Tabs& tabs() { return tabs_; }
     shell::Publicidad& publicidad() { return publicidad_; }
     shell::Spin& spin() { return spin_; }
-    shell::Idioma& idioma() { return idioma_; }
+    shell::Idioma& idioma() { return language_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return details_; }
@@ -77,7 +77,7 @@ private:
     shell::Publicidad publicidad_;
     shell::Spin spin_;
     shell::Tabs tabs_;
-    shell::Idioma idioma_;
+    shell::Idioma language_;
     shell::Navbar navbar_;
     shell::InterfaceRebuild interfaceRebuild_;
     matches::EstadoPartidos estadoPartidos_;

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "app/app_settings.h"
 #include "support/temp_dir.h"
 
 #include <fstream>

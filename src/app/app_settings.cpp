@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "app/app_settings.h"
 
 #include "platform/log/console_log.h"
 
