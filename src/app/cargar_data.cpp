@@ -100,7 +100,7 @@ void CargarData::obtenerDatos() {
     // One chain at a time: a start while one runs replaces it rather than running beside it.
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
-    texts_ = i18n::Frases(app_.traductor(), app_.traductor().idioma());
+    texts_ = i18n::Frases(app_.traductor(), app_.traductor().language());
     app_.shell().spin.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -111,7 +111,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.cupFixtures(event.response, texts_.idioma(), kCupFixtures), kCupFixtures,
+    if (unusable(builder_.cupFixtures(event.response, texts_.language(), kCupFixtures), kCupFixtures,
                  Alert::A)) {
         return;
     }
@@ -119,7 +119,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
 }
 
 void CargarData::obtenerDatosInglaterra() {
-    texts_ = i18n::Frases(app_.traductor(), app_.traductor().idioma());
+    texts_ = i18n::Frases(app_.traductor(), app_.traductor().language());
     logLine("partidos: " + address(kLeagueFixtures));
     requestText(kLeagueFixtures, &CargarData::insertPartidosInglaterra);
 }
@@ -129,7 +129,7 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.leagueFixtures(event.response, texts_.idioma(), kLeagueFixtures),
+    if (unusable(builder_.leagueFixtures(event.response, texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
         return;
     }

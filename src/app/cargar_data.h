@@ -53,7 +53,7 @@ public:
     void updateApp(const platform::AlertEvent& event);
 
     // The language the running (or last) download builds its texts in.
-    const std::string& downloadLanguage() const { return texts_.idioma(); }
+    const std::string& downloadLanguage() const { return texts_.language(); }
     std::string address(const char* path) const;
 
 private:

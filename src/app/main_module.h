@@ -38,7 +38,7 @@ public:
     void DidReceiveRemoteNotification(const platform::PushNotification& notification);
 
     // The language read at start-up, which the exit alert keeps until the next launch.
-    const std::string& startupLanguage() const { return launchTexts_.idioma(); }
+    const std::string& startupLanguage() const { return launchTexts_.language(); }
     bool splashShowing() const { return mainGroup_ != nullptr; }
 
 private:

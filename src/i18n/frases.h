@@ -11,13 +11,13 @@ namespace velmora::i18n {
 // language it started with, whatever the user picks meanwhile.
 class Frases {
 public:
-    Frases(const Traductor& traductor, std::string idioma)
-        : traductor_(&traductor), language_(std::move(idioma)) {}
+    Frases(const Traductor& traductor, std::string language)
+        : traductor_(&traductor), language_(std::move(language)) {}
 
     std::string operator()(std::string_view text) const {
         return traductor_->traducir(language_, text);
     }
-    const std::string& idioma() const { return language_; }
+    const std::string& language() const { return language_; }
 
 private:
     const Traductor* traductor_;

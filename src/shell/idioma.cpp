@@ -31,7 +31,7 @@ void Idioma::crearIdioma() {
     }
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
-    const std::string& idioma = app_.traductor().idioma();
+    const std::string& language = app_.traductor().language();
     const QPointF topLeft = app_.limites().topLeft();
     const double centreX = Canvas::kWidth / 2;
     const double barHeight = app_.shell().navbar.height();
@@ -63,8 +63,8 @@ void Idioma::crearIdioma() {
     radioSwitches_.clear();
     radios_ = platform::RadioGroup::create(
         [this](const std::string& code) { app_.store().updateTablaIdioma(code, 1); });
-    addRow("Español", "es", barBottom + kRowHeight / 2, idioma == "es");
-    addRow("English", "en", barBottom + kRowHeight * 1.5, idioma == "en");
+    addRow("Español", "es", barBottom + kRowHeight / 2, language == "es");
+    addRow("English", "en", barBottom + kRowHeight * 1.5, language == "en");
 
     // Grow into place from the canvas centre with a bounce.
     group_->setScale(kStartScale, kStartScale);

@@ -18,7 +18,7 @@ constexpr double kControlsY = 72;
 
 } // namespace
 
-Navbar::Navbar(app::App& app, Idioma& idioma) : app_(app), languageScreen_(idioma) {}
+Navbar::Navbar(app::App& app, Idioma& language) : app_(app), languageScreen_(language) {}
 
 Navbar::~Navbar() {
     destruirNavbar();

@@ -2,7 +2,7 @@
 
 #include "shell/side_menu.h"
 #include "app/shell.h"
-#include "shell/ui.h"
+#include "shell/ui_button.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +23,8 @@ public:
     static constexpr double kTitleSize = 23;
     static constexpr const char* kSuggestionSubject = "Suggestion Velmora";
 
-    // `idioma` is the language screen the menu's language entry opens.
-    Navbar(app::App& app, Idioma& idioma);
+    // `language` is the language screen the menu's language entry opens.
+    Navbar(app::App& app, Idioma& language);
     ~Navbar() override;
     Navbar(const Navbar&) = delete;
     Navbar& operator=(const Navbar&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui.h"
+#include "shell/ui_button.h"
 #include "platform/widgets/on_off_switch.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"

@@ -60,7 +60,7 @@ public:
     shell::Tabs& tabs() { return tabs_; }
     shell::Publicidad& publicidad() { return publicidad_; }
     shell::Spin& spin() { return spin_; }
-    shell::Idioma& idioma() { return language_; }
+    shell::Idioma& language() { return language_; }
     matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
     app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return details_; }

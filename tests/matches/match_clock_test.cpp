@@ -30,7 +30,7 @@ struct Phone {
 struct Tick {
     std::int64_t elapsed;
     const char* estado;
-    const char* idioma;
+    const char* language;
     const char* caption;
 };
 
@@ -85,14 +85,14 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
     for (const Tick& tick : ticks) {
         Phone phone((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        traductor.cambiarIdioma(tick.idioma);
+        traductor.cambiarIdioma(tick.language);
         RelojPartido reloj(phone.runtime, phone.device, traductor);
         reloj.restarFechas(enJuego(tick.estado), label);
         phone.runtime.advance(RelojPartido::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
         phone.runtime.advance(1);
         EXPECT_EQ(label->text(), tick.caption)
-            << tick.elapsed << " " << tick.estado << " " << tick.idioma;
+            << tick.elapsed << " " << tick.estado << " " << tick.language;
     }
 }
 

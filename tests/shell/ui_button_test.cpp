@@ -1,4 +1,4 @@
-#include "shell/ui.h"
+#include "shell/ui_button.h"
 #include "support/app_harness.h"
 
 #include <gtest/gtest.h>

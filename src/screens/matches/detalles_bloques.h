@@ -28,6 +28,6 @@ double dibujarAviso(Dibujo& d, platform::Group* g, double top, const std::string
 
 // The information band and its lines: channel (Spanish only), date, time, stadium.
 double dibujarInformacion(Dibujo& d, platform::Group* g, double top, const feed::Partido& partido,
-                          const std::string& estadio, const std::string& idioma);
+                          const std::string& estadio, const std::string& language);
 
 } // namespace velmora::matches

@@ -18,7 +18,7 @@ double dibujarAviso(Dibujo& d, platform::Group* g, double top, const std::string
 }
 
 double dibujarInformacion(Dibujo& d, platform::Group* g, double top, const feed::Partido& p,
-                          const std::string& estadio, const std::string& idioma) {
+                          const std::string& estadio, const std::string& language) {
     double y =
         d.banda(g, top + 20, d.tr("Información"), "images/icono_informacion.png") + kPrimeraLinea;
     const platform::TextStyle estilo{"Helvetica", 21, 0, TextAlign::Left, color(style::kWhite)};
@@ -27,7 +27,7 @@ double dibujarInformacion(Dibujo& d, platform::Group* g, double top, const feed:
         y += kPasoLinea;
     };
     // The channel line is for Spanish readers only.
-    if (p.tv && !p.tv->empty() && idioma == "es") {
+    if (p.tv && !p.tv->empty() && language == "es") {
         linea("Canal de TV", *p.tv);
     }
     linea("Fecha", p.fecha);

@@ -55,7 +55,7 @@ void Detalles::crearMatch() {
                          d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
                                                       : "El partido no ha empezado."));
     }
-    dibujarInformacion(d, g, y, p, estadio_, context_.app.traductor().idioma());
+    dibujarInformacion(d, g, y, p, estadio_, context_.app.traductor().language());
 }
 
 } // namespace velmora::matches

@@ -131,11 +131,11 @@ void Formacion::crearTabs(platform::Group* g) {
 
 void Formacion::crearCompartir(platform::Group* g) {
     std::weak_ptr<Formacion> weak = weak_from_this();
-    const std::string& idioma = context_.app.traductor().idioma();
+    const std::string& language = context_.app.traductor().language();
     btnCompartir_ = shell::UiButton::create(
         context_.app.platform(), g,
-        {"images/btn_compartir_formacion_" + idioma + ".png",
-         "images/btn_compartir_formacion_over_" + idioma + ".png", [weak](const auto&) {
+        {"images/btn_compartir_formacion_" + language + ".png",
+         "images/btn_compartir_formacion_over_" + language + ".png", [weak](const auto&) {
              if (auto self = weak.lock()) {
                  self->compartirFormacion();
              }

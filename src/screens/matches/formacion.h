@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui.h"
+#include "shell/ui_button.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/detalles_dibujo.h"

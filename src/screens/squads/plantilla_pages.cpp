@@ -51,7 +51,7 @@ void band(const PageFrame& frame, Group& content, const std::string& file, doubl
 std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, double& size) {
     if (game.estado == "TBD") {
         size = 22;
-        return frame.traductor.traducir(frame.idioma, "Horario a definir");
+        return frame.traductor.traducir(frame.language, "Horario a definir");
     }
     size = 30;
     return game.estado == "FINISHED" ? game.resultado : game.hora;
@@ -72,7 +72,7 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
     const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
                               screens::colour(style::kLightGrey)};
     const auto name = [&](const std::string& team, double x, TextAlign align) {
-        std::string shown = frame.traductor.traducir(frame.idioma, text::replaceCharsC(team));
+        std::string shown = frame.traductor.traducir(frame.language, text::replaceCharsC(team));
         TextStyle style = nameStyle;
         style.align = align;
         style = screens::fitWords(shown, style, kSmallestName);
@@ -99,7 +99,7 @@ crearPaginaCompetencia(const PageFrame& frame, Group* parent,
         std::string header = game.fecha_detalles;
         const std::vector<std::string> stage = text::split(game.fase, " | ");
         if (stage.size() > 1) {
-            header += " | " + frame.traductor.traducir(frame.idioma, stage[1]);
+            header += " | " + frame.traductor.traducir(frame.language, stage[1]);
         }
         band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
              headerStyle);
@@ -123,7 +123,7 @@ crearPaginaSeleccion(const PageFrame& frame, Group* parent,
              dateStyle);
         top += kDateBand;
         band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
-             frame.traductor.traducir(frame.idioma, game.fase), stageStyle);
+             frame.traductor.traducir(frame.language, game.fase), stageStyle);
         top += kDateBand;
         matchRow(frame, page->content(), game, top);
         top += kMatchRow;
@@ -137,7 +137,7 @@ crearPaginaPlantilla(const PageFrame& frame, Group* parent, const std::string& e
                      const std::optional<feed::PlantillaEquipo>& plantilla) {
     platform::Display& display = frame.widgets.display;
     const auto traducir = [&frame](std::string_view text) {
-        return frame.traductor.traducir(frame.idioma, text);
+        return frame.traductor.traducir(frame.language, text);
     };
     if (!plantilla || plantilla->porteros.empty()) {
         auto page = newPage(frame, parent, 0);

@@ -17,7 +17,7 @@ namespace velmora::squads {
 struct PageFrame {
     platform::WidgetContext widgets;
     const i18n::Traductor& traductor;
-    std::string idioma;
+    std::string language;
     double left = 0, width = 0, top = 0, bottom = 0;
 };
 

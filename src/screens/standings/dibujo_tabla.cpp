@@ -10,12 +10,12 @@
 namespace velmora::standings {
 
 Dibujo Dibujo::de(app::App& app) {
-    return {app.platform(), app.traductor(), app.traductor().idioma(), app.limites().topLeft(),
+    return {app.platform(), app.traductor(), app.traductor().language(), app.limites().topLeft(),
             app.limites().bottomRight()};
 }
 
 std::string Dibujo::traducir(std::string_view caption) const {
-    return traductor.traducir(idioma, caption);
+    return traductor.traducir(language, caption);
 }
 
 std::shared_ptr<platform::TextNode> Dibujo::caption(platform::Group* parent, std::string contenido,

@@ -24,7 +24,7 @@ inline constexpr const char* kFuenteNegrita = "Helvetica-Bold";
 struct Dibujo {
     platform::Platform& platform;
     const i18n::Traductor& traductor;
-    std::string idioma;
+    std::string language;
     QPointF topLeft;
     QPointF bottomRight;
 

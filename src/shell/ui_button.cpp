@@ -1,4 +1,4 @@
-#include "shell/ui.h"
+#include "shell/ui_button.h"
 
 #include "platform/log/console_log.h"
 #include "platform/widgets/forward_to.h"
