@@ -20,15 +20,15 @@ public:
 
     // The scorer card: the scorer's 1-based position in `lista`; `alCerrar` is the caller's
     // return (its `addListenersGoleadores` with its tab number), run when the card has closed.
-    virtual void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                               std::function<void()> alCerrar) = 0;
+    virtual void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                               std::function<void()> onClosed) = 0;
 
     // The team detail: the club's name as its standings row holds it, its matches in match-list
-    // order; `alCerrar` is the caller's return (its `addListenersTabla(1)`), run when the detail
+    // order; `onClosed` is the caller's return (its `addListenersTabla(1)`), run when the detail
     // has closed.
     virtual void abrirDetalleEquipo(const std::string& club,
                                     const std::vector<PartidoEquipo>& matches,
-                                    std::function<void()> alCerrar) = 0;
+                                    std::function<void()> onClosed) = 0;
 };
 
 } // namespace velmora::screens

@@ -36,15 +36,15 @@ void Velmora::abrirPartido(const std::string& index) {
     details_.crearDetalles(index);
 }
 
-void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                            std::function<void()> alCerrar) {
-    detallesGoleador_.crearGoleador(posicion, lista, std::move(alCerrar));
+void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                            std::function<void()> onClosed) {
+    detallesGoleador_.crearGoleador(posicion, list, std::move(onClosed));
 }
 
 void Velmora::abrirDetalleEquipo(const std::string& club,
                                  const std::vector<screens::PartidoEquipo>& matches,
-                                 std::function<void()> alCerrar) {
-    detalleEquipo_.crearDetalles(club, matches, std::move(alCerrar));
+                                 std::function<void()> onClosed) {
+    detalleEquipo_.crearDetalles(club, matches, std::move(onClosed));
 }
 
 void Velmora::registerScenes() {

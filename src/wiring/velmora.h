@@ -46,11 +46,11 @@ public:
     void start() { main_.load(); }
 
     void abrirPartido(const std::string& index) override;
-    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                       std::function<void()> alCerrar) override;
+    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                       std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,
                             const std::vector<screens::PartidoEquipo>& matches,
-                            std::function<void()> alCerrar) override;
+                            std::function<void()> onClosed) override;
 
     app::App& app() { return app_; }
     app::MainModule& main() { return main_; }

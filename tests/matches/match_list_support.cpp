@@ -135,7 +135,7 @@ matches::EstadoPartidos& ListaPartidos::estado() {
     return harness_.velmora().estadoPartidos();
 }
 
-matches::Partidos* ListaPartidos::lista() {
+matches::Partidos* ListaPartidos::list() {
     return dynamic_cast<matches::Partidos*>(scenes().scene(matches::Partidos::kSceneName));
 }
 

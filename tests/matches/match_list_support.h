@@ -54,7 +54,7 @@ public:
     const std::vector<std::string>& abiertos() const { return openers_.matches; }
     feed::FeedLists& feed() { return harness_.velmora().feed(); }
     platform::SceneManager& scenes() { return harness_.platform().scenes(); }
-    matches::Partidos* lista();
+    matches::Partidos* list();
 
     // Drawn objects: texts equal to `text`, and the drawn object named `name`.
     std::vector<QRectF> textos(const std::string& text);

@@ -47,7 +47,7 @@ TEST(MatchListTouch, TapOpensTheDetailWithTheIndexAfterTurningEverythingOff) {
     EXPECT_LT(position(calls, "navbar.removeListeners"), opened);
     EXPECT_LT(position(calls, "cancelarAds"), opened);
     // The list itself is deaf and locked while the detail covers it.
-    EXPECT_TRUE(app.lista()->scrollView()->locked());
+    EXPECT_TRUE(app.list()->scrollView()->locked());
     app.harness().tap(row.x(), row.y());
     EXPECT_EQ(app.abiertos().size(), 1u);
 }
@@ -59,7 +59,7 @@ TEST(MatchListTouch, ListensAgainWhenTheCoveringScreenGivesTouchesBack) {
     app.harness().tap(row.x(), row.y());
     auto& scenes = app.scenes();
     app::giveTouchesBack(scenes, app.harness().app().shell(), "Partidos");
-    EXPECT_FALSE(app.lista()->scrollView()->locked());
+    EXPECT_FALSE(app.list()->scrollView()->locked());
     app.harness().tap(row.x(), row.y());
     EXPECT_EQ(app.abiertos(), (std::vector<std::string>{"2", "2"}));
 }
@@ -73,7 +73,7 @@ TEST(MatchListTouch, DragOfTenUnitsStillOpensTheRowMoreScrollsTheList) {
         ListaPartidos app;
         app.mostrar(twentyMatches());
         const QPointF row = *app.entry(4);
-        auto* scroll = app.lista()->scrollView();
+        auto* scroll = app.list()->scrollView();
         const double before = scroll->scrollPosition();
         drag(app, row, dy);
         EXPECT_EQ(!app.abiertos().empty(), opens) << dy;
@@ -89,7 +89,7 @@ TEST(MatchListTouch, DragOfTenUnitsStillOpensTheRowMoreScrollsTheList) {
 TEST(MatchListTouch, WheelScrollsTheList) {
     ListaPartidos app;
     app.mostrar(twentyMatches());
-    auto* scroll = app.lista()->scrollView();
+    auto* scroll = app.list()->scrollView();
     const double before = scroll->scrollPosition();
     EXPECT_TRUE(app.harness().platform().input().wheel(*app.entry(4), -1));
     EXPECT_GT(scroll->scrollPosition(), before);
@@ -101,7 +101,7 @@ TEST(MatchListScene, CreateDrawsOrStartsTheDownloadByTheLoadState) {
     app.mostrar(twentyMatches());
     EXPECT_EQ(app.shell().calls,
               (std::vector<std::string>{"tabs.removeListeners", "obtenerDatos", "crearBanner"}));
-    EXPECT_EQ(app.lista()->scrollView(), nullptr);
+    EXPECT_EQ(app.list()->scrollView(), nullptr);
 
     ListaPartidos loaded;
     loaded.mostrar(twentyMatches());
@@ -183,7 +183,7 @@ TEST(MatchListLoadMore, WidensTheWindowForTheRestOfTheRunAndDownloadsAgain) {
     app.mostrar(season);
     EXPECT_TRUE(app.textosFila(1).empty());
     app.shell().calls.clear();
-    app.lista()->scrollView()->scrollTo(0, 0);
+    app.list()->scrollView()->scrollTo(0, 0);
     app.harness().tap(384, 240);
     EXPECT_EQ(app.estado().carga_partidos, 1);
     EXPECT_EQ(app.harness().app().store().consultarTablaParametros(1), 0);

@@ -47,7 +47,7 @@ TEST(MatchListHeaders, TodayAndTomorrowAreWordsInTheListsLanguageOtherDaysTheirD
     for (const auto& [lang, today, tomorrow] : cases) {
         ListaPartidos app(lang);
         app.mostrar(daysAt({-1, 0, 1, 2}));
-        app.lista()->scrollView()->scrollTo(0, 0);
+        app.list()->scrollView()->scrollTo(0, 0);
         EXPECT_EQ(app.textos(today).size(), 1u) << lang;
         EXPECT_EQ(app.textos(tomorrow).size(), 1u) << lang;
         EXPECT_EQ(app.textos("MONDAY 10, DECEMBER 2018").size(), 1u) << lang;
@@ -79,7 +79,7 @@ TEST(MatchListHeaders, StagesOfADayComeInTheirListOrderUnderTheirLogo) {
 TEST(MatchListLayout, StackStartsWithTheButtonUnderTheBarsAndRowsAreAHundredHigh) {
     ListaPartidos app;
     app.mostrar(daysAt({-3, -3, -2}));
-    auto* scroll = app.lista()->scrollView();
+    auto* scroll = app.list()->scrollView();
     EXPECT_EQ(scroll->scrollPosition(), 0) << "nothing today or later: the list opens at its top";
     const QRectF frame = *app.objeto("scrollView_main");
     EXPECT_NEAR(frame.top(), 200, 0.01);
@@ -115,13 +115,13 @@ TEST(MatchListEmpty, WithoutDaysOnlyTheButtonOrNothingIsShownAtTheTop) {
     ListaPartidos near;
     near.mostrar({});
     EXPECT_TRUE(near.muestraImagen("images/btn_cargar_mas_en.png"));
-    EXPECT_EQ(near.lista()->scrollView()->scrollPosition(), 0);
+    EXPECT_EQ(near.list()->scrollView()->scrollPosition(), 0);
 
     ListaPartidos wide;
     wide.estado().carga_partidos = 1;
     wide.mostrar(daysAt({-300, 300}));
     EXPECT_FALSE(wide.muestraImagen("images/btn_cargar_mas_en.png"));
-    EXPECT_EQ(wide.lista()->scrollView()->content().size(), 0u);
+    EXPECT_EQ(wide.list()->scrollView()->content().size(), 0u);
 }
 
 } // namespace

@@ -230,10 +230,10 @@ TEST(LeagueNotices, NoScorersShowsItsOwnNoticeInTheScorersTab) {
     std::vector<feed::Goleador> sinNombre = testing::goleadores(3);
     sinNombre.front().jugador.clear();
     for (const auto& l : langs) {
-        for (const auto& lista : {std::vector<feed::Goleador>{}, sinNombre}) {
+        for (const auto& list : {std::vector<feed::Goleador>{}, sinNombre}) {
             StandingsApp app(l.lang);
             app.feed().retornarPosiciones() = {testing::liga(4)};
-            app.feed().retornarGoleadores() = lista;
+            app.feed().retornarGoleadores() = list;
             app.showPicker();
             app.tapAndSettle("Premier League");
             EXPECT_FALSE(app.harness().showsText(l.notice)) << l.lang;

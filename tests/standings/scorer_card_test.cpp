@@ -17,8 +17,8 @@ const std::vector<feed::Goleador> kScorers = {
 
 class ScorerCard : public testing::DetailScreenTest {
 protected:
-    void open(int posicion, const std::vector<feed::Goleador>& lista = kScorers) {
-        harness_->velmora().abrirGoleador(posicion, lista, countReturns());
+    void open(int posicion, const std::vector<feed::Goleador>& list = kScorers) {
+        harness_->velmora().abrirGoleador(posicion, list, countReturns());
     }
     const platform::Group& stage() { return harness_->platform().display().root(); }
     double rectWidth(const std::string& name) {

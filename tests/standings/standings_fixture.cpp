@@ -74,12 +74,12 @@ std::vector<feed::Goleador> goleadores(int cuantos) {
         {"Hazard", "chelsea"},
         {"Agüero", "manchester city"},
     }};
-    std::vector<feed::Goleador> lista;
+    std::vector<feed::Goleador> list;
     for (int i = 0; i < cuantos; ++i) {
         const auto& [jugador, equipo] = kJugadores.at(i % kJugadores.size());
-        lista.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});
+        list.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});
     }
-    return lista;
+    return list;
 }
 
 feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,

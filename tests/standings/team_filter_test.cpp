@@ -12,9 +12,9 @@ using testing::partido;
 constexpr const char* kLiga = "English Premier League | Jornada 17";
 constexpr const char* kCopa = "Champions League | Fase de Grupos";
 
-std::vector<std::string> rivales(const std::vector<screens::PartidoEquipo>& lista) {
+std::vector<std::string> rivales(const std::vector<screens::PartidoEquipo>& list) {
     std::vector<std::string> out;
-    for (const auto& p : lista) {
+    for (const auto& p : list) {
         out.push_back(p.equipo_local + " v " + p.equipo_visitante);
     }
     return out;
@@ -59,17 +59,17 @@ TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
     feed::Partido medio = partido("LIVERPOOL", "PSG", kCopa, "2018-12-13");
     medio.resul_local = 2; // a home score alone is no result
 
-    const auto lista = partidosDelEquipo("liverpool", {jugado, pendiente, medio}, "Champions");
-    ASSERT_EQ(lista.size(), 3u);
-    EXPECT_EQ(lista[0].fecha_partido, "2018-12-11");
-    EXPECT_EQ(lista[0].fecha_detalles, " 11 December 2018");
-    EXPECT_EQ(lista[0].fase, kCopa);
-    EXPECT_EQ(lista[0].resultado, "1 - 0");
-    EXPECT_EQ(lista[0].estado, "Final");
-    EXPECT_EQ(lista[0].hora, "20:00");
-    EXPECT_EQ(lista[1].resultado, "");
-    EXPECT_EQ(lista[1].estado, "Pendiente");
-    EXPECT_EQ(lista[2].resultado, "");
+    const auto list = partidosDelEquipo("liverpool", {jugado, pendiente, medio}, "Champions");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].fecha_partido, "2018-12-11");
+    EXPECT_EQ(list[0].fecha_detalles, " 11 December 2018");
+    EXPECT_EQ(list[0].fase, kCopa);
+    EXPECT_EQ(list[0].resultado, "1 - 0");
+    EXPECT_EQ(list[0].estado, "Final");
+    EXPECT_EQ(list[0].hora, "20:00");
+    EXPECT_EQ(list[1].resultado, "");
+    EXPECT_EQ(list[1].estado, "Pendiente");
+    EXPECT_EQ(list[2].resultado, "");
 }
 
 TEST(GroupLetters, EightGroupsReadAToHAndLaterOnesGoOn) {

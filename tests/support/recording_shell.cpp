@@ -99,20 +99,20 @@ void RecordingOpeners::abrirPartido(const std::string& index) {
     matches.push_back(index);
 }
 
-void RecordingOpeners::abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                                     std::function<void()> alCerrar) {
+void RecordingOpeners::abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                                     std::function<void()> onClosed) {
     cards.push_back(posicion);
-    cardList = lista;
-    cardListHanded = &lista;
-    closeCard = std::move(alCerrar);
+    cardList = list;
+    cardListHanded = &list;
+    closeCard = std::move(onClosed);
 }
 
 void RecordingOpeners::abrirDetalleEquipo(const std::string& club,
                                           const std::vector<screens::PartidoEquipo>& matches,
-                                          std::function<void()> alCerrar) {
+                                          std::function<void()> onClosed) {
     teams.push_back(club);
     teamMatches = matches;
-    closeTeam = std::move(alCerrar);
+    closeTeam = std::move(onClosed);
 }
 
 } // namespace velmora::testing

@@ -94,11 +94,11 @@ private:
 class RecordingOpeners : public screens::DetailOpeners {
 public:
     void abrirPartido(const std::string& index) override;
-    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                       std::function<void()> alCerrar) override;
+    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                       std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,
                             const std::vector<screens::PartidoEquipo>& matches,
-                            std::function<void()> alCerrar) override;
+                            std::function<void()> onClosed) override;
 
     // Match indexes, in order of opening.
     std::vector<std::string> matches;

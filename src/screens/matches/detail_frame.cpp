@@ -27,10 +27,10 @@ void DetailFrame::takeOffStage() {
     kept_.clear();
 }
 
-platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<void()> alCerrar) {
+platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<void()> onClosed) {
     takeOffStage();
     onBack_ = std::move(onBack);
-    alCerrar_ = std::move(alCerrar);
+    alCerrar_ = std::move(onClosed);
     auto& display = platform_.display();
     mainGroup_ = display.newGroup(&display.root());
     if (!options_.name.empty()) {
@@ -111,10 +111,10 @@ void DetailFrame::destroy() {
     takeOffStage();
     onBack_ = {};
     // Taken out first: the return may open a screen again.
-    auto alCerrar = std::move(alCerrar_);
+    auto onClosed = std::move(alCerrar_);
     alCerrar_ = {};
-    if (alCerrar) {
-        alCerrar();
+    if (onClosed) {
+        onClosed();
     }
 }
 

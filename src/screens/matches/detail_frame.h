@@ -43,9 +43,9 @@ public:
     DetailFrame& operator=(const DetailFrame&) = delete;
 
     // A new screen (`mainGroup`) holding its backdrop; the back button's release runs `onBack`,
-    // and `alCerrar` runs once the screen has gone. An open screen is replaced: a caller that
+    // and `onClosed` runs once the screen has gone. An open screen is replaced: a caller that
     // opens over it hands in the return that counts now.
-    platform::Group& open(std::function<void()> onBack, std::function<void()> alCerrar);
+    platform::Group& open(std::function<void()> onBack, std::function<void()> onClosed);
     // The open screen's group.
     platform::Group& group() { return *mainGroup_; }
 

@@ -46,10 +46,10 @@ DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,
-                                  std::function<void()> alCerrar) {
+                                  std::function<void()> onClosed) {
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
-    platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(alCerrar));
+    platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(onClosed));
     drawHeader(screen, club, matches);
     drawRows(screen, matches);
     screen_.addBackButton();

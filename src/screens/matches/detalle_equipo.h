@@ -21,9 +21,9 @@ public:
     DetalleEquipo& operator=(const DetalleEquipo&) = delete;
 
     // `club` as its standings row holds it (lower case); `matches` in match-list order;
-    // `alCerrar` runs once the screen has gone: the caller's `addListenersTabla(1)`.
+    // `onClosed` runs once the screen has gone: the caller's `addListenersTabla(1)`.
     void crearDetalles(const std::string& club, const std::vector<screens::PartidoEquipo>& matches,
-                       std::function<void()> alCerrar);
+                       std::function<void()> onClosed);
     // The back button's release: slides the screen out.
     void cerrarPlantilla();
     // The end of the slide: removes the screen, then runs the caller's return.

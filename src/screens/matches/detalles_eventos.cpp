@@ -81,12 +81,12 @@ std::optional<EventoLeido> leerEvento(const feed::MatchEvent& evento) {
     return leido;
 }
 
-std::vector<Penal> leerPenales(std::string_view lista) {
+std::vector<Penal> leerPenales(std::string_view list) {
     std::vector<Penal> penalties;
-    if (lista.empty()) {
+    if (list.empty()) {
         return penalties;
     }
-    for (const std::string& tiro : text::split(lista, ",")) {
+    for (const std::string& tiro : text::split(list, ",")) {
         const auto partes = text::split(tiro, "/");
         penalties.push_back({partes[0], !(partes.size() > 1 && partes[1] == "F")});
     }

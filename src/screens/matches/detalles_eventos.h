@@ -35,7 +35,7 @@ struct Penal {
 
 // One side's kicks, "taker/flag" joined by ","; the flag "F" marks a miss. An empty list has no
 // kicks.
-std::vector<Penal> leerPenales(std::string_view lista);
+std::vector<Penal> leerPenales(std::string_view list);
 
 struct Posesion {
     int local = 0;

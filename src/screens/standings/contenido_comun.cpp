@@ -13,8 +13,8 @@ std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& d, platform::G
     return platform::ScrollView::create(d.platform.widgets(), &tab, options);
 }
 
-void avisoLista(const Dibujo& d, platform::ScrollView& lista, std::string caption) {
-    d.caption(&lista.content(), std::move(caption), platform::Canvas::kWidth / 2, 60,
+void avisoLista(const Dibujo& d, platform::ScrollView& list, std::string caption) {
+    d.caption(&list.content(), std::move(caption), platform::Canvas::kWidth / 2, 60,
             {kFuente, 26, 500, platform::TextAlign::Center, color(style::kWhite)});
 }
 

@@ -17,7 +17,7 @@ namespace velmora::standings {
 
 // What a tab with rows leaves behind for locking and unlocking it.
 struct FilasTabla {
-    std::shared_ptr<platform::ScrollView> lista;
+    std::shared_ptr<platform::ScrollView> list;
     std::vector<std::shared_ptr<platform::WidgetButton>> filas;
 };
 
@@ -49,6 +49,6 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& dibujo, platform
 std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& dibujo, platform::Group& tab,
                                                     double arriba, bool bounce);
 // A notice in place of a list's rows, near its top.
-void avisoLista(const Dibujo& dibujo, platform::ScrollView& lista, std::string caption);
+void avisoLista(const Dibujo& dibujo, platform::ScrollView& list, std::string caption);
 
 } // namespace velmora::standings

@@ -29,21 +29,21 @@ struct Cell {
 DetallesGoleador::DetallesGoleador(screens::ScreenContext& context)
     : context_(context), screen_(context.app.platform(), context.app.limites()) {}
 
-void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                                     std::function<void()> alCerrar) {
-    if (posicion < 1 || static_cast<std::size_t>(posicion) > lista.size()) {
+void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                                     std::function<void()> onClosed) {
+    if (posicion < 1 || static_cast<std::size_t>(posicion) > list.size()) {
         platform::logLine("Goleador fuera de la lista: " + std::to_string(posicion));
-        if (alCerrar) {
-            alCerrar();
+        if (onClosed) {
+            onClosed();
         }
         return;
     }
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
-    lista_ = lista;
+    lista_ = list;
     const feed::Goleador& goleador = lista_[static_cast<std::size_t>(posicion - 1)];
 
-    platform::Group& card = screen_.open([this] { cerrarGoleador(); }, std::move(alCerrar));
+    platform::Group& card = screen_.open([this] { cerrarGoleador(); }, std::move(onClosed));
     drawHeader(card, goleador);
     const ScorerFigures figures = scorerFigures(goleador);
     drawGrid(card, figures);

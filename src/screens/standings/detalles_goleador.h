@@ -21,11 +21,11 @@ public:
     DetallesGoleador(const DetallesGoleador&) = delete;
     DetallesGoleador& operator=(const DetallesGoleador&) = delete;
 
-    // `posicion` is 1-based in `lista`. `alCerrar` runs once the card has gone: the caller's
+    // `posicion` is 1-based in `list`. `onClosed` runs once the card has gone: the caller's
     // `addListenersGoleadores` with its tab number. A position outside the list opens nothing
     // and hands the touches straight back.
-    void crearGoleador(int posicion, const std::vector<feed::Goleador>& lista,
-                       std::function<void()> alCerrar);
+    void crearGoleador(int posicion, const std::vector<feed::Goleador>& list,
+                       std::function<void()> onClosed);
     // The back button's release.
     void cerrarGoleador();
 

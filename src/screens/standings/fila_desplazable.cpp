@@ -6,8 +6,8 @@ namespace velmora::standings {
 
 std::shared_ptr<platform::WidgetButton>
 crearFilaDesplazable(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable entry) {
-    std::weak_ptr<platform::ScrollView> weak = lista;
+                     const std::shared_ptr<platform::ScrollView>& list, FilaDesplazable entry) {
+    std::weak_ptr<platform::ScrollView> weak = list;
     platform::WidgetButtonOptions options;
     options.id = entry.id;
     options.defaultFile = entry.imagen;
@@ -30,7 +30,7 @@ crearFilaDesplazable(platform::WidgetContext widgets,
             alSoltar(button.id());
         }
     };
-    return platform::WidgetButton::create(widgets, &lista->content(), std::move(options));
+    return platform::WidgetButton::create(widgets, &list->content(), std::move(options));
 }
 
 } // namespace velmora::standings

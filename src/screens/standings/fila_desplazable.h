@@ -22,6 +22,6 @@ struct FilaDesplazable {
 // slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
 std::shared_ptr<platform::WidgetButton>
 crearFilaDesplazable(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& lista, FilaDesplazable entry);
+                     const std::shared_ptr<platform::ScrollView>& list, FilaDesplazable entry);
 
 } // namespace velmora::standings

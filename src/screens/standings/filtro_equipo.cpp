@@ -29,15 +29,15 @@ std::string nombreComoTabla(std::string_view equipo) {
 std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
                                                       const std::vector<feed::Partido>& matches,
                                                       std::string_view etiqueta) {
-    std::vector<screens::PartidoEquipo> lista;
+    std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {
         const bool juega = nombreComoTabla(partido.eq_local) == club ||
                            nombreComoTabla(partido.eq_visitante) == club;
         if (juega && partido.fase.find(etiqueta) != std::string::npos) {
-            lista.push_back(partidoEquipo(partido));
+            list.push_back(partidoEquipo(partido));
         }
     }
-    return lista;
+    return list;
 }
 
 } // namespace velmora::standings

@@ -60,10 +60,10 @@ struct Tabla {
     const AlSoltarFila& alSoltar;
     double altoFila;
 
-    platform::Group* contenido() const { return &out.lista->content(); }
+    platform::Group* contenido() const { return &out.list->content(); }
 
     void entry(int i, const feed::FilaPosicion& f, double y, const Columnas& c) const {
-        out.filas.push_back(crearFilaDesplazable(d.platform.widgets(), out.lista,
+        out.filas.push_back(crearFilaDesplazable(d.platform.widgets(), out.list,
                                                  {f.equipos, kFila, kFilaPulsada, y, alSoltar}));
         platform::Group* g = contenido();
         if (auto zona = colorZona(variante.zonas, i)) {
@@ -127,9 +127,9 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
     FilasTabla out;
     const Tabla tabla{d, variante, out, alSoltar, d.altoImagen(kFila, 60)};
     if (!variante.bloquesPorGrupo) {
-        out.lista = listaVertical(d, tab, arriba + altoBarra, true);
+        out.list = listaVertical(d, tab, arriba + altoBarra, true);
         if (sinPosiciones(grupos)) {
-            avisoLista(d, *out.lista, std::string(kAvisoSinSorteo));
+            avisoLista(d, *out.list, std::string(kAvisoSinSorteo));
             return out;
         }
         const double y = arriba + altoBarra / 2;
@@ -139,9 +139,9 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
         tabla.leyenda((grupos.front().size() - 0.5) * tabla.altoFila);
         return out;
     }
-    out.lista = listaVertical(d, tab, arriba, true);
+    out.list = listaVertical(d, tab, arriba, true);
     if (sinPosiciones(grupos)) {
-        avisoLista(d, *out.lista, std::string(kAvisoSinSorteo));
+        avisoLista(d, *out.list, std::string(kAvisoSinSorteo));
         return out;
     }
     // Each block starts where the blocks before it end, whatever their sizes.

@@ -26,12 +26,12 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
             {kFuenteNegrita, 20, 0, platform::TextAlign::Left, color(style::kHeaderLighter)});
 
     FilasTabla out;
-    out.lista = listaVertical(d, tab, arriba + altoBarra, false);
+    out.list = listaVertical(d, tab, arriba + altoBarra, false);
     if (goleadores.empty() || goleadores.front().jugador.empty()) {
-        avisoLista(d, *out.lista, d.traducir(kAvisoSinGoleadores));
+        avisoLista(d, *out.list, d.traducir(kAvisoSinGoleadores));
         return out;
     }
-    platform::Group* g = &out.lista->content();
+    platform::Group* g = &out.list->content();
     const double altoFila = d.altoImagen(kFila, 60);
     const double escudo = Dibujo::columnaBase() + 10;
     const double caption = escudo + 55;
@@ -41,7 +41,7 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
         // The first row's top edge sits one unit above the top of the list.
         const double centro = -1 + (i + 0.5) * altoFila;
         out.filas.push_back(crearFilaDesplazable(
-            d.platform.widgets(), out.lista, {posicion, kFila, kFilaPulsada, centro, alSoltar}));
+            d.platform.widgets(), out.list, {posicion, kFila, kFilaPulsada, centro, alSoltar}));
         d.escudo(g, goleador.equipo, escudo, centro, kEscudo);
         d.caption(g, posicion + ". " + goleador.jugador, caption, centro - altoFila / 4 + 4,
                 {kFuente, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);

@@ -168,8 +168,8 @@ void TablaPosiciones::removeListeners() {
 
 void TablaPosiciones::escuchar(FilasTabla& filas, bool activas) {
     frame_.setBackEnabled(activas);
-    if (filas.lista) {
-        filas.lista->setLocked(!activas);
+    if (filas.list) {
+        filas.list->setLocked(!activas);
     }
     for (auto& entry : filas.filas) {
         entry->setEnabled(activas);

@@ -201,8 +201,8 @@ void Partidos::actualizarApp(screens::ScreenContext& context, EstadoPartidos& es
     app::App& app = context.app;
     platform::SceneManager& scenes = app.platform().scenes();
     estado.carga_partidos = 1;
-    if (auto* lista = app::sceneModule(scenes, kSceneName)) {
-        lista->removeListeners();
+    if (auto* list = app::sceneModule(scenes, kSceneName)) {
+        list->removeListeners();
     }
     app.shell().navbar.removeListeners();
     // From here on the list that held the button is gone; only the context is used.
