@@ -1,7 +1,7 @@
 #include "text/ascii_case.h"
 #include "text/replace_all.h"
 #include "bench_screen.h"
-#include "screens/matches/list/match_list.h"
+#include "screens/matches/list/partidos.h"
 #include "tools/feed/season.h"
 #include "wiring/velmora.h"
 
@@ -54,15 +54,15 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
         p.mensaje = f.message;
         p.siguiente_ronda = f.nextRound;
         p.fase = f.stage;
-        auto dia = std::find_if(dias.begin(), dias.end(),
+        auto day = std::find_if(dias.begin(), dias.end(),
                                 [&](const vf::DiaPartidos& d) { return d.fecha == p.fecha; });
-        if (dia == dias.end()) {
+        if (day == dias.end()) {
             dias.push_back({p.fecha, localText(f.kickoff, "%A %d, %B %Y"), {}});
-            dia = dias.end() - 1;
+            day = dias.end() - 1;
         }
-        if (std::none_of(dia->fase.begin(), dia->fase.end(),
+        if (std::none_of(day->fase.begin(), day->fase.end(),
                          [&](const vf::FaseDia& s) { return s.stage == p.fase; })) {
-            dia->fase.push_back({p.fase});
+            day->fase.push_back({p.fase});
         }
         matches.push_back(std::move(p));
     };
@@ -106,7 +106,7 @@ struct ListApp {
         fillCalendar(velmora->feed(),
                      velmora::feedgen::generateSeason({.now = kNow, .seed = 7, .scale = scale}));
         if (wide) {
-            velmora->estadoPartidos().carga_partidos = 1;
+            velmora->matchListState().carga_partidos = 1;
         }
     }
 };
@@ -117,7 +117,7 @@ void buildList(benchmark::State& state, int scale, bool wide) {
     for (auto _ : state) {
         auto view = app.platform->display().newGroup(nullptr);
         auto list = std::make_unique<velmora::matches::Partidos>(app.velmora->screens(),
-                                                                 app.velmora->estadoPartidos());
+                                                                 app.velmora->matchListState());
         list->graficarDatos(*view);
         state.PauseTiming();
         rows = list->scrollView()->content().size();

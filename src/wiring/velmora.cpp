@@ -1,6 +1,6 @@
 #include "wiring/velmora.h"
 
-#include "screens/matches/list/match_list.h"
+#include "screens/matches/list/partidos.h"
 #include "screens/squads/equipos_scene.h"
 #include "screens/standings/competiciones.h"
 #include "screens/standings/goleadores_scene.h"

@@ -61,7 +61,7 @@ public:
     shell::Publicidad& publicidad() { return publicidad_; }
     shell::Spin& spin() { return spin_; }
     shell::Idioma& language() { return language_; }
-    matches::EstadoPartidos& estadoPartidos() { return estadoPartidos_; }
+    matches::MatchListState& matchListState() { return estadoPartidos_; }
     app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return details_; }
     standings::ModulosTabla& tablas() { return tablas_; }
@@ -80,7 +80,7 @@ private:
     shell::Idioma language_;
     shell::Navbar navbar_;
     shell::InterfaceRebuild interfaceRebuild_;
-    matches::EstadoPartidos estadoPartidos_;
+    matches::MatchListState estadoPartidos_;
     app::CargarData cargarData_;
     matches::Detalles details_;
     standings::ModulosTabla tablas_;

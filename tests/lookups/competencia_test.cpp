@@ -1,4 +1,4 @@
-#include "screens/matches/lookups/competencia.h"
+#include "screens/matches/lookups/competition_logo.h"
 #include "text/text_case.h"
 
 #include <gtest/gtest.h>

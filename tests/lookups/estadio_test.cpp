@@ -1,4 +1,4 @@
-#include "screens/matches/lookups/estadio.h"
+#include "screens/matches/lookups/stadiums.h"
 #include "text/text_case.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "matches/detalles_support.h"
 #include "platform/host/dump.h"
-#include "screens/matches/formacion.h"
+#include "screens/matches/lineup_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,13 +18,13 @@ HarnessOptions onPlatform(platform::PlatformProfile profile) {
     return options;
 }
 
-matches::Formacion& lineups(DetailHarness& h) {
-    return *h.app().velmora().detalles().formacion();
+matches::LineupView& lineups(DetailHarness& h) {
+    return *h.app().velmora().detalles().lineupView();
 }
 
 // Opens the line-up view of the live match, scrolls to the share button and presses it.
 void share(DetailHarness& h) {
-    if (!h.app().velmora().detalles().abierto()) {
+    if (!h.app().velmora().detalles().isOpen()) {
         h.open(kLiveLineups);
         h.showLineups();
         h.app().drag(384, 950, 384, 300);
@@ -63,7 +63,7 @@ TEST(CompartirAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
     EXPECT_TRUE(h.app().showsText("Save to Pictures"));
     EXPECT_TRUE(h.app().showsText("Copy image"));
     EXPECT_TRUE(h.app().showsText("Cancel"));
-    EXPECT_FALSE(lineups(h).compartirEscucha());
+    EXPECT_FALSE(lineups(h).shareListening());
 
     // While the sheet shows, the crests and "VS." are out: one crest beside the pitch's corner
     // and the other past the pitch's right edge.
@@ -114,7 +114,7 @@ TEST(CompartirAndroid, SaveToPicturesKeepsEveryCopyUnderItsOwnName) {
               bytes(h.app().documents() / "TarvikFormacion.jpg"));
     // Back to normal on screen: crests and "VS." hidden, the button listens.
     EXPECT_FALSE(h.app().showsText("VS."));
-    EXPECT_TRUE(lineups(h).compartirEscucha());
+    EXPECT_TRUE(lineups(h).shareListening());
 
     share(h);
     ASSERT_TRUE(h.app().tapText("Save to Pictures"));
@@ -139,7 +139,7 @@ TEST(CompartirAndroid, CopyPutsThePictureOnTheClipboard) {
         QString::fromStdString((h.app().documents() / "TarvikFormacion.jpg").string()));
     EXPECT_EQ(copied.size(), saved.size());
     EXPECT_EQ(sharedInDump(h).at(0).toObject()["outcome"].toString(), "sent");
-    EXPECT_TRUE(lineups(h).compartirEscucha());
+    EXPECT_TRUE(lineups(h).shareListening());
 }
 
 TEST(CompartirAndroid, CancelReportsCancelledAndRestoresTheView) {
@@ -147,11 +147,11 @@ TEST(CompartirAndroid, CancelReportsCancelledAndRestoresTheView) {
     share(h);
     // The sheet is modal: the detail's back button beneath it does not react.
     h.app().tap(146, 60);
-    EXPECT_TRUE(h.app().velmora().detalles().abierto());
+    EXPECT_TRUE(h.app().velmora().detalles().isOpen());
     ASSERT_TRUE(h.app().tapText("Cancel"));
     EXPECT_EQ(sharedInDump(h).at(0).toObject()["outcome"].toString(), "cancelled");
     EXPECT_FALSE(h.app().showsText("VS."));
-    EXPECT_TRUE(lineups(h).compartirEscucha());
+    EXPECT_TRUE(lineups(h).shareListening());
     EXPECT_FALSE(std::filesystem::exists(h.app().pictures() / "TarvikFormacion.jpg"));
 }
 
@@ -163,7 +163,7 @@ TEST(CompartirAndroid, APictureThatCannotBeSavedLeavesTheSheetUp) {
     EXPECT_TRUE(h.app().platform().share().showing());
     EXPECT_TRUE(sharedInDump(h).at(0).toObject()["outcome"].isNull());
     ASSERT_TRUE(h.app().tapText("Cancel"));
-    EXPECT_TRUE(lineups(h).compartirEscucha());
+    EXPECT_TRUE(lineups(h).shareListening());
 }
 
 TEST(CompartirIos, FacebookHasNoAccountHereSoTheAlertShows) {
@@ -179,7 +179,7 @@ TEST(CompartirIos, FacebookHasNoAccountHereSoTheAlertShows) {
     EXPECT_EQ(alert->buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(sharedInDump(h).isEmpty());
     EXPECT_FALSE(h.app().showsText("VS."));
-    EXPECT_TRUE(lineups(h).compartirEscucha());
+    EXPECT_TRUE(lineups(h).shareListening());
     ASSERT_TRUE(h.app().tapText("OK"));
     EXPECT_FALSE(platform.alerts().showing());
 }

@@ -7,7 +7,7 @@ namespace velmora::testing {
 namespace {
 
 bool detailOpen(DetailHarness& h) {
-    return h.app().velmora().detalles().abierto();
+    return h.app().velmora().detalles().isOpen();
 }
 
 std::vector<std::string> callsSince(const RecordingShell& log, std::size_t from) {

@@ -1,5 +1,5 @@
 #include "matches/detalles_support.h"
-#include "screens/matches/detalles_dibujo.h"
+#include "screens/matches/painter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

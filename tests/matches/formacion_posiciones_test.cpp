@@ -1,4 +1,4 @@
-#include "screens/matches/formacion_posiciones.h"
+#include "screens/matches/lineup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@ namespace {
 
 constexpr double kPitch = 560;
 
-Alineacion alineacion(const char* caption) {
-    auto a = leerAlineacion(caption);
+Lineup lineup(const char* caption) {
+    auto a = readLineup(caption);
     EXPECT_TRUE(a) << caption;
-    return a.value_or(Alineacion{});
+    return a.value_or(Lineup{});
 }
 
 TEST(FormacionLineupText, FormationLabelCountsEachLine) {
@@ -24,59 +24,59 @@ TEST(FormacionLineupText, FormationLabelCountsEachLine) {
         {"GK/a,,b,c,d/e,f,g,h/i,j,", "4-4-2"},
     };
     for (const auto& [caption, label] : cases) {
-        EXPECT_EQ(textoFormacion(alineacion(caption)), label) << caption;
+        EXPECT_EQ(formationText(lineup(caption)), label) << caption;
     }
-    EXPECT_EQ(alineacion("Alisson/a,b,c,d/e,f,g,h/i,j").portero, "Alisson");
+    EXPECT_EQ(lineup("Alisson/a,b,c,d/e,f,g,h/i,j").goalkeeper, "Alisson");
 }
 
 TEST(FormacionLineupText, FewerThanFourPartsCannotBeDrawn) {
     for (const char* caption : {"", "GK", "GK/a,b,c,d", "GK/a,b,c,d/e,f,g,h"}) {
-        EXPECT_FALSE(leerAlineacion(caption)) << caption;
+        EXPECT_FALSE(readLineup(caption)) << caption;
     }
 }
 
 struct XCase {
-    Linea linea;
+    Line line;
     int n;
     std::vector<double> xs;
 };
 
 TEST(FormacionPlaces, HorizontalCentresByLineAndSize) {
     const XCase cases[] = {
-        {Linea::Defensas, 3, {235, 385, 535}},
-        {Linea::Defensas, 4, {190, 320, 450, 580}},
-        {Linea::Defensas, 5, {173, 278, 383, 488, 593}},
-        {Linea::Medio, 4, {190, 320, 450, 580}},
-        {Linea::MedioPrimera, 1, {384}},
-        {Linea::MedioPrimera, 2, {290, 477}},
-        {Linea::MedioPrimera, 3, {235, 385, 535}},
-        {Linea::MedioSegunda, 1, {384}},
-        {Linea::MedioSegunda, 2, {250, 520}},
-        {Linea::MedioSegunda, 3, {200, 384, 570}},
-        {Linea::MedioSegunda, 4, {190, 320, 450, 580}},
-        {Linea::MedioSegunda, 5, {173, 278, 383, 488, 593}},
-        {Linea::Delanteros, 1, {384}},
-        {Linea::Delanteros, 2, {290, 477}},
-        {Linea::Delanteros, 3, {235, 385, 535}},
-        {Linea::Delanteros, 4, {173, 278, 383, 488}},
+        {Line::Defence, 3, {235, 385, 535}},
+        {Line::Defence, 4, {190, 320, 450, 580}},
+        {Line::Defence, 5, {173, 278, 383, 488, 593}},
+        {Line::Midfield, 4, {190, 320, 450, 580}},
+        {Line::FirstMidfield, 1, {384}},
+        {Line::FirstMidfield, 2, {290, 477}},
+        {Line::FirstMidfield, 3, {235, 385, 535}},
+        {Line::SecondMidfield, 1, {384}},
+        {Line::SecondMidfield, 2, {250, 520}},
+        {Line::SecondMidfield, 3, {200, 384, 570}},
+        {Line::SecondMidfield, 4, {190, 320, 450, 580}},
+        {Line::SecondMidfield, 5, {173, 278, 383, 488, 593}},
+        {Line::Attack, 1, {384}},
+        {Line::Attack, 2, {290, 477}},
+        {Line::Attack, 3, {235, 385, 535}},
+        {Line::Attack, 4, {173, 278, 383, 488}},
         // Sizes without a rule of their own are spread evenly across the pitch.
-        {Linea::Defensas, 2, {244, 524}},
-        {Linea::Medio, 1, {384}},
-        {Linea::Delanteros, 5, {160, 272, 384, 496, 608}},
-        {Linea::Defensas, 7, {144, 224, 304, 384, 464, 544, 624}},
+        {Line::Defence, 2, {244, 524}},
+        {Line::Midfield, 1, {384}},
+        {Line::Attack, 5, {160, 272, 384, 496, 608}},
+        {Line::Defence, 7, {144, 224, 304, 384, 464, 544, 624}},
     };
     for (const auto& c : cases) {
         for (int i = 1; i <= c.n; ++i) {
-            EXPECT_DOUBLE_EQ(centroX(c.linea, c.n, i, kPitch),
+            EXPECT_DOUBLE_EQ(centreX(c.line, c.n, i, kPitch),
                              c.xs[static_cast<std::size_t>(i - 1)])
-                << static_cast<int>(c.linea) << " n=" << c.n << " i=" << i;
+                << static_cast<int>(c.line) << " n=" << c.n << " i=" << i;
         }
     }
 }
 
 struct YCase {
     const char* caption;
-    std::size_t linea;
+    std::size_t line;
     bool local;
     std::vector<double> offsets;
 };
@@ -108,24 +108,24 @@ TEST(FormacionPlaces, VerticalOffsetsBelowTheReferenceName) {
         {"G/a,b,c,d/e,f,g/h,i,j", 2, true, {100, 100, 100}},
     };
     for (const auto& c : cases) {
-        const Alineacion a = alineacion(c.caption);
+        const Lineup a = lineup(c.caption);
         for (std::size_t i = 1; i <= c.offsets.size(); ++i) {
-            EXPECT_DOUBLE_EQ(desplazamientoY(a, c.linea, static_cast<int>(i), c.local),
+            EXPECT_DOUBLE_EQ(offsetY(a, c.line, static_cast<int>(i), c.local),
                              c.offsets[i - 1])
-                << c.caption << " line " << c.linea << " player " << i;
+                << c.caption << " line " << c.line << " player " << i;
         }
     }
 }
 
 TEST(FormacionPlaces, EachLineHangsFromItsReference) {
-    const Alineacion cuatro = alineacion("G/a/b/c");
-    EXPECT_EQ(lineaReferencia(cuatro, 0), -1);
-    EXPECT_EQ(lineaReferencia(cuatro, 1), 0);
-    EXPECT_EQ(lineaReferencia(cuatro, 2), 1);
-    const Alineacion cinco = alineacion("G/a/b/c/d");
-    EXPECT_EQ(lineaReferencia(cinco, 1), 0);
-    EXPECT_EQ(lineaReferencia(cinco, 2), 0);
-    EXPECT_EQ(lineaReferencia(cinco, 3), 2);
+    const Lineup cuatro = lineup("G/a/b/c");
+    EXPECT_EQ(referenceLine(cuatro, 0), -1);
+    EXPECT_EQ(referenceLine(cuatro, 1), 0);
+    EXPECT_EQ(referenceLine(cuatro, 2), 1);
+    const Lineup fiveParts = lineup("G/a/b/c/d");
+    EXPECT_EQ(referenceLine(fiveParts, 1), 0);
+    EXPECT_EQ(referenceLine(fiveParts, 2), 0);
+    EXPECT_EQ(referenceLine(fiveParts, 3), 2);
 }
 
 } // namespace

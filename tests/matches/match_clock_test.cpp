@@ -11,7 +11,7 @@ namespace {
 // 2018-12-11T20:00:00Z; the tests run at TZ=UTC.
 constexpr std::int64_t kKickOff = 1544558400;
 
-feed::Partido enJuego(const std::string& estado) {
+feed::Partido isInPlay(const std::string& estado) {
     feed::Partido partido;
     partido.fecha = "2018-12-11";
     partido.hora = "20:00:00";
@@ -83,12 +83,12 @@ TEST(LiveClock, ShowsTheTimetableOfTheMatchAtEverySecondThatMatters) {
     store::FileSqlite store;
     i18n::Traductor traductor(store);
     for (const Tick& tick : ticks) {
-        Phone phone((kKickOff + tick.elapsed) * 1000 - RelojPartido::kTickMs);
+        Phone phone((kKickOff + tick.elapsed) * 1000 - MatchClock::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
         traductor.cambiarIdioma(tick.language);
-        RelojPartido reloj(phone.runtime, phone.device, traductor);
-        reloj.restarFechas(enJuego(tick.estado), label);
-        phone.runtime.advance(RelojPartido::kTickMs - 1);
+        MatchClock clock(phone.runtime, phone.device, traductor);
+        clock.restarFechas(isInPlay(tick.estado), label);
+        phone.runtime.advance(MatchClock::kTickMs - 1);
         EXPECT_EQ(label->text(), "--") << tick.elapsed << " " << tick.estado;
         phone.runtime.advance(1);
         EXPECT_EQ(label->text(), tick.caption)
@@ -139,11 +139,11 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
         partido.estado = "LIVE";
         EXPECT_EQ(partido.fecha, tick.fecha) << tick.zone << " " << tick.kickoff;
         EXPECT_EQ(partido.hora, tick.hora) << tick.zone << " " << tick.kickoff;
-        Phone phone(*platform::parseUtcTimestamp(tick.seen) - RelojPartido::kTickMs);
+        Phone phone(*platform::parseUtcTimestamp(tick.seen) - MatchClock::kTickMs);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(phone.runtime, phone.device, traductor);
-        reloj.restarFechas(partido, label);
-        phone.runtime.advance(RelojPartido::kTickMs);
+        MatchClock clock(phone.runtime, phone.device, traductor);
+        clock.restarFechas(partido, label);
+        phone.runtime.advance(MatchClock::kTickMs);
         EXPECT_EQ(label->text(), tick.caption)
             << tick.zone << " " << tick.kickoff << " " << tick.seen;
     }
@@ -155,15 +155,15 @@ TEST(LiveClock, TicksEverySecondFromTheRecordItWasStartedWith) {
     Phone phone((kKickOff + 2698) * 1000);
     auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     traductor.cambiarIdioma("es");
-    RelojPartido reloj(phone.runtime, phone.device, traductor);
-    feed::Partido partido = enJuego("LIVE");
-    reloj.restarFechas(partido, label);
+    MatchClock clock(phone.runtime, phone.device, traductor);
+    feed::Partido partido = isInPlay("LIVE");
+    clock.restarFechas(partido, label);
     // A record changed or gone after the start does not move the clock.
     partido.kickoffUtc = kKickOff - 36000;
     partido.estado = "FINISHED";
     const char* seconds[] = {"45:00", "45:01", "45+1'"};
     for (const char* expected : seconds) {
-        phone.runtime.advance(RelojPartido::kTickMs);
+        phone.runtime.advance(MatchClock::kTickMs);
         EXPECT_EQ(label->text(), expected);
     }
 }
@@ -173,14 +173,14 @@ TEST(LiveClock, EndsWithItsLabel) {
     i18n::Traductor traductor(store);
     Phone phone(kKickOff * 1000);
     traductor.cambiarIdioma("es");
-    RelojPartido reloj(phone.runtime, phone.device, traductor);
+    MatchClock clock(phone.runtime, phone.device, traductor);
     auto kept = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
     auto dropped = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-    reloj.restarFechas(enJuego("LIVE"), kept);
-    reloj.restarFechas(enJuego("LIVE"), dropped);
+    clock.restarFechas(isInPlay("LIVE"), kept);
+    clock.restarFechas(isInPlay("LIVE"), dropped);
     std::weak_ptr<platform::TextNode> watch = dropped;
     dropped.reset();
-    phone.runtime.advance(3 * RelojPartido::kTickMs);
+    phone.runtime.advance(3 * MatchClock::kTickMs);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(phone.runtime.pendingTimers(), 1u);
     EXPECT_EQ(kept->text(), "00:04");
@@ -195,11 +195,11 @@ TEST(LiveClock, RecordWithoutAKickOffInstantReadsAsNotStarted) {
     for (const auto& [estado, caption] : cases) {
         Phone phone((kKickOff + 600) * 1000);
         auto label = std::make_shared<platform::TextNode>("--", platform::TextStyle{});
-        RelojPartido reloj(phone.runtime, phone.device, traductor);
-        feed::Partido partido = enJuego(estado);
+        MatchClock clock(phone.runtime, phone.device, traductor);
+        feed::Partido partido = isInPlay(estado);
         partido.kickoffUtc.reset();
-        reloj.restarFechas(partido, label);
-        phone.runtime.advance(RelojPartido::kTickMs);
+        clock.restarFechas(partido, label);
+        phone.runtime.advance(MatchClock::kTickMs);
         EXPECT_EQ(label->text(), caption) << estado;
     }
 }

@@ -69,7 +69,7 @@ feed::Partido partido(const Fila& entry) {
     p.kickoffUtc = utcInstant(entry.fecha, entry.hora);
     p.estado = entry.estado;
     p.eq_local = entry.local;
-    p.eq_visitante = entry.visitante;
+    p.eq_visitante = entry.away;
     p.resul_local = entry.goles_local;
     p.resul_visit = entry.goles_visita;
     p.mensaje = entry.mensaje;
@@ -78,19 +78,19 @@ feed::Partido partido(const Fila& entry) {
     return p;
 }
 
-void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas) {
+void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows) {
     auto [dias, matches] = feed.retornarPartidos();
-    for (const Fila& entry : filas) {
+    for (const Fila& entry : rows) {
         matches.push_back(partido(entry));
-        auto dia = std::find_if(dias.begin(), dias.end(),
+        auto day = std::find_if(dias.begin(), dias.end(),
                                 [&](const feed::DiaPartidos& d) { return d.fecha == entry.fecha; });
-        if (dia == dias.end()) {
+        if (day == dias.end()) {
             dias.push_back({entry.fecha, formatted(entry.fecha), {}});
-            dia = dias.end() - 1;
+            day = dias.end() - 1;
         }
-        if (std::none_of(dia->fase.begin(), dia->fase.end(),
+        if (std::none_of(day->fase.begin(), day->fase.end(),
                          [&](const feed::FaseDia& f) { return f.stage == entry.fase; })) {
-            dia->fase.push_back({entry.fase});
+            day->fase.push_back({entry.fase});
         }
     }
     std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
@@ -125,14 +125,14 @@ ListaPartidos::ListaPartidos(const std::string& lang)
     store.insertDatosIdioma(1, lang);
 }
 
-void ListaPartidos::mostrar(const std::vector<Fila>& filas) {
-    llenarLista(feed(), filas);
+void ListaPartidos::mostrar(const std::vector<Fila>& rows) {
+    llenarLista(feed(), rows);
     scenes().gotoScene(matches::Partidos::kSceneName);
     harness_.advance(20);
 }
 
-matches::EstadoPartidos& ListaPartidos::estado() {
-    return harness_.velmora().estadoPartidos();
+matches::MatchListState& ListaPartidos::estado() {
+    return harness_.velmora().matchListState();
 }
 
 matches::Partidos* ListaPartidos::list() {
@@ -176,16 +176,16 @@ std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
     return found;
 }
 
-void ListaPartidos::cadaHoja(int indice, const std::function<void(const platform::Node&)>& f) {
+void ListaPartidos::cadaHoja(int index, const std::function<void(const platform::Node&)>& f) {
     if (const auto* row =
-            findGroup(harness_.platform().display().root(), "match:" + std::to_string(indice))) {
+            findGroup(harness_.platform().display().root(), "match:" + std::to_string(index))) {
         eachLeaf(*row, f);
     }
 }
 
-std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int indice) {
+std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int index) {
     std::vector<Texto> found;
-    cadaHoja(indice, [&](const platform::Node& node) {
+    cadaHoja(index, [&](const platform::Node& node) {
         if (node.kind() == platform::NodeKind::Text) {
             const auto& text = static_cast<const platform::TextNode&>(node);
             found.push_back({text.text(), text.style(), text.canvasBounds()});
@@ -194,9 +194,9 @@ std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int indice) {
     return found;
 }
 
-std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
+std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int index) {
     std::vector<Imagen> found;
-    cadaHoja(indice, [&](const platform::Node& node) {
+    cadaHoja(index, [&](const platform::Node& node) {
         if (node.kind() == platform::NodeKind::Image) {
             found.push_back(
                 {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
@@ -205,8 +205,8 @@ std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int indice) {
     return found;
 }
 
-std::optional<QPointF> ListaPartidos::entry(int indice) {
-    const auto bounds = objeto("button:" + std::to_string(indice));
+std::optional<QPointF> ListaPartidos::entry(int index) {
+    const auto bounds = objeto("button:" + std::to_string(index));
     if (!bounds) {
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 #include "app/shell.h"
 #include "feed/records.h"
 #include "platform/display/drawn.h"
-#include "screens/matches/list/match_list.h"
+#include "screens/matches/list/partidos.h"
 #include "support/app_harness.h"
 #include "support/recording_shell.h"
 
@@ -19,7 +19,7 @@ struct Fila {
     std::string hora = "20:00:00";
     std::string estado = "TIMED";
     std::string local = "ARSENAL";
-    std::string visitante = "CHELSEA";
+    std::string away = "CHELSEA";
     std::optional<int> goles_local = {};
     std::optional<int> goles_visita = {};
     std::optional<std::string> mensaje = {};
@@ -31,7 +31,7 @@ feed::Partido partido(const Fila& entry);
 
 // The day list and the match list as the feed builds them: matches sorted by date and time,
 // one day per date with its stages in order of first appearance.
-void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& filas);
+void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows);
 
 // The local date `days` after the harness's now (2018-12-11 20:31 UTC, tests run at TZ=UTC).
 std::string diaRelativo(int days);
@@ -45,11 +45,11 @@ public:
     explicit ListaPartidos(const std::string& lang = "en");
 
     // Fills the feed's lists and goes to "Partidos".
-    void mostrar(const std::vector<Fila>& filas);
+    void mostrar(const std::vector<Fila>& rows);
 
     testing::AppHarness& harness() { return harness_; }
     testing::RecordingShell& shell() { return shell_; }
-    matches::EstadoPartidos& estado();
+    matches::MatchListState& estado();
     // The match indexes the detail opener was called with.
     const std::vector<std::string>& abiertos() const { return openers_.matches; }
     feed::FeedLists& feed() { return harness_.velmora().feed(); }
@@ -60,25 +60,25 @@ public:
     std::vector<QRectF> textos(const std::string& text);
     std::optional<QRectF> objeto(const std::string& name);
     std::optional<std::string> textoDe(const std::string& name);
-    // The canvas centre of the drawn row of match `indice`.
-    std::optional<QPointF> entry(int indice);
-    // What the row of match `indice` holds, drawn or scrolled out of view.
+    // The canvas centre of the drawn row of match `index`.
+    std::optional<QPointF> entry(int index);
+    // What the row of match `index` holds, drawn or scrolled out of view.
     struct Texto {
         std::string caption;
-        platform::TextStyle estilo;
+        platform::TextStyle textStyle;
         QRectF bounds;
     };
     struct Imagen {
         std::string file;
         QRectF bounds;
     };
-    std::vector<Texto> textosFila(int indice);
-    std::vector<Imagen> imagenesFila(int indice);
+    std::vector<Texto> textosFila(int index);
+    std::vector<Imagen> imagenesFila(int index);
     bool muestraImagen(const std::string& file) { return harness_.showsImage(file); }
 
 private:
-    // Every shown leaf of the row of match `indice`, in drawing order.
-    void cadaHoja(int indice, const std::function<void(const platform::Node&)>& f);
+    // Every shown leaf of the row of match `index`, in drawing order.
+    void cadaHoja(int index, const std::function<void(const platform::Node&)>& f);
     // Every drawn object of the stage, back to front.
     void cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f);
 

@@ -9,12 +9,12 @@ namespace {
 using platform::TouchPhase;
 
 std::vector<Fila> twentyMatches() {
-    std::vector<Fila> filas;
+    std::vector<Fila> rows;
     for (int i = 0; i < 20; ++i) {
-        filas.push_back(
+        rows.push_back(
             {.fecha = diaRelativo(i / 4), .hora = "1" + std::to_string(i % 4) + ":00:00"});
     }
-    return filas;
+    return rows;
 }
 
 // A finger put down at `from`, moved in frame steps by `dy`, lifted.

@@ -5,17 +5,17 @@
 namespace velmora::matchtest {
 namespace {
 
-bool listed(ListaPartidos& app, int indice) {
-    return !app.textosFila(indice).empty();
+bool listed(ListaPartidos& app, int index) {
+    return !app.textosFila(index).empty();
 }
 
 // One match per day offset, each a distinct row in date order.
 std::vector<Fila> daysAt(std::initializer_list<int> offsets) {
-    std::vector<Fila> filas;
+    std::vector<Fila> rows;
     for (int offset : offsets) {
-        filas.push_back({.fecha = diaRelativo(offset)});
+        rows.push_back({.fecha = diaRelativo(offset)});
     }
-    return filas;
+    return rows;
 }
 
 TEST(MatchListWindow, NearWindowRunsFromThirteenDaysBackToThirtyThreeAhead) {
@@ -100,11 +100,11 @@ TEST(MatchListOpening, PutsTheFirstMatchOfTodayOrLaterOneHundredEightyTwoBelowTh
     };
     for (const auto& [offsets, first] : cases) {
         ListaPartidos app;
-        std::vector<Fila> filas;
+        std::vector<Fila> rows;
         for (int offset : offsets) {
-            filas.push_back({.fecha = diaRelativo(offset)});
+            rows.push_back({.fecha = diaRelativo(offset)});
         }
-        app.mostrar(filas);
+        app.mostrar(rows);
         app.harness().advance(50);
         ASSERT_TRUE(app.entry(first)) << first;
         EXPECT_NEAR(app.entry(first)->y() + 35, 200 + 182, 0.01) << first;

@@ -173,9 +173,9 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         const auto texts = app.textosFila(1);
         const auto* centre = find(texts, c.centre);
         ASSERT_NE(centre, nullptr);
-        EXPECT_EQ(centre->estilo.font, c.font);
-        EXPECT_EQ(centre->estilo.size, c.size);
-        EXPECT_EQ(centre->estilo.color, c.color);
+        EXPECT_EQ(centre->textStyle.font, c.font);
+        EXPECT_EQ(centre->textStyle.size, c.size);
+        EXPECT_EQ(centre->textStyle.color, c.color);
         EXPECT_EQ(find(texts, "--") != nullptr, c.clock);
         EXPECT_EQ(find(texts, "Global 2-2") != nullptr || find(texts, "Global 4-1") != nullptr,
                   c.message != nullptr);
@@ -195,7 +195,7 @@ TEST(MatchRowCentre, TbdTextWrapsInsideTheResultBox) {
     const auto texts = app.textosFila(1);
     const auto* centre = find(texts, "Horario a definir");
     ASSERT_NE(centre, nullptr);
-    EXPECT_EQ(centre->estilo.wrapWidth, 110);
+    EXPECT_EQ(centre->textStyle.wrapWidth, 110);
 }
 
 TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
@@ -232,13 +232,13 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
     const auto* clock = find(texts2, "--");
     ASSERT_NE(clock, nullptr);
     EXPECT_NEAR(clock->bounds.center().y(), box2.center().y() + 32, 0.01);
-    EXPECT_EQ(clock->estilo.color, colour(style::kTabGreen));
-    EXPECT_EQ(clock->estilo.size, 19);
+    EXPECT_EQ(clock->textStyle.color, colour(style::kTabGreen));
+    EXPECT_EQ(clock->textStyle.size, 19);
 }
 
 TEST(MatchRowLayout, TeamsSitAtTheVisibleEdgesWithTheirNamesTowardsTheCentre) {
     ListaPartidos app;
-    app.mostrar({{.fecha = diaRelativo(0), .local = "ARSENAL", .visitante = "NOWHERE UNITED"}});
+    app.mostrar({{.fecha = diaRelativo(0), .local = "ARSENAL", .away = "NOWHERE UNITED"}});
     const auto images = app.imagenesFila(1);
     const auto* home = findImage(images, "images/shirts/Farsenal.png");
     const auto* away = findImage(images, "images/shields/noShield.png");
@@ -257,20 +257,20 @@ TEST(MatchRowLayout, TeamsSitAtTheVisibleEdgesWithTheirNamesTowardsTheCentre) {
     ASSERT_NE(awayName, nullptr);
     EXPECT_GT(homeName->bounds.left(), home->bounds.right());
     EXPECT_LT(awayName->bounds.right(), away->bounds.left());
-    EXPECT_EQ(homeName->estilo.wrapWidth, 137);
-    EXPECT_EQ(homeName->estilo.align, platform::TextAlign::Center);
+    EXPECT_EQ(homeName->textStyle.wrapWidth, 137);
+    EXPECT_EQ(homeName->textStyle.align, platform::TextAlign::Center);
 }
 
 TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
     const std::pair<std::optional<int>, const char*> cases[] = {
         {1, "ARSENAL"}, {2, "CHELSEA"}, {std::nullopt, nullptr}};
-    for (const auto& [ronda, team] : cases) {
+    for (const auto& [roundName, team] : cases) {
         ListaPartidos app;
         app.mostrar({{.fecha = diaRelativo(0),
                       .estado = "FINISHED",
                       .goles_local = 1,
                       .goles_visita = 1,
-                      .siguiente_ronda = ronda}});
+                      .siguiente_ronda = roundName}});
         const auto images = app.imagenesFila(1);
         const auto* star = findImage(images, "images/star.png");
         if (!team) {

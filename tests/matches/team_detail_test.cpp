@@ -8,9 +8,9 @@ namespace {
 
 using screens::PartidoEquipo;
 
-PartidoEquipo match(std::string fase, std::string fecha, std::string local, std::string visitante,
+PartidoEquipo match(std::string fase, std::string fecha, std::string local, std::string away,
                     std::string estado, std::string hora, std::string resultado = "") {
-    return {"2018-12-01",    std::move(fecha),     std::move(local),  std::move(visitante),
+    return {"2018-12-01",    std::move(fecha),     std::move(local),  std::move(away),
             std::move(fase), std::move(resultado), std::move(estado), std::move(hora)};
 }
 

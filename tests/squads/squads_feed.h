@@ -9,12 +9,12 @@ namespace velmora::testing {
 
 // A small feed for the teams tab: the national team with its squad and two matches, a club in
 // two competitions, a club without matches and a national team whose squad is not published.
-inline feed::Partido partido(std::string local, std::string visitante, std::string fase,
+inline feed::Partido partido(std::string local, std::string away, std::string fase,
                              std::string estado, std::optional<int> golesLocal = {},
                              std::optional<int> golesVisita = {}) {
     feed::Partido p;
     p.eq_local = std::move(local);
-    p.eq_visitante = std::move(visitante);
+    p.eq_visitante = std::move(away);
     p.fase = std::move(fase);
     p.estado = std::move(estado);
     p.resul_local = golesLocal;

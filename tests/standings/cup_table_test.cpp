@@ -91,12 +91,12 @@ TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPas
     std::vector<feed::GroupTable> grupos;
     const std::size_t sizes[] = {3, 5, 2, 4, 4, 4, 4, 4, 1};
     for (std::size_t g = 0; g < std::size(sizes); ++g) {
-        feed::GroupTable grupo;
+        feed::GroupTable group;
         for (std::size_t i = 0; i < sizes[g]; ++i) {
-            grupo.push_back(testing::entry(std::string("club ") + char('a' + g) + char('0' + i), 5,
+            group.push_back(testing::entry(std::string("club ") + char('a' + g) + char('0' + i), 5,
                                           3, 10 - int(i)));
         }
-        grupos.push_back(grupo);
+        grupos.push_back(group);
     }
     open(grupos);
     const auto seen = contentTexts();

@@ -33,8 +33,8 @@ class LeagueTable : public ::testing::Test {
 protected:
     explicit LeagueTable(std::string lang = "en") : app(std::move(lang)) {}
 
-    void open(feed::GroupTable grupo) {
-        app.feed().retornarPosiciones() = {std::move(grupo)};
+    void open(feed::GroupTable group) {
+        app.feed().retornarPosiciones() = {std::move(group)};
         app.feed().retornarGoleadores() = testing::goleadores(5);
         app.showPicker();
         app.tapAndSettle("Premier League");
@@ -105,16 +105,16 @@ TEST_F(LeagueTable, SeventeenRowsHaveNoRelegationBandButTheLegendKeepsItsThirdLi
 TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
     const struct {
         int favor, contra;
-        const char* goles;
+        const char* goals;
         const char* dg;
     } cases[] = {
         {10, 12, "10:12", "-2"}, {12, 10, "12:10", "2"}, {7, 10, "7:10", "-3"}, {5, 5, "5:5", "0"}};
-    feed::GroupTable grupo;
+    feed::GroupTable group;
     const char* clubs[] = {"liverpool", "chelsea", "arsenal", "everton"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        grupo.push_back(testing::entry(clubs[i], cases[i].favor, cases[i].contra, 30 - int(i)));
+        group.push_back(testing::entry(clubs[i], cases[i].favor, cases[i].contra, 30 - int(i)));
     }
-    open(grupo);
+    open(group);
     const auto gd = app.text("GD");
     const auto goals = app.text("Goals");
     ASSERT_TRUE(gd && goals);
@@ -130,7 +130,7 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
                 underGd = t.text;
             }
         }
-        EXPECT_EQ(underGoals, cases[i].goles) << i;
+        EXPECT_EQ(underGoals, cases[i].goals) << i;
         EXPECT_EQ(underGd, cases[i].dg) << i;
     }
 }
@@ -148,11 +148,11 @@ TEST_F(LeagueTable, AClubNameWithAWordWiderThanItsColumnIsDrawnSmallerInsteadOfC
 }
 
 TEST_F(LeagueTable, RanksCountRowsInTheGroupsOrderNotTheFeedsPositions) {
-    feed::GroupTable grupo = testing::liga(3);
-    grupo[0].posicion = 3;
-    grupo[1].posicion = 1;
-    grupo[2].posicion = 2;
-    open(grupo);
+    feed::GroupTable group = testing::liga(3);
+    group[0].posicion = 3;
+    group[1].posicion = 1;
+    group[2].posicion = 2;
+    open(group);
     const std::pair<const char*, const char*> rows[] = {
         {"1. ", "LIVERPOOL"}, {"2. ", "MANCHESTER CITY"}, {"3. ", "TOTTENHAM HOTSPUR"}};
     for (const auto& [rank, club] : rows) {

@@ -5,12 +5,12 @@
 namespace velmora::standings {
 namespace {
 
-feed::Goleador scorer(int goles, std::string minutos, int tiros = 10, int aciertos = 5) {
-    return {"Jugador", "club", goles, 3, std::move(minutos), tiros, aciertos};
+feed::Goleador scorer(int goals, std::string minutos, int tiros = 10, int aciertos = 5) {
+    return {"Jugador", "club", goals, 3, std::move(minutos), tiros, aciertos};
 }
 
 struct MinutesCase {
-    int goles;
+    int goals;
     const char* minutosJugados;
     const char* minutos;       // lower right cell
     const char* minutosPorGol; // upper right cell
@@ -38,17 +38,17 @@ TEST(ScorerFigures, MinutesPerGoalRoundsHalfUpAndHasNoValueWithoutGoalsOrMinutes
         {1, "1e300", "1e300", "-"},
     };
     for (const MinutesCase& c : cases) {
-        const ScorerFigures figures = scorerFigures(scorer(c.goles, c.minutosJugados));
-        EXPECT_EQ(figures.minutos, c.minutos) << c.goles << " / \"" << c.minutosJugados << '"';
+        const ScorerFigures figures = scorerFigures(scorer(c.goals, c.minutosJugados));
+        EXPECT_EQ(figures.minutos, c.minutos) << c.goals << " / \"" << c.minutosJugados << '"';
         EXPECT_EQ(figures.minutos_por_gol, c.minutosPorGol)
-            << c.goles << " / \"" << c.minutosJugados << '"';
+            << c.goals << " / \"" << c.minutosJugados << '"';
     }
 }
 
 struct ShotsCase {
     int tiros;
     int aciertos;
-    const char* porcentaje;
+    const char* percentage;
     const char* count;
     double fill;
 };
@@ -70,7 +70,7 @@ TEST(ScorerFigures, ShareOfShotsOnTargetNeverLeavesTheTrack) {
     };
     for (const ShotsCase& c : cases) {
         const ScorerFigures figures = scorerFigures(scorer(5, "450", c.tiros, c.aciertos));
-        EXPECT_EQ(figures.porcentaje, c.porcentaje) << c.aciertos << " / " << c.tiros;
+        EXPECT_EQ(figures.percentage, c.percentage) << c.aciertos << " / " << c.tiros;
         EXPECT_EQ(figures.aciertos, c.count) << c.aciertos << " / " << c.tiros;
         EXPECT_DOUBLE_EQ(figures.fill, c.fill) << c.aciertos << " / " << c.tiros;
     }
@@ -78,7 +78,7 @@ TEST(ScorerFigures, ShareOfShotsOnTargetNeverLeavesTheTrack) {
 
 TEST(ScorerFigures, GoalsAndAssistsAreShownAsTheFeedGivesThem) {
     const ScorerFigures figures = scorerFigures({"Jugador", "club", 12, 0, "1080", 40, 20});
-    EXPECT_EQ(figures.goles, "12");
+    EXPECT_EQ(figures.goals, "12");
     EXPECT_EQ(figures.asistencias, "0");
 }
 

@@ -45,28 +45,28 @@ feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, 
     return f;
 }
 
-feed::GroupTable liga(int filas) {
-    feed::GroupTable grupo;
-    for (int i = 0; i < filas; ++i) {
-        grupo.push_back(entry(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
+feed::GroupTable liga(int rows) {
+    feed::GroupTable group;
+    for (int i = 0; i < rows; ++i) {
+        group.push_back(entry(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
     }
-    return grupo;
+    return group;
 }
 
 std::vector<feed::GroupTable> ochoGrupos() {
     std::vector<feed::GroupTable> grupos;
     // The groups the feed tool plays, with the names lowered as the decoder lowers them.
     for (const auto& clubes : feedgen::kCupGroups) {
-        feed::GroupTable grupo;
+        feed::GroupTable group;
         for (int i = 0; i < 4; ++i) {
-            grupo.push_back(entry(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
+            group.push_back(entry(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
         }
-        grupos.push_back(grupo);
+        grupos.push_back(group);
     }
     return grupos;
 }
 
-std::vector<feed::Goleador> goleadores(int cuantos) {
+std::vector<feed::Goleador> goleadores(int count) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kJugadores{{
         {"Aubameyang", "arsenal"},
         {"Kane", "tottenham hotspur"},
@@ -75,18 +75,18 @@ std::vector<feed::Goleador> goleadores(int cuantos) {
         {"Agüero", "manchester city"},
     }};
     std::vector<feed::Goleador> list;
-    for (int i = 0; i < cuantos; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto& [jugador, equipo] = kJugadores.at(i % kJugadores.size());
         list.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});
     }
     return list;
 }
 
-feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,
+feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
                       std::optional<int> local_goles, std::optional<int> visit_goles) {
     feed::Partido p;
     p.eq_local = std::move(local);
-    p.eq_visitante = std::move(visitante);
+    p.eq_visitante = std::move(away);
     p.fase = std::move(fase);
     p.fecha = fecha;
     p.fecha_detalles = " " + fecha;

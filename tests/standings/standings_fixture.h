@@ -15,13 +15,13 @@
 namespace velmora::standings::testing {
 
 feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, int puntos);
-// `filas` clubs of the league in standings order, each with real pictures.
-feed::GroupTable liga(int filas);
+// `rows` clubs of the league in standings order, each with real pictures.
+feed::GroupTable liga(int rows);
 // The feed tool's eight groups of four, in feed order; the first club of each names its group's
 // letter.
 std::vector<feed::GroupTable> ochoGrupos();
-std::vector<feed::Goleador> goleadores(int cuantos);
-feed::Partido partido(std::string local, std::string visitante, std::string fase, std::string fecha,
+std::vector<feed::Goleador> goleadores(int count);
+feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
                       std::optional<int> local_goles = {}, std::optional<int> visit_goles = {});
 
 // A text as it is drawn now.

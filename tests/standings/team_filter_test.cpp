@@ -29,7 +29,7 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
         partido("LIVERPOOLS", "CHELSEA", kLiga, "2018-12-22"),
     };
     const struct {
-        const char* etiqueta;
+        const char* label;
         std::vector<std::string> esperados;
     } cases[] = {
         {"English Premier League", {"LIVERPOOL v MANCHESTER UNITED", "WOLVERHAMPTON v LIVERPOOL"}},
@@ -37,8 +37,8 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
         {"Copa del Rey", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", matches, c.etiqueta)), c.esperados)
-            << c.etiqueta;
+        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", matches, c.label)), c.esperados)
+            << c.label;
     }
 }
 
@@ -56,10 +56,10 @@ TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
     jugado.hora = "20:00:00";
     jugado.fecha_detalles = " 11 December 2018";
     const feed::Partido pendiente = partido("NAPOLI", "LIVERPOOL", kCopa, "2018-12-12");
-    feed::Partido medio = partido("LIVERPOOL", "PSG", kCopa, "2018-12-13");
-    medio.resul_local = 2; // a home score alone is no result
+    feed::Partido middle = partido("LIVERPOOL", "PSG", kCopa, "2018-12-13");
+    middle.resul_local = 2; // a home score alone is no result
 
-    const auto list = partidosDelEquipo("liverpool", {jugado, pendiente, medio}, "Champions");
+    const auto list = partidosDelEquipo("liverpool", {jugado, pendiente, middle}, "Champions");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].fecha_partido, "2018-12-11");
     EXPECT_EQ(list[0].fecha_detalles, " 11 December 2018");
@@ -75,8 +75,8 @@ TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
 TEST(GroupLetters, EightGroupsReadAToHAndLaterOnesGoOn) {
     const std::pair<std::size_t, const char*> cases[] = {{0, "A"},  {7, "H"},   {8, "I"},  {9, "J"},
                                                          {25, "Z"}, {26, "AA"}, {27, "AB"}};
-    for (const auto& [indice, letra] : cases) {
-        EXPECT_EQ(letraGrupo(indice), letra) << indice;
+    for (const auto& [index, letra] : cases) {
+        EXPECT_EQ(letraGrupo(index), letra) << index;
     }
 }
 

@@ -23,14 +23,14 @@ void DetailFrame::takeOffStage() {
         mainGroup_->removeFromParent();
     }
     mainGroup_.reset();
-    btnVolver_.reset();
+    backButton_.reset();
     kept_.clear();
 }
 
 platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<void()> onClosed) {
     takeOffStage();
     onBack_ = std::move(onBack);
-    alCerrar_ = std::move(onClosed);
+    onClosed_ = std::move(onClosed);
     auto& display = platform_.display();
     mainGroup_ = display.newGroup(&display.root());
     if (!options_.name.empty()) {
@@ -64,14 +64,14 @@ platform::WidgetButton& DetailFrame::addBackButton(std::string id, QPointF centr
             onBack();
         }
     };
-    btnVolver_ =
+    backButton_ =
         platform::WidgetButton::create(platform_.widgets(), mainGroup_.get(), std::move(options));
-    return *btnVolver_;
+    return *backButton_;
 }
 
 void DetailFrame::setBackEnabled(bool enabled) {
-    if (btnVolver_) {
-        btnVolver_->setEnabled(enabled);
+    if (backButton_) {
+        backButton_->setEnabled(enabled);
     }
 }
 
@@ -83,10 +83,10 @@ void DetailFrame::slideIn() {
 }
 
 void DetailFrame::slideOut() {
-    if (!mainGroup_ || !btnVolver_ || !btnVolver_->enabled()) {
+    if (!mainGroup_ || !backButton_ || !backButton_->enabled()) {
         return;
     }
-    btnVolver_->setEnabled(false);
+    backButton_->setEnabled(false);
     platform_.runtime().cancelTweensOf(mainGroup_.get());
     platform::TweenTargets to{.x = platform::Canvas::kWidth};
     if (options_.fadeOut) {
@@ -111,8 +111,8 @@ void DetailFrame::destroy() {
     takeOffStage();
     onBack_ = {};
     // Taken out first: the return may open a screen again.
-    auto onClosed = std::move(alCerrar_);
-    alCerrar_ = {};
+    auto onClosed = std::move(onClosed_);
+    onClosed_ = {};
     if (onClosed) {
         onClosed();
     }

@@ -76,10 +76,10 @@ private:
     const app::Limites& limites_;
     const DetailFrameOptions options_;
     std::shared_ptr<platform::Group> mainGroup_;
-    std::shared_ptr<platform::WidgetButton> btnVolver_;
+    std::shared_ptr<platform::WidgetButton> backButton_;
     std::vector<std::shared_ptr<const void>> kept_;
     std::function<void()> onBack_;
-    std::function<void()> alCerrar_;
+    std::function<void()> onClosed_;
 };
 
 } // namespace velmora::matches

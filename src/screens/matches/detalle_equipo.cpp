@@ -4,7 +4,7 @@
 #include "text/display_names.h"
 #include "text/split.h"
 #include "screens/matches/detail_frame.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/team_fixture_texts.h"
 
 namespace velmora::matches {
@@ -77,9 +77,9 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     // The competition comes from the first match as the feed writes it.
-    const std::string competicion =
-        matches.empty() ? "" : splitStage(matches[0].fase).competicion;
-    display.newText(&screen, competicion, centre, top + 240,
+    const std::string competition =
+        matches.empty() ? "" : splitStage(matches[0].fase).competition;
+    display.newText(&screen, competition, centre, top + 240,
                     TextStyle{"Helvetica", 22, 0, TextAlign::Center, toColor(style::kGreyBlue)});
 }
 
@@ -91,10 +91,10 @@ void DetalleEquipo::drawRows(platform::Group& screen,
     options.top = top;
     options.height = app.limites().bottomRight().y() - top;
     options.bounce = false;
-    auto scrollviewDetalles =
+    auto detailView =
         platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
-    screen_.keep(scrollviewDetalles);
-    platform::Group& content = scrollviewDetalles->content();
+    screen_.keep(detailView);
+    platform::Group& content = detailView->content();
     double y = 0;
     for (const screens::PartidoEquipo& partido : matches) {
         y = drawRow(content, partido, y);
@@ -119,9 +119,9 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     if (auto band = display.newImage(&content, "images/fondo_header.png")) {
         band->setPosition(centre, top + kRowHeaderHeight / 2);
     }
-    const std::string ronda = traductor.traducir(splitStage(partido.fase).ronda);
+    const std::string roundName = traductor.traducir(splitStage(partido.fase).roundName);
     auto heading = display.newText(
-        &content, ronda + " | " + partido.fecha_detalles, left + 20, top + kRowHeaderHeight / 2,
+        &content, roundName + " | " + partido.fecha_detalles, left + 20, top + kRowHeaderHeight / 2,
         TextStyle{"Helvetica", 20, 0, TextAlign::Left, toColor(style::kHeaderLight)});
     heading->setAnchor(0, 0.5);
 

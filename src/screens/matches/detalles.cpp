@@ -1,26 +1,26 @@
 #include "screens/matches/detalles.h"
 
 #include "platform/log/console_log.h"
-#include "screens/matches/detalles_eventos.h"
-#include "screens/matches/formacion.h"
-#include "screens/matches/lookups/estadio.h"
+#include "screens/matches/free_text_readers.h"
+#include "screens/matches/lineup_view.h"
+#include "screens/matches/lookups/stadiums.h"
 
 #include <charconv>
 
 namespace velmora::matches {
 namespace {
 
-constexpr int kEntradaMs = 700;
-constexpr double kAltoTabs = 80;
+constexpr int kEntranceMs = 700;
+constexpr double kTabsHeight = 80;
 // Where a view waits while the other tab is current: beyond the right edge, out of sight and
 // out of reach of touches.
-constexpr double kFueraDeVista = 2 * platform::Canvas::kWidth;
+constexpr double kOutOfSight = 2 * platform::Canvas::kWidth;
 
-std::optional<std::size_t> posicion(const std::string& index, std::size_t cuantos) {
+std::optional<std::size_t> posicion(const std::string& index, std::size_t count) {
     std::size_t value = 0;
     const char* end = index.data() + index.size();
     const auto [ptr, ec] = std::from_chars(index.data(), end, value);
-    if (index.empty() || ec != std::errc() || ptr != end || value < 1 || value > cuantos) {
+    if (index.empty() || ec != std::errc() || ptr != end || value < 1 || value > count) {
         return std::nullopt;
     }
     return value - 1;
@@ -30,113 +30,113 @@ std::optional<std::size_t> posicion(const std::string& index, std::size_t cuanto
 
 Detalles::Detalles(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites(),
-                                {.name = "detalles", .slideInMs = kEntradaMs}) {}
+                                {.name = "detalles", .slideInMs = kEntranceMs}) {}
 
 void Detalles::crearDetalles(const std::string& index) {
     platform::Platform& platform = context_.app.platform();
-    if (abierto()) {
+    if (isOpen()) {
         // Only one detail at a time: a second opening replaces the first without animation.
         frame_.takeOffStage();
-        formacion_.reset();
+        lineupView_.reset();
     }
     auto& matches = context_.feed.retornarPartidos().partido;
-    const auto elegido = posicion(index, matches.size());
-    if (!elegido) {
+    const auto chosen = posicion(index, matches.size());
+    if (!chosen) {
         platform::logLine("Partido no encontrado: " + index);
-        devolverToques();
+        returnTouches();
         return;
     }
 
     context_.app.shell().publicidad.cargarAds();
-    partido_ = matches[*elegido];
-    estadio_ = partido_->estadio && !partido_->estadio->empty()
-                   ? *partido_->estadio
-                   : std::string(getEstadio(partido_->eq_local));
-    ++apertura_;
+    match_ = matches[*chosen];
+    stadium_ = match_->estadio && !match_->estadio->empty()
+                   ? *match_->estadio
+                   : std::string(getEstadio(match_->eq_local));
+    ++opening_;
 
     platform::Display& display = platform.display();
-    dibujo_ = std::make_unique<Dibujo>(display, [this](std::string_view caption) {
+    painter_ = std::make_unique<Painter>(display, [this](std::string_view caption) {
         return context_.app.traductor().traducir(caption);
     });
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
-    bottomTabs_ = crearTabs(crearCabecera());
+    bottomTabs_ = crearTabs(buildHeader());
     crearMatch();
-    formacion_ = Formacion::crear(context_, frame_.group(), *partido_, dibujo(), bottomTabs_);
-    crearBandaEventos();
+    lineupView_ = LineupView::crear(context_, frame_.group(), *match_, painter(), bottomTabs_);
+    buildEventsBand();
     mostrarMatch();
     frame_.slideIn();
 }
 
 double Detalles::crearTabs(double top) {
     platform::Platform& platform = context_.app.platform();
-    constexpr double kCentro = platform::Canvas::kWidth / 2;
+    constexpr double kCentre = platform::Canvas::kWidth / 2;
     auto band =
-        dibujo().imagen(&frame_.group(), "images/fondo_tabs_partido.png", kCentro, top, kArriba);
-    const double medio = top + (band ? band->height() : kAltoTabs) / 2;
+        painter().imagen(&frame_.group(), "images/fondo_tabs_partido.png", kCentre, top, kTop);
+    const double middle = top + (band ? band->height() : kTabsHeight) / 2;
     // The two buttons meet at the centre line, each filling its half.
-    auto tab = [&](int lado, void (Detalles::*accion)()) {
+    auto tab = [&](int side, void (Detalles::*action)()) {
         auto button =
             shell::UiButton::create(platform, &frame_.group(),
                                     {"images/btn_tab_tabla.png", "images/btn_tab_tabla.png",
-                                     [this, accion](const platform::TouchEvent&) {
-                                         (this->*accion)();
+                                     [this, action](const platform::TouchEvent&) {
+                                         (this->*action)();
                                          return true;
                                      }});
-        const double ancho = button->group().localBounds().width();
-        button->group().setPosition(kCentro + lado * ancho / 2, medio);
+        const double width = button->group().localBounds().width();
+        button->group().setPosition(kCentre + side * width / 2, middle);
         return button;
     };
     btnMatch_ = tab(-1, &Detalles::mostrarMatch);
-    btnFormacion_ = tab(1, &Detalles::mostrarFormacion);
+    lineupButton_ = tab(1, &Detalles::mostrarFormacion);
 
-    const double cuarto = dibujo().visibleWidth() / 4;
-    iconMatch_ = dibujo().imagen(&frame_.group(), "images/icon_match.png", kCentro - cuarto, medio);
-    iconField_ = dibujo().imagen(&frame_.group(), "images/icon_field.png", kCentro + cuarto, medio);
-    return top + (band ? band->height() : kAltoTabs);
+    const double quarter = painter().visibleWidth() / 4;
+    iconMatch_ = painter().imagen(&frame_.group(), "images/icon_match.png", kCentre - quarter, middle);
+    iconField_ = painter().imagen(&frame_.group(), "images/icon_field.png", kCentre + quarter, middle);
+    return top + (band ? band->height() : kTabsHeight);
 }
 
-void Detalles::crearBandaEventos() {
+void Detalles::buildEventsBand() {
     platform::Display& display = context_.app.platform().display();
-    bandaEventos_ = display.newGroup(&frame_.group());
-    dibujo().banda(bandaEventos_.get(), bottomTabs_, dibujo().tr("Eventos"));
+    eventsBand_ = display.newGroup(&frame_.group());
+    painter().separatorBand(eventsBand_.get(), bottomTabs_, painter().tr("Eventos"));
 }
 
 void Detalles::mostrarMatch() {
-    elegirTab(true);
+    selectTab(true);
     context_.app.shell().publicidad.crearBanner();
 }
 
 void Detalles::mostrarFormacion() {
-    elegirTab(false);
+    selectTab(false);
     app::Advertising& publicidad = context_.app.shell().publicidad;
     publicidad.cancelarAds();
     publicidad.cargarAds();
 }
 
-void Detalles::elegirTab(bool match) {
+void Detalles::selectTab(bool match) {
     // The current tab does not listen, so tapping it does nothing.
-    (match ? btnMatch_ : btnFormacion_)->removeListener();
-    (match ? btnFormacion_ : btnMatch_)->addListener();
-    for (auto& [icon, suyo] :
+    (match ? btnMatch_ : lineupButton_)->removeListener();
+    (match ? lineupButton_ : btnMatch_)->addListener();
+    for (auto& [icon, isCurrent] :
          {std::pair{iconMatch_.get(), match}, std::pair{iconField_.get(), !match}}) {
         if (icon) {
-            icon->setAlpha(suyo ? 1 : 0.3);
+            icon->setAlpha(isCurrent ? 1 : 0.3);
         }
     }
-    scrollviewDetalles_->group().setX(match ? 0 : kFueraDeVista);
-    formacion_->vista().setX(match ? kFueraDeVista : 0);
-    bandaEventos_->setVisible(match && partidoConBandaEventos(partido_->estado));
+    matchView_->group().setX(match ? 0 : kOutOfSight);
+    lineupView_->pane().setX(match ? kOutOfSight : 0);
+    eventsBand_->setVisible(match && showsEventsBand(match_->estado));
 }
 
 void Detalles::cerrarPlantilla() {
-    if (!abierto()) {
+    if (!isOpen()) {
         return;
     }
     frame_.setBackEnabled(false);
     // The advertising module may call back much later, once its interstitial has shown; by then
     // this detail must still be the one that asked.
-    context_.app.shell().publicidad.crearAdsDetalles([this, apertura = apertura_] {
-        if (abierto() && apertura_ == apertura) {
+    context_.app.shell().publicidad.crearAdsDetalles([this, opening = opening_] {
+        if (isOpen() && opening_ == opening) {
             destroyInterface();
         }
     });
@@ -148,20 +148,20 @@ void Detalles::destroyInterface() {
 
 void Detalles::afterClosing() {
     btnMatch_.reset();
-    btnFormacion_.reset();
+    lineupButton_.reset();
     iconMatch_.reset();
     iconField_.reset();
-    bandaEventos_.reset();
-    scrollviewDetalles_.reset();
-    formacion_.reset();
-    partido_.reset();
-    dibujo_.reset();
-    devolverToques();
+    eventsBand_.reset();
+    matchView_.reset();
+    lineupView_.reset();
+    match_.reset();
+    painter_.reset();
+    returnTouches();
 }
 
-void Detalles::devolverToques() {
+void Detalles::returnTouches() {
     app::App& app = context_.app;
-    app::closeOverlay(app.platform().scenes(), app.shell(), kEscenaPartidos);
+    app::closeOverlay(app.platform().scenes(), app.shell(), kMatchListScene);
 }
 
 } // namespace velmora::matches

@@ -5,7 +5,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/matches/detail_frame.h"
-#include "screens/matches/detalles_dibujo.h"
+#include "screens/matches/painter.h"
 #include "screens/screen_context.h"
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 namespace velmora::matches {
 
-class Formacion;
+class LineupView;
 
 // The match detail (`Detalles`): one display group laid over the match list, built afresh at
 // every opening from the match the list names by its index, and destroyed by its back button.
@@ -35,38 +35,38 @@ public:
     void cerrarPlantilla();
     void destroyInterface();
 
-    bool abierto() const { return frame_.isOpen(); }
+    bool isOpen() const { return frame_.isOpen(); }
     // The line-up view of the open detail, or null.
-    Formacion* formacion() const { return formacion_.get(); }
+    LineupView* lineupView() const { return lineupView_.get(); }
 
-    static constexpr const char* kEscenaPartidos = "Partidos";
+    static constexpr const char* kMatchListScene = "Partidos";
 
 private:
-    void devolverToques();
+    void returnTouches();
     // The detail has gone: its parts go with it and the list listens again.
     void afterClosing();
     // Each returns the bottom edge of what it drew.
-    double crearCabecera();
+    double buildHeader();
     double crearTabs(double top);
-    void crearBandaEventos();
-    void elegirTab(bool match);
-    Dibujo& dibujo() { return *dibujo_; }
+    void buildEventsBand();
+    void selectTab(bool match);
+    Painter& painter() { return *painter_; }
 
     screens::ScreenContext& context_;
     DetailFrame frame_;
-    std::uint64_t apertura_ = 0;
-    std::optional<feed::Partido> partido_;
-    std::string estadio_;
-    std::unique_ptr<Dibujo> dibujo_;
+    std::uint64_t opening_ = 0;
+    std::optional<feed::Partido> match_;
+    std::string stadium_;
+    std::unique_ptr<Painter> painter_;
     double bottomTabs_ = 0;
 
     std::shared_ptr<shell::UiButton> btnMatch_;
-    std::shared_ptr<shell::UiButton> btnFormacion_;
+    std::shared_ptr<shell::UiButton> lineupButton_;
     std::shared_ptr<platform::ImageNode> iconMatch_;
     std::shared_ptr<platform::ImageNode> iconField_;
-    std::shared_ptr<platform::Group> bandaEventos_;
-    std::shared_ptr<platform::ScrollView> scrollviewDetalles_;
-    std::shared_ptr<Formacion> formacion_;
+    std::shared_ptr<platform::Group> eventsBand_;
+    std::shared_ptr<platform::ScrollView> matchView_;
+    std::shared_ptr<LineupView> lineupView_;
 };
 
 } // namespace velmora::matches

@@ -5,7 +5,7 @@
 #include "platform/display/display.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 namespace velmora::standings {
 
-std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& d, platform::Group& tab,
+std::shared_ptr<platform::ScrollView> listaVertical(const Painter& d, platform::Group& tab,
                                                     double arriba, bool bounce) {
     platform::ScrollViewOptions options;
     options.top = arriba;
@@ -13,7 +13,7 @@ std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& d, platform::G
     return platform::ScrollView::create(d.platform.widgets(), &tab, options);
 }
 
-void avisoLista(const Dibujo& d, platform::ScrollView& list, std::string caption) {
+void avisoLista(const Painter& d, platform::ScrollView& list, std::string caption) {
     d.caption(&list.content(), std::move(caption), platform::Canvas::kWidth / 2, 60,
             {kFuente, 26, 500, platform::TextAlign::Center, color(style::kWhite)});
 }

@@ -18,7 +18,7 @@ namespace velmora::standings {
 // What a tab with rows leaves behind for locking and unlocking it.
 struct FilasTabla {
     std::shared_ptr<platform::ScrollView> list;
-    std::vector<std::shared_ptr<platform::WidgetButton>> filas;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows;
 };
 
 using AlSoltarFila = std::function<void(const std::string& id)>;
@@ -31,24 +31,24 @@ inline constexpr std::string_view kAvisoSinGoleadores = "There is not scorers in
 
 // The standings: the league's one group under a fixed column header, or the cup's groups as
 // blocks one below the other; a row's identifier is its club's name.
-FilasTabla crearTablaGeneral(const Dibujo& dibujo, platform::Group& tab,
+FilasTabla crearTablaGeneral(const Painter& painter, platform::Group& tab,
                              const VarianteTabla& variante, const std::vector<feed::GroupTable>& grupos,
                              double arriba, AlSoltarFila alSoltar);
 
 // The scorers in list order; a row's identifier is its 1-based position as decimal text.
-FilasTabla tablaGoleadores(const Dibujo& dibujo, platform::Group& tab,
+FilasTabla tablaGoleadores(const Painter& painter, platform::Group& tab,
                            const std::vector<feed::Goleador>& goleadores, double arriba,
                            AlSoltarFila alSoltar);
 
 // The bracket picture `imagen` + ".png" from the documents directory, scrolling vertically;
 // the tab stays empty when the picture cannot be loaded.
-std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& dibujo, platform::Group& tab,
+std::shared_ptr<platform::ScrollView> copaFinales(const Painter& painter, platform::Group& tab,
                                                   const std::string& imagen, double arriba);
 
 // A transparent vertical list from `arriba` to the bottom of the visible area.
-std::shared_ptr<platform::ScrollView> listaVertical(const Dibujo& dibujo, platform::Group& tab,
+std::shared_ptr<platform::ScrollView> listaVertical(const Painter& painter, platform::Group& tab,
                                                     double arriba, bool bounce);
 // A notice in place of a list's rows, near its top.
-void avisoLista(const Dibujo& dibujo, platform::ScrollView& list, std::string caption);
+void avisoLista(const Painter& painter, platform::ScrollView& list, std::string caption);
 
 } // namespace velmora::standings

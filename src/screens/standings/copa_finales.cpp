@@ -3,7 +3,7 @@
 
 namespace velmora::standings {
 
-std::shared_ptr<platform::ScrollView> copaFinales(const Dibujo& d, platform::Group& tab,
+std::shared_ptr<platform::ScrollView> copaFinales(const Painter& d, platform::Group& tab,
                                                   const std::string& imagen, double arriba) {
     // A little air between the tab buttons and the top of the picture.
     auto view = listaVertical(d, tab, arriba + 5, true);

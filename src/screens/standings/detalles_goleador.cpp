@@ -3,7 +3,7 @@
 #include "text/first_to_upper.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/detail_frame.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 #include "screens/standings/scorer_figures.h"
 
 namespace velmora::standings {
@@ -101,7 +101,7 @@ void DetallesGoleador::drawGrid(platform::Group& card, const ScorerFigures& figu
     line({topLeft.x(), top + kCellHeight}, {bottomRight.x(), top + kCellHeight});
     line({topLeft.x(), top + 2 * kCellHeight}, {bottomRight.x(), top + 2 * kCellHeight});
 
-    const Cell cells[] = {{figures.goles, "Goals scored"},
+    const Cell cells[] = {{figures.goals, "Goals scored"},
                           {figures.minutos_por_gol, "Minutes per goal"},
                           {figures.asistencias, "Assists"},
                           {figures.minutos, "Minutes played"}};
@@ -135,7 +135,7 @@ void DetallesGoleador::drawShots(platform::Group& card, const ScorerFigures& fig
 
     const double trackY = top + 110;
     auto percentage = display.newText(
-        &card, figures.porcentaje, left, trackY - 20,
+        &card, figures.percentage, left, trackY - 20,
         TextStyle{"Helvetica-Bold", 44, 0, TextAlign::Left, toColor(style::kWhite)});
     percentage->setAnchor(0, 1);
     auto count =

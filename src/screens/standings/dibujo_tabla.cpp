@@ -2,51 +2,51 @@
 
 #include "text/split.h"
 #include "platform/log/console_log.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora::standings {
 
-Dibujo Dibujo::de(app::App& app) {
+Painter Painter::de(app::App& app) {
     return {app.platform(), app.traductor(), app.traductor().language(), app.limites().topLeft(),
             app.limites().bottomRight()};
 }
 
-std::string Dibujo::traducir(std::string_view caption) const {
+std::string Painter::traducir(std::string_view caption) const {
     return traductor.traducir(language, caption);
 }
 
-std::shared_ptr<platform::TextNode> Dibujo::caption(platform::Group* parent, std::string contenido,
-                                                  double x, double y, platform::TextStyle estilo,
+std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string contenido,
+                                                  double x, double y, platform::TextStyle textStyle,
                                                   double anchorX) const {
-    auto node = platform.display().newText(parent, std::move(contenido), x, y, std::move(estilo));
+    auto node = platform.display().newText(parent, std::move(contenido), x, y, std::move(textStyle));
     node->setAnchor(anchorX, 0.5);
     return node;
 }
 
-platform::TextStyle Dibujo::palabrasCaben(const std::string& contenido,
-                                          platform::TextStyle estilo) const {
-    if (estilo.wrapWidth <= 0) {
-        return estilo;
+platform::TextStyle Painter::palabrasCaben(const std::string& contenido,
+                                          platform::TextStyle textStyle) const {
+    if (textStyle.wrapWidth <= 0) {
+        return textStyle;
     }
-    platform::TextStyle unaLinea = estilo;
+    platform::TextStyle unaLinea = textStyle;
     unaLinea.wrapWidth = 0;
     double widest = 0;
     for (const std::string& palabra : text::split(contenido, " ")) {
         widest = std::max(widest, platform::TextNode(palabra, unaLinea).width());
     }
     // Glyphs drawn at the screen's pixel size come out a little wider than measured here.
-    const double cabe = estilo.wrapWidth * 0.95;
+    const double cabe = textStyle.wrapWidth * 0.95;
     if (widest > cabe) {
-        estilo.size = std::floor(estilo.size * cabe / widest);
+        textStyle.size = std::floor(textStyle.size * cabe / widest);
     }
-    return estilo;
+    return textStyle;
 }
 
 std::shared_ptr<platform::ImageNode>
-Dibujo::imagen(platform::Group* parent, const std::string& file, double x, double y) const {
+Painter::imagen(platform::Group* parent, const std::string& file, double x, double y) const {
     auto node = platform.display().newImage(parent, file);
     if (!node) {
         platform::logLine("Cannot load image " + file);
@@ -56,29 +56,29 @@ Dibujo::imagen(platform::Group* parent, const std::string& file, double x, doubl
     return node;
 }
 
-void Dibujo::escudo(platform::Group* parent, std::string_view equipo, double x, double y,
-                    double lado) const {
+void Painter::crest(platform::Group* parent, std::string_view equipo, double x, double y,
+                    double side) const {
     auto& display = platform.display();
     const std::string path = matches::teamPicturePath(
         equipo, text::ImageNameForm::Form1,
         [&display](const std::string& file) { return display.canLoadImage(file); });
     if (auto node = imagen(parent, path, x, y)) {
-        node->setSize(lado, lado);
+        node->setSize(side, side);
     }
 }
 
-void Dibujo::bloqueTransparente(platform::Group* parent, double centroY, double alto) const {
+void Painter::bloqueTransparente(platform::Group* parent, double centroY, double height) const {
     auto block = platform.display().newRect(parent, platform::Canvas::kWidth / 2, centroY,
-                                            platform::Canvas::kWidth, alto);
+                                            platform::Canvas::kWidth, height);
     block->setFill({0, 0, 0, 0});
 }
 
-double Dibujo::altoImagen(const std::string& file, double sinImagen) const {
+double Painter::altoImagen(const std::string& file, double sinImagen) const {
     auto node = platform.display().newImage(nullptr, file);
     return node ? node->height() : sinImagen;
 }
 
-double Dibujo::columnaBase() {
+double Painter::columnaBase() {
     return platform::Canvas::kWidth / 2.0 - platform::Canvas::kWidth / 3.0;
 }
 

@@ -21,7 +21,7 @@ inline constexpr const char* kFuenteNegrita = "Helvetica-Bold";
 
 // What the builders of the standings screens draw with: the display, the language of this
 // build and the corners of the visible area, read once when the screen is built.
-struct Dibujo {
+struct Painter {
     platform::Platform& platform;
     const i18n::Traductor& traductor;
     std::string language;
@@ -29,26 +29,26 @@ struct Dibujo {
     QPointF bottomRight;
 
     // The app's display, its language now and the visible corners now.
-    static Dibujo de(app::App& app);
+    static Painter de(app::App& app);
 
     std::string traducir(std::string_view caption) const;
 
     // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
     std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string contenido,
-                                              double x, double y, platform::TextStyle estilo,
+                                              double x, double y, platform::TextStyle textStyle,
                                               double anchorX = 0.5) const;
     // The style with its font made smaller, when need be, so that the widest word of `contenido`
     // fits the wrapping width: a long club name then wraps between words instead of being cut.
     platform::TextStyle palabrasCaben(const std::string& contenido,
-                                      platform::TextStyle estilo) const;
+                                      platform::TextStyle textStyle) const;
     // A resources picture centred on (x, y), or none when it cannot be loaded.
     std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
                                                 double x, double y) const;
-    // The club's picture drawn lado × lado centred on (x, y); the no-shield picture stands in.
-    void escudo(platform::Group* parent, std::string_view equipo, double x, double y,
-                double lado) const;
+    // The club's picture drawn side × side centred on (x, y); the no-shield picture stands in.
+    void crest(platform::Group* parent, std::string_view equipo, double x, double y,
+                double side) const;
     // An invisible block that only lengthens a scroll view's content.
-    void bloqueTransparente(platform::Group* parent, double centroY, double alto) const;
+    void bloqueTransparente(platform::Group* parent, double centroY, double height) const;
 
     // The height of a resources picture, or `sinImagen` when it cannot be loaded.
     double altoImagen(const std::string& file, double sinImagen) const;

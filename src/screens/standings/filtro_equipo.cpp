@@ -28,12 +28,12 @@ std::string nombreComoTabla(std::string_view equipo) {
 
 std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
                                                       const std::vector<feed::Partido>& matches,
-                                                      std::string_view etiqueta) {
+                                                      std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {
         const bool juega = nombreComoTabla(partido.eq_local) == club ||
                            nombreComoTabla(partido.eq_visitante) == club;
-        if (juega && partido.fase.find(etiqueta) != std::string::npos) {
+        if (juega && partido.fase.find(label) != std::string::npos) {
             list.push_back(partidoEquipo(partido));
         }
     }

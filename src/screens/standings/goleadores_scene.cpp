@@ -4,7 +4,7 @@
 #include "text/replace_all.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 
 #include <array>
 

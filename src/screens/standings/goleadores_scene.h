@@ -3,7 +3,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 #include "screens/screen_context.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 
 namespace velmora::standings {
 
-std::string letraGrupo(std::size_t indice) {
+std::string letraGrupo(std::size_t index) {
     std::string letras;
-    std::size_t n = indice + 1;
+    std::size_t n = index + 1;
     while (n > 0) {
         --n;
         letras.insert(letras.begin(), static_cast<char>('A' + n % 26));

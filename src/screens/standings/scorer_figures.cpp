@@ -40,7 +40,7 @@ double roundHalfUp(double value) {
 
 ScorerFigures scorerFigures(const feed::Goleador& goleador) {
     ScorerFigures figures;
-    figures.goles = std::to_string(goleador.cantidad_goles);
+    figures.goals = std::to_string(goleador.cantidad_goles);
     figures.asistencias = std::to_string(goleador.asistencias);
 
     const std::string minutesText = text::split(goleador.minutos_jugados, " ").front();
@@ -55,10 +55,10 @@ ScorerFigures scorerFigures(const feed::Goleador& goleador) {
     figures.aciertos = std::to_string(aciertos) + " / " + std::to_string(tiros);
     if (tiros > 0 && aciertos >= 0) {
         // In whole numbers, so that 1 of 8 gives exactly 12.5 and rounds up to 13.
-        figures.porcentaje = std::to_string((200 * aciertos + tiros) / (2 * tiros)) + "%";
+        figures.percentage = std::to_string((200 * aciertos + tiros) / (2 * tiros)) + "%";
         figures.fill = std::min(1.0, static_cast<double>(aciertos) / static_cast<double>(tiros));
     } else {
-        figures.porcentaje = tiros == 0 ? "0%" : kNoFigure;
+        figures.percentage = tiros == 0 ? "0%" : kNoFigure;
     }
     return figures;
 }

@@ -10,11 +10,11 @@ namespace velmora::standings {
 // values (no goals, no shots, a minutes text that is not a number) reads "-"; no shots at all
 // read "0%" with an empty bar. The card never shows "inf", "nan" or a bar outside its track.
 struct ScorerFigures {
-    std::string goles;
+    std::string goals;
     std::string minutos_por_gol;
     std::string asistencias;
     std::string minutos;    // the first space-separated piece of `minutos_jugados`
-    std::string porcentaje; // shots on target as a share of shots, "35%"
+    std::string percentage; // shots on target as a share of shots, "35%"
     std::string aciertos;   // "7 / 20"
     double fill = 0;        // the part of the track the bar covers, 0 to 1
 };

@@ -15,30 +15,30 @@ constexpr double kLadoCuadro = 30;
 // Where each value column stands: every header text is centred a fixed gap to the right of the
 // previous one's right edge, so the columns follow the header texts' widths in the language.
 struct Columnas {
-    double p, goles, dg, pts;
+    double p, goals, dg, pts;
 };
 
 double columnaEscudo() {
-    return Dibujo::columnaBase() + 18;
+    return Painter::columnaBase() + 18;
 }
 
 platform::TextStyle estiloCabecera() {
     return {kFuente, 20, 0, platform::TextAlign::Left, color(style::kLightGrey)};
 }
 
-Columnas cabeceraColumnas(const Dibujo& d, platform::Group* parent, double y, bool ptsDestacado) {
-    const double izquierda = Dibujo::columnaBase() + 55;
-    auto equipo = d.caption(parent, d.traducir("#    EQUIPO"), izquierda, y, estiloCabecera(), 0);
-    double derecha = izquierda + equipo->width();
-    auto siguiente = [&](std::string caption, double hueco, platform::TextStyle estilo) {
-        const double centro = derecha + hueco;
-        auto node = d.caption(parent, std::move(caption), centro, y, std::move(estilo));
-        derecha = centro + node->width() / 2;
+Columnas cabeceraColumnas(const Painter& d, platform::Group* parent, double y, bool ptsDestacado) {
+    const double left = Painter::columnaBase() + 55;
+    auto equipo = d.caption(parent, d.traducir("#    EQUIPO"), left, y, estiloCabecera(), 0);
+    double right = left + equipo->width();
+    auto siguiente = [&](std::string caption, double hueco, platform::TextStyle textStyle) {
+        const double centro = right + hueco;
+        auto node = d.caption(parent, std::move(caption), centro, y, std::move(textStyle));
+        right = centro + node->width() / 2;
         return centro;
     };
     Columnas c{};
     c.p = siguiente("P", 155, estiloCabecera());
-    c.goles = siguiente(d.traducir("Goles"), 55, estiloCabecera());
+    c.goals = siguiente(d.traducir("Goles"), 55, estiloCabecera());
     c.dg = siguiente(d.traducir("DG"), 40, estiloCabecera());
     platform::TextStyle pts = estiloCabecera();
     if (ptsDestacado) {
@@ -49,12 +49,12 @@ Columnas cabeceraColumnas(const Dibujo& d, platform::Group* parent, double y, bo
     return c;
 }
 
-platform::TextStyle estiloCelda(double ancho, const char* fuente, style::Colour tinta) {
-    return {fuente, 25, ancho, platform::TextAlign::Center, color(tinta)};
+platform::TextStyle estiloCelda(double width, const char* fuente, style::Colour tinta) {
+    return {fuente, 25, width, platform::TextAlign::Center, color(tinta)};
 }
 
 struct Tabla {
-    const Dibujo& d;
+    const Painter& d;
     const VarianteTabla& variante;
     FilasTabla& out;
     const AlSoltarFila& alSoltar;
@@ -63,15 +63,15 @@ struct Tabla {
     platform::Group* contenido() const { return &out.list->content(); }
 
     void entry(int i, const feed::FilaPosicion& f, double y, const Columnas& c) const {
-        out.filas.push_back(crearFilaDesplazable(d.platform.widgets(), out.list,
+        out.rows.push_back(crearFilaDesplazable(d.platform.widgets(), out.list,
                                                  {f.equipos, kFila, kFilaPulsada, y, alSoltar}));
         platform::Group* g = contenido();
         if (auto zona = colorZona(variante.zonas, i)) {
-            auto banda = d.platform.display().newRect(g, d.topLeft.x() + kAnchoBanda / 2, y,
+            auto separatorBand = d.platform.display().newRect(g, d.topLeft.x() + kAnchoBanda / 2, y,
                                                       kAnchoBanda, altoFila - 2);
-            banda->setFill(color(*zona));
+            separatorBand->setFill(color(*zona));
         }
-        d.escudo(g, f.equipos, columnaEscudo(), y, variante.escudo);
+        d.crest(g, f.equipos, columnaEscudo(), y, variante.crest);
         auto rango = d.caption(g, std::to_string(i) + ". ", columnaEscudo() + 50, y,
                              {kFuente, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
         const double centroRango = columnaEscudo() + 50 + rango->width() / 2;
@@ -82,7 +82,7 @@ struct Tabla {
                 0);
         d.caption(g, std::to_string(f.partidos_jugados), c.p, y,
                 estiloCelda(50, kFuente, style::kLightGrey));
-        d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goles, y,
+        d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goals, y,
                 estiloCelda(70, kFuente, style::kLightGrey));
         // A whole number prints its minus sign when negative and no sign otherwise.
         d.caption(g, std::to_string(f.goles_favor - f.goles_contra), c.dg, y,
@@ -92,9 +92,9 @@ struct Tabla {
     }
 
     // Rows of one group, the first one's top edge at `arriba` of the content.
-    void filas(const feed::GroupTable& grupo, double arriba, const Columnas& c) const {
-        for (std::size_t i = 0; i < grupo.size(); ++i) {
-            entry(static_cast<int>(i) + 1, grupo[i], arriba + (i + 0.5) * altoFila, c);
+    void rows(const feed::GroupTable& group, double arriba, const Columnas& c) const {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            entry(static_cast<int>(i) + 1, group[i], arriba + (i + 0.5) * altoFila, c);
         }
     }
 
@@ -120,7 +120,7 @@ bool sinPosiciones(const std::vector<feed::GroupTable>& grupos) {
 
 } // namespace
 
-FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const VarianteTabla& variante,
+FilasTabla crearTablaGeneral(const Painter& d, platform::Group& tab, const VarianteTabla& variante,
                              const std::vector<feed::GroupTable>& grupos, double arriba,
                              AlSoltarFila alSoltar) {
     const double altoBarra = d.altoImagen(kBarra, 50);
@@ -135,7 +135,7 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
         const double y = arriba + altoBarra / 2;
         d.imagen(&tab, kBarra, platform::Canvas::kWidth / 2, y);
         const Columnas c = cabeceraColumnas(d, &tab, y, variante.ptsDestacado);
-        tabla.filas(grupos.front(), 0, c);
+        tabla.rows(grupos.front(), 0, c);
         tabla.leyenda((grupos.front().size() - 0.5) * tabla.altoFila);
         return out;
     }
@@ -148,13 +148,13 @@ FilasTabla crearTablaGeneral(const Dibujo& d, platform::Group& tab, const Varian
     double y = 0;
     for (std::size_t g = 0; g < grupos.size(); ++g) {
         platform::Group* content = tabla.contenido();
-        const double titulo = y + altoBarra / 2;
-        d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo);
-        d.caption(content, d.traducir("Grupo ") + letraGrupo(g), platform::Canvas::kWidth / 2, titulo,
+        const double title = y + altoBarra / 2;
+        d.imagen(content, kBarra, platform::Canvas::kWidth / 2, title);
+        d.caption(content, d.traducir("Grupo ") + letraGrupo(g), platform::Canvas::kWidth / 2, title,
                 {kFuente, 23, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
-        d.imagen(content, kBarra, platform::Canvas::kWidth / 2, titulo + altoBarra);
-        const Columnas c = cabeceraColumnas(d, content, titulo + altoBarra, variante.ptsDestacado);
-        tabla.filas(grupos[g], y + 2 * altoBarra, c);
+        d.imagen(content, kBarra, platform::Canvas::kWidth / 2, title + altoBarra);
+        const Columnas c = cabeceraColumnas(d, content, title + altoBarra, variante.ptsDestacado);
+        tabla.rows(grupos[g], y + 2 * altoBarra, c);
         y += 2 * altoBarra + grupos[g].size() * tabla.altoFila;
     }
     tabla.leyenda(y - tabla.altoFila / 2);

@@ -11,14 +11,14 @@ constexpr double kEscudo = 40;
 
 } // namespace
 
-FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
+FilasTabla tablaGoleadores(const Painter& d, platform::Group& tab,
                            const std::vector<feed::Goleador>& goleadores, double arriba,
                            AlSoltarFila alSoltar) {
-    const std::string barra = "images/fondo_header.png";
-    const double altoBarra = d.altoImagen(barra, 50);
+    const std::string bar = "images/fondo_header.png";
+    const double altoBarra = d.altoImagen(bar, 50);
     const double y = arriba + altoBarra / 2;
-    d.imagen(&tab, barra, platform::Canvas::kWidth / 2, y);
-    auto jugador = d.caption(&tab, d.traducir("JUGADOR"), Dibujo::columnaBase() + 60, y,
+    d.imagen(&tab, bar, platform::Canvas::kWidth / 2, y);
+    auto jugador = d.caption(&tab, d.traducir("JUGADOR"), Painter::columnaBase() + 60, y,
                            {kFuente, 20, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
     const double columnaGoles =
         platform::Canvas::kWidth / 2 + platform::Canvas::kWidth / 3 - jugador->width() / 2;
@@ -33,16 +33,16 @@ FilasTabla tablaGoleadores(const Dibujo& d, platform::Group& tab,
     }
     platform::Group* g = &out.list->content();
     const double altoFila = d.altoImagen(kFila, 60);
-    const double escudo = Dibujo::columnaBase() + 10;
-    const double caption = escudo + 55;
+    const double crest = Painter::columnaBase() + 10;
+    const double caption = crest + 55;
     for (std::size_t i = 0; i < goleadores.size(); ++i) {
         const feed::Goleador& goleador = goleadores[i];
         const std::string posicion = std::to_string(i + 1);
         // The first row's top edge sits one unit above the top of the list.
         const double centro = -1 + (i + 0.5) * altoFila;
-        out.filas.push_back(crearFilaDesplazable(
+        out.rows.push_back(crearFilaDesplazable(
             d.platform.widgets(), out.list, {posicion, kFila, kFilaPulsada, centro, alSoltar}));
-        d.escudo(g, goleador.equipo, escudo, centro, kEscudo);
+        d.crest(g, goleador.equipo, crest, centro, kEscudo);
         d.caption(g, posicion + ". " + goleador.jugador, caption, centro - altoFila / 4 + 4,
                 {kFuente, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
         d.caption(g, text::firstToUpperLeadingLetter(goleador.equipo), caption,

@@ -13,8 +13,8 @@ namespace {
 constexpr double kAltoBarraSuperior = 125;
 constexpr double kAltoTira = 84;
 // The tab buttons are one unit taller than their strip; the tabs' contents begin below them.
-constexpr double kAltoTab = 85;
-constexpr int kEntradaMs = 700;
+constexpr double kTabHeight = 85;
+constexpr int kEntranceMs = 700;
 
 } // namespace
 
@@ -22,11 +22,11 @@ TablaPosiciones::TablaPosiciones(screens::ScreenContext& ctx, VarianteTabla vari
     : ctx_(ctx), variante_(std::move(variante)), frame_(ctx.app.platform(), ctx.app.limites(),
                                                         {.name = variante_.modulo,
                                                          .backdropCatchesTouches = true,
-                                                         .slideInMs = kEntradaMs,
+                                                         .slideInMs = kEntranceMs,
                                                          .fadeOut = true}) {}
 
 double TablaPosiciones::barraAbajo() const {
-    return dibujo_->topLeft.y() + kAltoBarraSuperior;
+    return painter_->topLeft.y() + kAltoBarraSuperior;
 }
 
 void TablaPosiciones::crearTabla(const std::string& nombre,
@@ -36,7 +36,7 @@ void TablaPosiciones::crearTabla(const std::string& nombre,
         return;
     }
     app::App& app = ctx_.app;
-    dibujo_.emplace(Dibujo::de(app));
+    painter_.emplace(Painter::de(app));
     app.shell().publicidad.crearBanner();
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     crearMarco(nombre);
@@ -48,21 +48,21 @@ void TablaPosiciones::crearTabla(const std::string& nombre,
 }
 
 void TablaPosiciones::crearMarco(const std::string& nombre) {
-    const Dibujo& d = *dibujo_;
-    if (auto barra = d.imagen(&frame_.group(), "images/navbar.png", platform::Canvas::kWidth / 2,
+    const Painter& d = *painter_;
+    if (auto bar = d.imagen(&frame_.group(), "images/navbar.png", platform::Canvas::kWidth / 2,
                               d.topLeft.y() + kAltoBarraSuperior / 2)) {
-        barra->setSize(platform::Canvas::kWidth, kAltoBarraSuperior);
+        bar->setSize(platform::Canvas::kWidth, kAltoBarraSuperior);
     }
     // Level with the bar's bottom edge, flush with the visible left.
-    platform::Group& volver = frame_.addBackButton("volver", {}).group();
-    const QRectF bounds = volver.localBounds();
-    volver.setPosition(d.topLeft.x() + bounds.width() / 2, barraAbajo() - bounds.height() / 2);
+    platform::Group& back = frame_.addBackButton("volver", {}).group();
+    const QRectF bounds = back.localBounds();
+    back.setPosition(d.topLeft.x() + bounds.width() / 2, barraAbajo() - bounds.height() / 2);
     d.caption(&frame_.group(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
-            volver.y(), {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
+            back.y(), {kFuente, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
 }
 
 void TablaPosiciones::crearPestanas() {
-    const Dibujo& d = *dibujo_;
+    const Painter& d = *painter_;
     platform::ScrollViewOptions options;
     options.left = d.topLeft.x();
     options.top = barraAbajo();
@@ -73,16 +73,16 @@ void TablaPosiciones::crearPestanas() {
     options.background = color(style::kBarSlate);
     tira_ = platform::ScrollView::create(d.platform.widgets(), &frame_.group(), options);
 
-    const double ancho = d.anchoVisible() / variante_.pestanas.size();
+    const double width = d.anchoVisible() / variante_.pestanas.size();
     for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
         platform::WidgetButtonOptions tab;
         tab.id = std::to_string(i + 1);
         tab.defaultFile = "images/tab.png";
         tab.overFile = "images/tab_over.png";
-        tab.x = (i + 0.5) * ancho;
-        tab.y = kAltoTab / 2;
-        tab.width = ancho;
-        tab.height = kAltoTab;
+        tab.x = (i + 0.5) * width;
+        tab.y = kTabHeight / 2;
+        tab.width = width;
+        tab.height = kTabHeight;
         tab.onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton&) {
             cambiarTab(event);
         };
@@ -93,28 +93,28 @@ void TablaPosiciones::crearPestanas() {
             platform::WidgetButton::create(d.platform.widgets(), &tira_->content(), tab));
     }
     barra_indicadora_ =
-        d.imagen(&tira_->content(), "images/tab_barra_over.png", ancho / 2, kAltoTab / 2);
+        d.imagen(&tira_->content(), "images/tab_barra_over.png", width / 2, kTabHeight / 2);
     if (barra_indicadora_) {
-        barra_indicadora_->setSize(ancho, barra_indicadora_->height());
+        barra_indicadora_->setSize(width, barra_indicadora_->height());
     }
     for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
         etiquetas_.push_back(
-            d.caption(&tira_->content(), d.traducir(variante_.pestanas[i].clave), (i + 0.5) * ancho,
-                    kAltoTab / 2,
+            d.caption(&tira_->content(), d.traducir(variante_.pestanas[i].clave), (i + 0.5) * width,
+                    kTabHeight / 2,
                     {kFuente, 21, 163, platform::TextAlign::Center, color(style::kLightGrey)}));
     }
 }
 
 platform::Group& TablaPosiciones::crearGrupo(int n) {
-    auto group = dibujo_->platform.display().newGroup(&frame_.group());
+    auto group = painter_->platform.display().newGroup(&frame_.group());
     group->setName(variante_.modulo + " tab " + std::to_string(n));
     tablaGroup_[n] = group;
     return *group;
 }
 
 void TablaPosiciones::crearContenidos(const std::optional<std::string>& imagen) {
-    const Dibujo& d = *dibujo_;
-    const double arriba = barraAbajo() + kAltoTab;
+    const Painter& d = *painter_;
+    const double arriba = barraAbajo() + kTabHeight;
     for (std::size_t i = 0; i < variante_.pestanas.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         platform::Group& tab = crearGrupo(n);
@@ -166,22 +166,22 @@ void TablaPosiciones::removeListeners() {
     }
 }
 
-void TablaPosiciones::escuchar(FilasTabla& filas, bool activas) {
+void TablaPosiciones::listen(FilasTabla& rows, bool activas) {
     frame_.setBackEnabled(activas);
-    if (filas.list) {
-        filas.list->setLocked(!activas);
+    if (rows.list) {
+        rows.list->setLocked(!activas);
     }
-    for (auto& entry : filas.filas) {
+    for (auto& entry : rows.rows) {
         entry->setEnabled(activas);
     }
 }
 
 void TablaPosiciones::removeListenersTabla() {
-    escuchar(general_, false);
+    listen(general_, false);
 }
 
 void TablaPosiciones::removeListenersGoleadores() {
-    escuchar(scorers_, false);
+    listen(scorers_, false);
 }
 
 void TablaPosiciones::addListenersTabla(int tab) {
@@ -192,11 +192,11 @@ void TablaPosiciones::addListenersGoleadores(int tab) {
     volverDeDetalle(scorers_, tab);
 }
 
-void TablaPosiciones::volverDeDetalle(FilasTabla& filas, int tab) {
+void TablaPosiciones::volverDeDetalle(FilasTabla& rows, int tab) {
     if (!abierta()) {
         return;
     }
-    escuchar(filas, true);
+    listen(rows, true);
     mostrarTabla(tab);
 }
 
@@ -231,7 +231,7 @@ void TablaPosiciones::afterClosing() {
     general_ = {};
     scorers_ = {};
     llaves_.reset();
-    dibujo_.reset();
+    painter_.reset();
 
     app::App& app = ctx_.app;
     app::closeOverlay(app.platform().scenes(), app.shell(), std::string(kEscenaTabla));

@@ -48,9 +48,9 @@ private:
     void removeListeners();
     void removeListenersTabla();
     void removeListenersGoleadores();
-    void escuchar(FilasTabla& filas, bool activas);
-    // A detail opened from `filas` has closed.
-    void volverDeDetalle(FilasTabla& filas, int tab);
+    void listen(FilasTabla& rows, bool activas);
+    // A detail opened from `rows` has closed.
+    void volverDeDetalle(FilasTabla& rows, int tab);
     void cerrarPlantilla();
     // The screen has gone: its parts go with it and the picker listens again.
     void afterClosing();
@@ -60,7 +60,7 @@ private:
     screens::ScreenContext& ctx_;
     VarianteTabla variante_;
     matches::DetailFrame frame_;
-    std::optional<Dibujo> dibujo_;
+    std::optional<Painter> painter_;
     std::map<int, std::shared_ptr<platform::Group>> tablaGroup_;
     std::shared_ptr<platform::ScrollView> tira_;
     std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;

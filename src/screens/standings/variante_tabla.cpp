@@ -45,7 +45,7 @@ VarianteTabla varianteChampions() {
     };
     v.bloquesPorGrupo = true;
     v.ptsDestacado = false;
-    v.escudo = 45;
+    v.crest = 45;
     v.tamanoNombre = 19;
     v.zonas = {{1, 2, style::kZoneGreen, "Clasificado para la siguiente ronda"},
                {3, 3, style::kZoneAmber, "Clasificado para la Europa League"}};
@@ -55,7 +55,7 @@ VarianteTabla varianteChampions() {
 
 std::optional<style::Colour> colorZona(const std::vector<ZonaTabla>& zonas, int posicion) {
     for (const ZonaTabla& zona : zonas) {
-        if (posicion >= zona.desde && (!zona.hasta || posicion <= *zona.hasta)) {
+        if (posicion >= zona.from && (!zona.to || posicion <= *zona.to)) {
             return zona.color;
         }
     }

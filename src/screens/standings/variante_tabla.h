@@ -17,11 +17,11 @@ struct Pestana {
     ContenidoPestana contenido;
 };
 
-// Rows desde..hasta (1-based, hasta included; none: every later row) carry the band colour, and
+// Rows from..to (1-based, to included; none: every later row) carry the band colour, and
 // the legend explains the colour with its text.
 struct ZonaTabla {
-    int desde;
-    std::optional<int> hasta;
+    int from;
+    std::optional<int> to;
     style::Colour color;
     std::string leyenda; // translator key
 };
@@ -38,7 +38,7 @@ struct VarianteTabla {
     bool bloquesPorGrupo = false;
     // The league stresses its points header (bold, lighter).
     bool ptsDestacado = true;
-    double escudo = 42;       // crest size in the table
+    double crest = 42;       // crest size in the table
     double tamanoNombre = 18; // club name font size in the table
     std::vector<ZonaTabla> zonas;
     // The text a match's stage must contain to count as one of this competition's fixtures.

@@ -11,7 +11,7 @@ constexpr std::int64_t kWideEachWay = 15'724'800; // 182 days
 
 } // namespace
 
-std::string fechaLocal(const platform::Device& device, std::int64_t epochSeconds) {
+std::string localDate(const platform::Device& device, std::int64_t epochSeconds) {
     const std::tm local = device.localTime(epochSeconds);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
@@ -19,11 +19,11 @@ std::string fechaLocal(const platform::Device& device, std::int64_t epochSeconds
     return buffer;
 }
 
-VentanaFechas ventanaFechas(const platform::Device& device, std::int64_t now, bool ancha) {
-    if (ancha) {
-        return {fechaLocal(device, now - kWideEachWay), fechaLocal(device, now + kWideEachWay)};
+DateWindow dateWindow(const platform::Device& device, std::int64_t now, bool wide) {
+    if (wide) {
+        return {localDate(device, now - kWideEachWay), localDate(device, now + kWideEachWay)};
     }
-    return {fechaLocal(device, now - kNearBefore), fechaLocal(device, now + kNearAfter)};
+    return {localDate(device, now - kNearBefore), localDate(device, now + kNearAfter)};
 }
 
 } // namespace velmora::matches

@@ -8,19 +8,19 @@
 namespace velmora::matches {
 
 // The local calendar date of an instant, YYYY-MM-DD.
-std::string fechaLocal(const platform::Device& device, std::int64_t epochSeconds);
+std::string localDate(const platform::Device& device, std::int64_t epochSeconds);
 
-// The days the match list draws: those whose `fecha` lies strictly between `desde` and `hasta`,
+// The days the match list draws: those whose `fecha` lies strictly between `from` and `to`,
 // compared as texts.
-struct VentanaFechas {
-    std::string desde;
-    std::string hasta;
+struct DateWindow {
+    std::string from;
+    std::string to;
 
-    bool contiene(const std::string& fecha) const { return fecha > desde && fecha < hasta; }
+    bool contains(const std::string& fecha) const { return fecha > from && fecha < to; }
 };
 
 // The near window (13 days back to 33 ahead) or, once the user asked for more, the wide one
 // (181 days each way), around `now`.
-VentanaFechas ventanaFechas(const platform::Device& device, std::int64_t now, bool ancha);
+DateWindow dateWindow(const platform::Device& device, std::int64_t now, bool wide);
 
 } // namespace velmora::matches

@@ -40,7 +40,7 @@ bool within(std::int64_t e, std::int64_t from, std::int64_t below) {
 
 } // namespace
 
-std::string textoReloj(std::int64_t e, std::string_view estado,
+std::string clockText(std::int64_t e, std::string_view estado,
                        const std::function<std::string(std::string_view)>& traducir) {
     // A second the timetable leaves between two windows goes to the later one.
     if (e >= 0 && e <= kFirstHalfEnd) {
@@ -90,36 +90,36 @@ std::string textoReloj(std::int64_t e, std::string_view estado,
     return traducir("En Vivo");
 }
 
-RelojPartido::RelojPartido(platform::Runtime& runtime, const platform::Device& device,
+MatchClock::MatchClock(platform::Runtime& runtime, const platform::Device& device,
                            const i18n::Traductor& traductor)
     : runtime_(runtime), device_(device), traductor_(traductor) {}
 
-platform::TimerId RelojPartido::restarFechas(const feed::Partido& partido,
-                                             const std::shared_ptr<platform::TextNode>& etiqueta) {
+platform::TimerId MatchClock::restarFechas(const feed::Partido& partido,
+                                             const std::shared_ptr<platform::TextNode>& label) {
     // Only the two fields a tick reads; the record itself may go with the next download.
-    feed::Partido visto;
-    visto.kickoffUtc = partido.kickoffUtc;
-    visto.estado = partido.estado;
-    if (!visto.kickoffUtc) {
+    feed::Partido snapshot;
+    snapshot.kickoffUtc = partido.kickoffUtc;
+    snapshot.estado = partido.estado;
+    if (!snapshot.kickoffUtc) {
         platform::logLine("Hora de inicio no valida: " + partido.fecha + " " + partido.hora);
     }
-    std::weak_ptr<platform::TextNode> weak = etiqueta;
+    std::weak_ptr<platform::TextNode> weak = label;
     // The tick carries its own copy of the clock, so it depends on nothing the list owns.
     return runtime_.addTimer(
         kTickMs,
-        [reloj = *this, visto = std::move(visto), weak] {
+        [clock = *this, snapshot = std::move(snapshot), weak] {
             if (auto label = weak.lock()) {
-                reloj.updateTime(visto, *label);
+                clock.updateTime(snapshot, *label);
             }
         },
         0, weak);
 }
 
-void RelojPartido::updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const {
+void MatchClock::updateTime(const feed::Partido& partido, platform::TextNode& label) const {
     const auto traducir = [this](std::string_view text) { return traductor_.traducir(text); };
     const std::int64_t elapsed =
         partido.kickoffUtc ? device_.nowSeconds() - *partido.kickoffUtc : -1;
-    etiqueta.setText(textoReloj(elapsed, partido.estado, traducir));
+    label.setText(clockText(elapsed, partido.estado, traducir));
 }
 
 } // namespace velmora::matches

@@ -18,28 +18,28 @@ namespace velmora::matches {
 // `traducir` turns the three translated words ("half-time", "En Vivo", "Penalties") into the
 // list's language. Each window includes its lower second and excludes its upper one, so no
 // second of the match falls between two windows.
-std::string textoReloj(std::int64_t elapsed, std::string_view estado,
+std::string clockText(std::int64_t elapsed, std::string_view estado,
                        const std::function<std::string(std::string_view)>& traducir);
 
 // The running clocks of the match list (`restarFechas`, `updateTime`). A clock keeps nothing
 // between ticks; each tick works its text out afresh from the record it was started with: the
 // device's clock less the record's kick-off instant. A record without an instant reads like a
 // match still to come.
-class RelojPartido {
+class MatchClock {
 public:
     // How often a clock is rewritten; its first tick comes one period after the start.
     static constexpr int kTickMs = 1000;
 
-    RelojPartido(platform::Runtime& runtime, const platform::Device& device,
+    MatchClock(platform::Runtime& runtime, const platform::Device& device,
                  const i18n::Traductor& traductor);
 
-    // Starts the clock of `partido` in `etiqueta`. The timer belongs to the label: when the
+    // Starts the clock of `partido` in `label`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
     platform::TimerId restarFechas(const feed::Partido& partido,
-                                   const std::shared_ptr<platform::TextNode>& etiqueta);
+                                   const std::shared_ptr<platform::TextNode>& label);
 
     // One tick: the clock's text for now, written into the label.
-    void updateTime(const feed::Partido& partido, platform::TextNode& etiqueta) const;
+    void updateTime(const feed::Partido& partido, platform::TextNode& label) const;
 
 private:
     platform::Runtime& runtime_;

@@ -2,9 +2,9 @@
 
 #include "style/palette.h"
 #include "text/display_names.h"
-#include "screens/matches/list/centre_text.h"
-#include "screens/matches/lookups/competencia.h"
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/list/row_centre.h"
+#include "screens/matches/lookups/competition_logo.h"
+#include "screens/matches/lookups/team_pictures.h"
 
 namespace velmora::matches {
 namespace {
@@ -14,8 +14,8 @@ using platform::TextAlign;
 using platform::TextStyle;
 
 constexpr double kCentreX = platform::Canvas::kWidth / 2;
-constexpr double kMiddle = kAltoFila / 2;
-constexpr double kAltoCabecera = 40;
+constexpr double kMiddle = kRowHeight / 2;
+constexpr double kHeaderHeight = 40;
 
 constexpr double kNameWrap = 137;
 // Between a team picture and its name.
@@ -35,23 +35,23 @@ platform::Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
 }
 
-TextStyle centreStyle(EstiloCentro estilo) {
-    switch (estilo) {
-    case EstiloCentro::PorDefinir:
+TextStyle centreStyle(CentreStyle textStyle) {
+    switch (textStyle) {
+    case CentreStyle::ToBeDefined:
         return {"Helvetica", 20, 110, TextAlign::Center, colour(style::kWhite)};
-    case EstiloCentro::Hora:
+    case CentreStyle::KickOff:
         return {"Helvetica-Bold", 30, 0, TextAlign::Center, colour(style::kWhite)};
-    case EstiloCentro::Pospuesto:
+    case CentreStyle::Postponed:
         return {"Helvetica-Oblique", 20, 0, TextAlign::Center, colour(style::kPinkishRed)};
-    case EstiloCentro::Marcador:
+    case CentreStyle::Score:
         break;
     }
     return {"Helvetica-Bold", 30, 0, TextAlign::Center, colour(style::kLightBlue)};
 }
 
-std::shared_ptr<platform::ImageNode> teamPicture(const LienzoLista& lienzo, Group& row,
+std::shared_ptr<platform::ImageNode> teamPicture(const ListCanvas& canvas, Group& row,
                                                  const std::string& team) {
-    platform::Display& display = lienzo.platform.display();
+    platform::Display& display = canvas.platform.display();
     const std::string path =
         teamPicturePath(team, text::ImageNameForm::Form2,
                         [&display](const std::string& file) { return display.canLoadImage(file); });
@@ -68,32 +68,32 @@ double scaledWidth(const std::shared_ptr<platform::ImageNode>& picture) {
 
 } // namespace
 
-FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
-                        const feed::Partido& partido, int indice,
+MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
+                        const feed::Partido& partido, int index,
                         platform::ButtonHandler abrirPartido) {
-    platform::Platform& platform = lienzo.platform;
+    platform::Platform& platform = canvas.platform;
     platform::Display& display = platform.display();
-    const double left = lienzo.topLeft.x();
-    const double right = lienzo.bottomRight.x();
+    const double left = canvas.topLeft.x();
+    const double right = canvas.bottomRight.x();
 
     auto row = display.newGroup(&content);
     row->setPosition(0, top);
-    row->setName("match:" + std::to_string(indice));
+    row->setName("match:" + std::to_string(index));
 
-    FilaPartido entry;
-    platform::WidgetButtonOptions boton;
-    boton.id = std::to_string(indice);
-    boton.defaultFile = "images/fondo_partido.png";
-    boton.overFile = "images/fondo_partido_over.png";
-    boton.x = kCentreX;
-    boton.y = kMiddle;
-    boton.width = right - left;
-    boton.height = kAltoFila;
-    boton.onTouch = std::move(abrirPartido);
-    entry.boton = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(boton));
+    MatchRow entry;
+    platform::WidgetButtonOptions button;
+    button.id = std::to_string(index);
+    button.defaultFile = "images/fondo_partido.png";
+    button.overFile = "images/fondo_partido_over.png";
+    button.x = kCentreX;
+    button.y = kMiddle;
+    button.width = right - left;
+    button.height = kRowHeight;
+    button.onTouch = std::move(abrirPartido);
+    entry.button = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(button));
 
-    auto home = teamPicture(lienzo, *row, partido.eq_local);
-    auto away = teamPicture(lienzo, *row, partido.eq_visitante);
+    auto home = teamPicture(canvas, *row, partido.eq_local);
+    auto away = teamPicture(canvas, *row, partido.eq_visitante);
     const double homeWidth = scaledWidth(home);
     const double awayWidth = scaledWidth(away);
     if (home) {
@@ -105,13 +105,13 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
 
     const TextStyle nameStyle{"Helvetica", 17, kNameWrap, TextAlign::Center, colour(style::kWhite)};
     auto homeName =
-        display.newText(row.get(), lienzo.traducir(text::replaceCharsA(partido.eq_local)),
+        display.newText(row.get(), canvas.traducir(text::replaceCharsA(partido.eq_local)),
                         left + homeWidth + kNameGap + kNameWrap / 2, kMiddle, nameStyle);
     auto awayName =
-        display.newText(row.get(), lienzo.traducir(text::replaceCharsA(partido.eq_visitante)),
+        display.newText(row.get(), canvas.traducir(text::replaceCharsA(partido.eq_visitante)),
                         right - awayWidth - kNameGap - kNameWrap / 2, kMiddle, nameStyle);
 
-    const bool inPlay = enJuego(partido.estado);
+    const bool inPlay = isInPlay(partido.estado);
     const bool withMessage = partido.mensaje && partido.estado != "LIVE";
     const double boxY = withMessage ? kMiddle - kMessageBoxLift : kMiddle;
     const double centreY = withMessage ? kMiddle - kMessageCentreTextLift : kMiddle;
@@ -134,8 +134,8 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
         }
     }
 
-    const TextoCentral centre = textoCentral(partido, lienzo.traducir);
-    TextStyle centreLook = centreStyle(centre.estilo);
+    const RowCentre centre = rowCentre(partido, canvas.traducir);
+    TextStyle centreLook = centreStyle(centre.textStyle);
     if (inPlay && !withMessage) {
         centreLook.color = colour(style::kWhite);
     }
@@ -144,37 +144,37 @@ FilaPartido dibujarFila(const LienzoLista& lienzo, Group& content, double top,
     if (withMessage) {
         const double line = centreY + centreText->height() / 2 + kMessageBelowCentreText;
         auto message =
-            display.newText(row.get(), lienzo.traducir(*partido.mensaje), kCentreX, line,
+            display.newText(row.get(), canvas.traducir(*partido.mensaje), kCentreX, line,
                             {"Helvetica", 17, 0, TextAlign::Center, colour(style::kLightBlue)});
         // The message hangs from that line, inside the band's lower part.
         message->setAnchor(0.5, 0);
     } else if (inPlay) {
-        entry.reloj =
+        entry.clock =
             display.newText(row.get(), "--", kCentreX, boxY + kClockBelowBox,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
-        entry.reloj->setName("clock:" + std::to_string(indice));
+        entry.clock->setName("clock:" + std::to_string(index));
     }
     return entry;
 }
 
-double dibujarCabeceraDia(const LienzoLista& lienzo, Group& content, double top,
+double drawDayHeader(const ListCanvas& canvas, Group& content, double top,
                           const std::string& caption) {
-    platform::Display& display = lienzo.platform.display();
+    platform::Display& display = canvas.platform.display();
     if (auto band = display.newImage(&content, "images/fondo_fecha.png")) {
-        band->setPosition(kCentreX, top + kAltoCabecera / 2);
+        band->setPosition(kCentreX, top + kHeaderHeight / 2);
     }
-    auto label = display.newText(&content, caption, lienzo.topLeft.x() + kHeaderTextInset,
-                                 top + kAltoCabecera / 2,
+    auto label = display.newText(&content, caption, canvas.topLeft.x() + kHeaderTextInset,
+                                 top + kHeaderHeight / 2,
                                  {"Helvetica", 19, 0, TextAlign::Left, colour(style::kLightBlue)});
     label->setAnchor(0, 0.5);
-    return kAltoCabecera;
+    return kHeaderHeight;
 }
 
-double dibujarCabeceraFase(const LienzoLista& lienzo, Group& content, double top,
+double drawStageHeader(const ListCanvas& canvas, Group& content, double top,
                            const std::string& stage) {
-    platform::Display& display = lienzo.platform.display();
-    const double left = lienzo.topLeft.x();
-    const double middle = top + kAltoCabecera / 2;
+    platform::Display& display = canvas.platform.display();
+    const double left = canvas.topLeft.x();
+    const double middle = top + kHeaderHeight / 2;
     if (auto band = display.newImage(&content, "images/fondo_fecha.png")) {
         band->setPosition(kCentreX, middle);
     }
@@ -185,10 +185,10 @@ double dibujarCabeceraFase(const LienzoLista& lienzo, Group& content, double top
         logo->setPosition(left + width / 2, middle);
         textLeft = left + width + kStageTextGap;
     }
-    auto label = display.newText(&content, lienzo.traducir(stage), textLeft, middle,
+    auto label = display.newText(&content, canvas.traducir(stage), textLeft, middle,
                                  {"Helvetica", 19, 0, TextAlign::Left, colour(style::kLightGrey)});
     label->setAnchor(0, 0.5);
-    return kAltoCabecera;
+    return kHeaderHeight;
 }
 
 } // namespace velmora::matches

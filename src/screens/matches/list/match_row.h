@@ -14,36 +14,36 @@ namespace velmora::matches {
 
 // What every piece of the match list is drawn with: the platform, the visible corners and the
 // list's translator.
-struct LienzoLista {
+struct ListCanvas {
     platform::Platform& platform;
     QPointF topLeft;
     QPointF bottomRight;
     std::function<std::string(std::string_view)> traducir;
 };
 
-inline constexpr double kAltoFila = 100;
+inline constexpr double kRowHeight = 100;
 // Below a row's centre line: the point the opening scroll lines up.
-inline constexpr double kAnclaFila = 35;
+inline constexpr double kRowAnchor = 35;
 
 // A drawn match row: its touch button and, for a match in play without a message, the clock
 // label (text "--" until the clock's first tick).
-struct FilaPartido {
-    std::shared_ptr<platform::WidgetButton> boton;
-    std::shared_ptr<platform::TextNode> reloj;
+struct MatchRow {
+    std::shared_ptr<platform::WidgetButton> button;
+    std::shared_ptr<platform::TextNode> clock;
 };
 
-// The row of `partido` (match index `indice`) with its top edge at `top` of `content`.
+// The row of `partido` (match index `index`) with its top edge at `top` of `content`.
 // `abrirPartido` hears every phase of the row's touches.
-FilaPartido dibujarFila(const LienzoLista& lienzo, platform::Group& content, double top,
-                        const feed::Partido& partido, int indice,
+MatchRow drawMatchRow(const ListCanvas& canvas, platform::Group& content, double top,
+                        const feed::Partido& partido, int index,
                         platform::ButtonHandler abrirPartido);
 
 // A day's header band with its date text; returns its height.
-double dibujarCabeceraDia(const LienzoLista& lienzo, platform::Group& content, double top,
+double drawDayHeader(const ListCanvas& canvas, platform::Group& content, double top,
                           const std::string& caption);
 
 // A stage's header band with the competition logo and the translated stage; returns its height.
-double dibujarCabeceraFase(const LienzoLista& lienzo, platform::Group& content, double top,
+double drawStageHeader(const ListCanvas& canvas, platform::Group& content, double top,
                            const std::string& stage);
 
 } // namespace velmora::matches

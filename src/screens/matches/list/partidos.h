@@ -23,11 +23,11 @@ class Partidos : public screens::ListScene {
 public:
     static constexpr const char* kSceneName = "Partidos";
     // Where the list starts below the top of the canvas, under the top bar and the tab bar.
-    static constexpr double kTopeLista = 200;
+    static constexpr double kListTop = 200;
     // How far below the list's top edge the opening scroll puts the first match of today on.
-    static constexpr double kPosicionApertura = 182;
+    static constexpr double kOpeningOffset = 182;
 
-    Partidos(screens::ScreenContext& context, EstadoPartidos& estado);
+    Partidos(screens::ScreenContext& context, MatchListState& estado);
     ~Partidos() override;
 
     void create(platform::Group& view) override;
@@ -39,25 +39,25 @@ public:
 
     // The list as drawn, for the screens' own checks.
     platform::ScrollView* scrollView() const { return scrollView_main_.get(); }
-    std::size_t relojesActivos() const { return relojes_.size(); }
+    std::size_t activeClocks() const { return clocks_.size(); }
 
 private:
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
     void listen(bool on) override;
-    void restarFechas(const feed::Partido& partido, int indice);
+    void restarFechas(const feed::Partido& partido, int index);
     void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry);
-    static void actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado);
+    static void actualizarApp(screens::ScreenContext& context, MatchListState& estado);
 
     screens::ScreenContext& context_;
-    EstadoPartidos& estado_;
+    MatchListState& state_;
     // Outlives every scene; the clocks' timers are cancelled through it when the list goes.
     platform::Runtime& runtime_;
-    std::optional<RelojPartido> reloj_;
+    std::optional<MatchClock> clock_;
 
     std::shared_ptr<platform::ScrollView> scrollView_main_;
-    std::shared_ptr<shell::UiButton> btn_cargar_mas_;
-    std::vector<std::shared_ptr<platform::WidgetButton>> filas_;
-    std::map<int, std::shared_ptr<platform::TextNode>> relojes_;
+    std::shared_ptr<shell::UiButton> loadMoreButton_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    std::map<int, std::shared_ptr<platform::TextNode>> clocks_;
     std::vector<platform::TimerId> timers_;
 };
 

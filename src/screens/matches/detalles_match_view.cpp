@@ -1,6 +1,6 @@
 #include "screens/matches/detalles.h"
-#include "screens/matches/detalles_bloques.h"
-#include "screens/matches/detalles_eventos.h"
+#include "screens/matches/match_view_blocks.h"
+#include "screens/matches/free_text_readers.h"
 
 // The match view (`crearMatch`): the blocks of the match view in their order, as the state of
 // the match allows.
@@ -8,11 +8,11 @@ namespace velmora::matches {
 namespace {
 
 // Room under the last line so it can be scrolled clear of the banner.
-constexpr double kEspacioFinal = 160;
-constexpr double kAltoBandaEventos = 56;
+constexpr double kBottomSpace = 160;
+constexpr double kEventsBandHeight = 56;
 
-std::optional<std::string> avisoSinEventos(const feed::Partido& partido) {
-    if (partidoEnJuego(partido.estado)) {
+std::optional<std::string> noEventsNotice(const feed::Partido& partido) {
+    if (matchInPlay(partido.estado)) {
         return "El partido está en juego.";
     }
     // Only a goalless match ended "0 - 0"; any other finished score gets no notice.
@@ -25,37 +25,37 @@ std::optional<std::string> avisoSinEventos(const feed::Partido& partido) {
 } // namespace
 
 void Detalles::crearMatch() {
-    Dibujo& d = dibujo();
+    Painter& d = painter();
     platform::ScrollViewOptions options;
     options.top = bottomTabs_;
     options.height = d.bottomRight().y() - bottomTabs_;
     options.bounce = false;
-    options.bottomPadding = kEspacioFinal;
-    scrollviewDetalles_ =
+    options.bottomPadding = kBottomSpace;
+    matchView_ =
         platform::ScrollView::create(context_.app.platform().widgets(), &frame_.group(), options);
-    scrollviewDetalles_->group().setName("scrollview_detalles");
-    platform::Group* g = &scrollviewDetalles_->content();
-    const feed::Partido& p = *partido_;
+    matchView_->group().setName("scrollview_detalles");
+    platform::Group* g = &matchView_->content();
+    const feed::Partido& p = *match_;
 
     double y = 0;
-    if (partidoJugado(p.estado)) {
+    if (matchPlayed(p.estado)) {
         if (p.penalties) {
-            y = dibujarPenales(d, g, y, *p.penalties);
+            y = drawShootOut(d, g, y, *p.penalties);
         }
-        y = dibujarPosesion(d, g, y, p.posesion);
+        y = drawPossession(d, g, y, p.posesion);
         if (!p.eventos) {
-            if (const auto aviso = avisoSinEventos(p)) {
-                y = dibujarAviso(d, g, y, d.tr(*aviso));
+            if (const auto notice = noEventsNotice(p)) {
+                y = drawNotice(d, g, y, d.tr(*notice));
             }
         } else {
-            y = dibujarLineaTiempo(d, g, y, *p.eventos);
+            y = drawTimeline(d, g, y, *p.eventos);
         }
     } else {
-        y = dibujarAviso(d, g, kAltoBandaEventos,
+        y = drawNotice(d, g, kEventsBandHeight,
                          d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
                                                       : "El partido no ha empezado."));
     }
-    dibujarInformacion(d, g, y, p, estadio_, context_.app.traductor().language());
+    drawInformation(d, g, y, p, stadium_, context_.app.traductor().language());
 }
 
 } // namespace velmora::matches

@@ -12,32 +12,32 @@ namespace velmora::matches {
 // A line-up text: the goalkeeper, then the outfield lines from the back, "/" between parts and
 // "," between names. Five parts have two midfield lines; any other count of four or more is
 // read as four parts (the parts after the fourth are not drawn).
-struct Alineacion {
-    std::string portero;
-    std::vector<std::vector<std::string>> lineas; // 3 lines, or 4 for a five-part line-up
-    bool cincoPartes() const { return lineas.size() == 4; }
+struct Lineup {
+    std::string goalkeeper;
+    std::vector<std::vector<std::string>> lines; // 3 lines, or 4 for a five-part line-up
+    bool hasFiveParts() const { return lines.size() == 4; }
 };
 
 // Fewer than four parts cannot be drawn. Empty names (",," in a line) are left out.
-std::optional<Alineacion> leerAlineacion(std::string_view caption);
+std::optional<Lineup> readLineup(std::string_view caption);
 
 // The number of names in each outfield line joined by "-", such as "4-4-2" or "4-2-3-1".
-std::string textoFormacion(const Alineacion& alineacion);
+std::string formationText(const Lineup& lineup);
 
-enum class Linea { Defensas, Medio, MedioPrimera, MedioSegunda, Delanteros };
+enum class Line { Defence, Midfield, FirstMidfield, SecondMidfield, Attack };
 
 // The kind of each outfield line of the line-up, from the back.
-std::vector<Linea> lineasDe(const Alineacion& alineacion);
+std::vector<Line> lineKinds(const Lineup& lineup);
 
 // Which earlier line a line is placed under: -1 for the goalkeeper, else the line's index.
-int lineaReferencia(const Alineacion& alineacion, std::size_t linea);
+int referenceLine(const Lineup& lineup, std::size_t line);
 
 // Player i (from 1) of a line of n. Sizes without a place of their own are spread evenly across
 // the pitch's width.
-double centroX(Linea linea, int n, int i, double anchoCampo);
+double centreX(Line line, int n, int i, double pitchWidth);
 
-// How far below its reference name the shirt of player i of line `linea` stands; the away
+// How far below its reference name the shirt of player i of line `line` stands; the away
 // team's midfield of four stands a little higher than the home team's.
-double desplazamientoY(const Alineacion& alineacion, std::size_t linea, int i, bool local);
+double offsetY(const Lineup& lineup, std::size_t line, int i, bool local);
 
 } // namespace velmora::matches

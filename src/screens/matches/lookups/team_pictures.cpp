@@ -1,4 +1,4 @@
-#include "screens/matches/lookups/escudo.h"
+#include "screens/matches/lookups/team_pictures.h"
 
 namespace velmora::matches {
 namespace {

@@ -10,25 +10,25 @@ namespace velmora::matches {
 
 // The states of a match in play: its row gets the live result box and, unless it carries a
 // message, a running clock.
-bool enJuego(std::string_view estado);
+bool isInPlay(std::string_view estado);
 
 // Which of the four looks the text in the middle of a match row takes.
-enum class EstiloCentro {
-    PorDefinir, // kick-off not fixed yet
-    Hora,       // kick-off time
-    Pospuesto,  // postponed, with a score already given
-    Marcador,   // the score
+enum class CentreStyle {
+    ToBeDefined, // kick-off not fixed yet
+    KickOff,       // kick-off time
+    Postponed,  // postponed, with a score already given
+    Score,   // the score
 };
 
-struct TextoCentral {
+struct RowCentre {
     std::string caption;
-    EstiloCentro estilo;
+    CentreStyle textStyle;
 };
 
 // The text in the middle of a match row, by the first rule that holds: "TBD" shows that the time
 // is to be fixed (even with a score), no score or "TIMED" shows the kick-off time, "POSTPONED"
 // says so, anything else shows the score.
-TextoCentral textoCentral(const feed::Partido& partido,
+RowCentre rowCentre(const feed::Partido& partido,
                           const std::function<std::string(std::string_view)>& traducir);
 
 } // namespace velmora::matches

@@ -1,4 +1,4 @@
-#include "screens/matches/list/match_list.h"
+#include "screens/matches/list/partidos.h"
 
 #include "text/ascii_case.h"
 #include "platform/log/console_log.h"
@@ -11,14 +11,14 @@
 namespace velmora::matches {
 namespace {
 
-constexpr std::int64_t kUnDia = 86'400;
+constexpr std::int64_t kOneDay = 86'400;
 // The opening scroll is immediate in effect: one millisecond.
-constexpr int kAperturaMs = 1;
+constexpr int kOpeningScrollMs = 1;
 
 } // namespace
 
-Partidos::Partidos(screens::ScreenContext& context, EstadoPartidos& estado)
-    : ListScene(context, kSceneName), context_(context), estado_(estado),
+Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
+    : ListScene(context, kSceneName), context_(context), state_(estado),
       runtime_(context.app.platform().runtime()) {}
 
 Partidos::~Partidos() {
@@ -69,14 +69,14 @@ void Partidos::listen(bool on) {
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }
-    for (const auto& entry : filas_) {
+    for (const auto& entry : rows_) {
         entry->setEnabled(on);
     }
-    if (btn_cargar_mas_) {
+    if (loadMoreButton_) {
         if (on) {
-            btn_cargar_mas_->addListener();
+            loadMoreButton_->addListener();
         } else {
-            btn_cargar_mas_->removeListener();
+            loadMoreButton_->removeListener();
         }
     }
 }
@@ -87,34 +87,34 @@ void Partidos::graficarDatos(platform::Group& view) {
     const platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const LienzoLista lienzo{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
+    const ListCanvas canvas{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
                                  return app.traductor().traducir(text);
                              }};
-    reloj_.emplace(platform.runtime(), device, app.traductor());
+    clock_.emplace(platform.runtime(), device, app.traductor());
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
     const std::int64_t now = device.nowSeconds();
-    const bool ancha = estado_.carga_partidos.has_value();
-    const VentanaFechas ventana = ventanaFechas(device, now, ancha);
-    const std::string hoy = fechaLocal(device, now);
-    const std::string manana = fechaLocal(device, now + kUnDia);
+    const bool wide = state_.carga_partidos.has_value();
+    const DateWindow window = dateWindow(device, now, wide);
+    const std::string today = localDate(device, now);
+    const std::string tomorrow = localDate(device, now + kOneDay);
 
-    platform::ScrollViewOptions vista;
-    vista.left = 0;
-    vista.top = kTopeLista;
-    vista.width = platform::Canvas::kWidth;
-    vista.height = (bottomRight.y() - topLeft.y()) - kTopeLista;
-    vista.direction = platform::ScrollDirection::Vertical;
-    vista.bounce = false;
-    scrollView_main_ = platform::ScrollView::create(platform.widgets(), &view, std::move(vista));
+    platform::ScrollViewOptions pane;
+    pane.left = 0;
+    pane.top = kListTop;
+    pane.width = platform::Canvas::kWidth;
+    pane.height = (bottomRight.y() - topLeft.y()) - kListTop;
+    pane.direction = platform::ScrollDirection::Vertical;
+    pane.bounce = false;
+    scrollView_main_ = platform::ScrollView::create(platform.widgets(), &view, std::move(pane));
     scrollView_main_->group().setName("scrollView_main");
     platform::Group& content = scrollView_main_->content();
 
     double y = 0;
-    if (!ancha) {
-        EstadoPartidos& estado = estado_;
+    if (!wide) {
+        MatchListState& estado = state_;
         screens::ScreenContext& context = context_;
-        btn_cargar_mas_ = shell::UiButton::create(
+        loadMoreButton_ = shell::UiButton::create(
             platform, &content,
             {"images/btn_cargar_mas_" + app.traductor().language() + ".png",
              "images/btn_cargar_mas_over_" + app.traductor().language() + ".png",
@@ -122,61 +122,61 @@ void Partidos::graficarDatos(platform::Group& view) {
                  actualizarApp(context, estado);
                  return true;
              }});
-        btn_cargar_mas_->group().setName("btn_cargar_mas");
-        const QRectF size = btn_cargar_mas_->group().localBounds();
-        btn_cargar_mas_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
+        loadMoreButton_->group().setName("btn_cargar_mas");
+        const QRectF size = loadMoreButton_->group().localBounds();
+        loadMoreButton_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
         y += size.height();
     }
 
     // The matches of each day in list order, found once instead of once per stage.
-    std::unordered_map<std::string, std::vector<std::size_t>> porDia;
+    std::unordered_map<std::string, std::vector<std::size_t>> byDay;
     for (std::size_t i = 0; i < partido.size(); ++i) {
-        if (ventana.contiene(partido[i].fecha)) {
-            porDia[partido[i].fecha].push_back(i);
+        if (window.contains(partido[i].fecha)) {
+            byDay[partido[i].fecha].push_back(i);
         }
     }
 
     const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& entry) {
         abrirPartido(event, entry);
     };
-    std::optional<double> destino;
-    for (const feed::DiaPartidos& dia : cat_fecha) {
-        if (!ventana.contiene(dia.fecha)) {
+    std::optional<double> scrollTarget;
+    for (const feed::DiaPartidos& day : cat_fecha) {
+        if (!window.contains(day.fecha)) {
             continue;
         }
-        const std::string cabecera = dia.fecha == hoy      ? lienzo.traducir("HOY")
-                                     : dia.fecha == manana ? lienzo.traducir("MAÑANA")
-                                                           : text::toUpperAscii(dia.fecha_formato);
-        y += dibujarCabeceraDia(lienzo, content, y, cabecera);
-        const auto& delDia = porDia[dia.fecha];
-        for (const feed::FaseDia& fase : dia.fase) {
-            y += dibujarCabeceraFase(lienzo, content, y, fase.stage);
-            for (std::size_t i : delDia) {
+        const std::string header = day.fecha == today      ? canvas.traducir("HOY")
+                                     : day.fecha == tomorrow ? canvas.traducir("MAÑANA")
+                                                           : text::toUpperAscii(day.fecha_formato);
+        y += drawDayHeader(canvas, content, y, header);
+        const auto& dayMatches = byDay[day.fecha];
+        for (const feed::FaseDia& fase : day.fase) {
+            y += drawStageHeader(canvas, content, y, fase.stage);
+            for (std::size_t i : dayMatches) {
                 const feed::Partido& p = partido[i];
                 if (p.fase != fase.stage) {
                     continue;
                 }
-                const int indice = static_cast<int>(i) + 1;
-                FilaPartido entry = dibujarFila(lienzo, content, y, p, indice, onTouch);
-                filas_.push_back(entry.boton);
-                if (entry.reloj) {
-                    relojes_[indice] = entry.reloj;
-                    restarFechas(p, indice);
+                const int index = static_cast<int>(i) + 1;
+                MatchRow entry = drawMatchRow(canvas, content, y, p, index, onTouch);
+                rows_.push_back(entry.button);
+                if (entry.clock) {
+                    clocks_[index] = entry.clock;
+                    restarFechas(p, index);
                 }
-                if (!destino && p.fecha >= hoy) {
-                    destino = y + kAltoFila / 2 + kAnclaFila;
+                if (!scrollTarget && p.fecha >= today) {
+                    scrollTarget = y + kRowHeight / 2 + kRowAnchor;
                 }
-                y += kAltoFila;
+                y += kRowHeight;
             }
         }
     }
 
-    scrollView_main_->scrollTo(destino ? *destino - kPosicionApertura : 0, kAperturaMs);
+    scrollView_main_->scrollTo(scrollTarget ? *scrollTarget - kOpeningOffset : 0, kOpeningScrollMs);
     app.shell().navbar.addListeners();
 }
 
-void Partidos::restarFechas(const feed::Partido& partido, int indice) {
-    timers_.push_back(reloj_->restarFechas(partido, relojes_.at(indice)));
+void Partidos::restarFechas(const feed::Partido& partido, int index) {
+    timers_.push_back(clock_->restarFechas(partido, clocks_.at(index)));
 }
 
 void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry) {
@@ -197,7 +197,7 @@ void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetB
     context_.openers.abrirPartido(entry.id());
 }
 
-void Partidos::actualizarApp(screens::ScreenContext& context, EstadoPartidos& estado) {
+void Partidos::actualizarApp(screens::ScreenContext& context, MatchListState& estado) {
     app::App& app = context.app;
     platform::SceneManager& scenes = app.platform().scenes();
     estado.carga_partidos = 1;

@@ -1,4 +1,4 @@
-#include "screens/matches/lookups/estadio.h"
+#include "screens/matches/lookups/stadiums.h"
 
 #include <algorithm>
 #include <array>

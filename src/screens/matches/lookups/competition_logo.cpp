@@ -1,4 +1,4 @@
-#include "screens/matches/lookups/competencia.h"
+#include "screens/matches/lookups/competition_logo.h"
 
 #include <algorithm>
 #include <array>

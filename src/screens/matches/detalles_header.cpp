@@ -1,0 +1,73 @@
+#include "text/ascii_case.h"
+#include "text/display_names.h"
+#include "screens/matches/detalles.h"
+#include "screens/matches/free_text_readers.h"
+#include "screens/matches/lookups/team_pictures.h"
+
+// The fixed header of the match detail: date, stage, both teams, the score and the marker.
+namespace velmora::matches {
+namespace {
+
+constexpr double kStatusOffset = 30;
+constexpr double kBandHeight = 300;
+constexpr double kScoreLine = 160;
+// The team pictures stand this far in from the visible edges, so that their names fit.
+constexpr double kTeamMargin = 105;
+constexpr double kTeamScale = 0.8;
+
+using platform::TextAlign;
+
+std::string scoreText(const feed::Partido& partido) {
+    if (!matchPlayed(partido.estado)) {
+        return "-- : --";
+    }
+    auto goals = [](const std::optional<int>& g) { return g ? std::to_string(*g) : "-"; };
+    return goals(partido.resul_local) + " - " + goals(partido.resul_visit);
+}
+
+} // namespace
+
+double Detalles::buildHeader() {
+    constexpr double kCentre = platform::Canvas::kWidth / 2;
+    Painter& d = painter();
+    platform::Group* g = &frame_.group();
+    const double top = d.topLeft().y();
+    const feed::Partido& p = *match_;
+
+    auto band = d.imagen(g, "images/partido_fondo_resultado.png", kCentre, top, kTop);
+    const double bottom = top + (band ? band->height() : kBandHeight);
+    const double caption = top + kStatusOffset;
+
+    d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentre, caption + 22,
+            {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
+    d.caption(g, d.tr(p.fase), kCentre, caption + 52,
+            {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
+
+    const double line = top + kScoreLine;
+    d.caption(g, scoreText(p), kCentre, line,
+            {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
+    const ImageLoadable canLoad = [&d](const std::string& file) { return d.canLoad(file); };
+    auto equipo = [&](const std::string& nombre, double x) {
+        if (auto picture = d.imagen(
+                g, teamPicturePath(nombre, text::ImageNameForm::Form1, canLoad), x, line)) {
+            picture->setScale(kTeamScale, kTeamScale);
+        }
+        d.caption(g, d.tr(text::replaceCharsA(nombre)), x, line + 50,
+                {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
+    };
+    equipo(p.eq_local, d.topLeft().x() + kTeamMargin);
+    equipo(p.eq_visitante, d.bottomRight().x() - kTeamMargin);
+
+    const double below = line + 66;
+    if (matchInPlay(p.estado)) {
+        d.imagen(g, "images/" + d.tr("live.png"), kCentre, below);
+    } else if (p.estado == "FINISHED") {
+        d.caption(g, "FINAL", kCentre, below,
+                {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
+    }
+
+    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30});
+    return bottom;
+}
+
+} // namespace velmora::matches
