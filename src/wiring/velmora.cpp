@@ -2,9 +2,9 @@
 
 #include "screens/matches/list/partidos.h"
 #include "screens/squads/equipos_scene.h"
-#include "screens/standings/competiciones.h"
-#include "screens/standings/goleadores_scene.h"
-#include "screens/standings/tabla_scene.h"
+#include "screens/standings/competition.h"
+#include "screens/standings/goleadores.h"
+#include "screens/standings/tabla.h"
 #include "shell/error_scene.h"
 
 namespace velmora::wiring {
@@ -26,7 +26,7 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
       screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), language_(app_),
       navbar_(app_, language_), interfaceRebuild_(app_), cargarData_(app_, feed_),
-      details_(screens_), tablas_(screens_), detallePlantilla_(screens_),
+      details_(screens_), standingsScreens_(screens_), detallePlantilla_(screens_),
       detallesGoleador_(screens_), detalleEquipo_(screens_),
       main_(platform, app_.settings(), app_.store(), app_.traductor(), app_.shell()) {
     registerScenes();
@@ -56,8 +56,8 @@ void Velmora::registerScenes() {
     scenes.registerScene(matches::Partidos::kSceneName, [this] {
         return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
     });
-    scenes.registerScene(std::string(standings::kEscenaTabla),
-                         [this] { return std::make_unique<standings::Tabla>(screens_, tablas_); });
+    scenes.registerScene(std::string(standings::kPickerScene),
+                         [this] { return std::make_unique<standings::Tabla>(screens_, standingsScreens_); });
     scenes.registerScene(std::string(standings::Goleadores::kSceneName),
                          [this] { return std::make_unique<standings::Goleadores>(screens_); });
     scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {

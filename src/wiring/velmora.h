@@ -13,7 +13,7 @@
 #include "screens/screen_context.h"
 #include "screens/squads/detalle_plantilla.h"
 #include "screens/standings/detalles_goleador.h"
-#include "screens/standings/modulos_tabla.h"
+#include "screens/standings/standings_screens.h"
 #include "shell/idioma.h"
 #include "shell/interface_rebuild.h"
 #include "shell/navbar.h"
@@ -64,7 +64,7 @@ public:
     matches::MatchListState& matchListState() { return estadoPartidos_; }
     app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& detalles() { return details_; }
-    standings::ModulosTabla& tablas() { return tablas_; }
+    standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
 private:
     void registerScenes();
@@ -83,7 +83,7 @@ private:
     matches::MatchListState estadoPartidos_;
     app::CargarData cargarData_;
     matches::Detalles details_;
-    standings::ModulosTabla tablas_;
+    standings::StandingsScreens standingsScreens_;
     squads::DetallePlantilla detallePlantilla_;
     standings::DetallesGoleador detallesGoleador_;
     matches::DetalleEquipo detalleEquipo_;

@@ -108,8 +108,8 @@ TEST(DecoderFuzz, MutatedDocumentsNeverCrashAndLeaveConsistentLists) {
         rig.lists.resetArrays();
         const bool cupUsed = !rig.builder.cupFixtures(a, "es", "cup");
         const bool leagueUsed = !rig.builder.leagueFixtures(b, "en", "league");
-        std::vector<feed::Goleador> goleadores;
-        rig.builder.scorers(c, goleadores, "scorers");
+        std::vector<feed::Goleador> scorers;
+        rig.builder.scorers(c, scorers, "scorers");
         accepted += cupUsed && leagueUsed;
         expectConsistent(rig.lists, "run " + std::to_string(runs));
         if (::testing::Test::HasFatalFailure()) {

@@ -14,9 +14,9 @@ class CupTable : public ::testing::Test {
 protected:
     explicit CupTable(std::string lang = "en") : app(std::move(lang)) {}
 
-    void open(std::vector<feed::GroupTable> grupos) {
-        app.feed().retornarPosicionesChampions() = std::move(grupos);
-        app.feed().retornarGoleadoresChampions() = testing::goleadores(3);
+    void open(std::vector<feed::GroupTable> groups) {
+        app.feed().retornarPosicionesChampions() = std::move(groups);
+        app.feed().retornarGoleadoresChampions() = testing::scorers(3);
         app.showPicker();
         app.tapAndSettle("Champions League");
     }
@@ -51,11 +51,11 @@ protected:
 };
 
 TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
-    auto grupos = testing::ochoGrupos();
+    auto groups = testing::ochoGrupos();
     // Level on everything: the screen keeps the order it was given.
-    grupos[1][0] = testing::entry("tottenham hotspur", 8, 4, 10);
-    grupos[1][1] = testing::entry("fc barcelona", 8, 4, 10);
-    open(grupos);
+    groups[1][0] = testing::entry("tottenham hotspur", 8, 4, 10);
+    groups[1][1] = testing::entry("fc barcelona", 8, 4, 10);
+    open(groups);
 
     const std::string letters = "ABCDEFGH";
     std::vector<double> titles;
@@ -88,7 +88,7 @@ TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
 }
 
 TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPastH) {
-    std::vector<feed::GroupTable> grupos;
+    std::vector<feed::GroupTable> groups;
     const std::size_t sizes[] = {3, 5, 2, 4, 4, 4, 4, 4, 1};
     for (std::size_t g = 0; g < std::size(sizes); ++g) {
         feed::GroupTable group;
@@ -96,9 +96,9 @@ TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPas
             group.push_back(testing::entry(std::string("club ") + char('a' + g) + char('0' + i), 5,
                                           3, 10 - int(i)));
         }
-        grupos.push_back(group);
+        groups.push_back(group);
     }
-    open(grupos);
+    open(groups);
     const auto seen = contentTexts();
     // A block is two header bars (50 each) and its rows (70 each).
     const std::string letters = "ABCDEFGHI";
@@ -156,9 +156,9 @@ TEST(CupGroups, GroupTitlesFollowTheLanguageButTheLetterStays) {
 }
 
 TEST(CupGroups, AnEmptyDrawShowsTheDrawNotice) {
-    for (const auto& posiciones : {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
+    for (const auto& groupsOf : {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
         StandingsApp app;
-        app.feed().retornarPosicionesChampions() = posiciones;
+        app.feed().retornarPosicionesChampions() = groupsOf;
         app.showPicker();
         app.tapAndSettle("Champions League");
         EXPECT_TRUE(app.harness().showsText("The draw wil be held on August 25."));
@@ -171,7 +171,7 @@ class CupBracket : public ::testing::Test {
 protected:
     void open() {
         app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
-        app.feed().retornarGoleadoresChampions() = testing::goleadores(3);
+        app.feed().retornarGoleadoresChampions() = testing::scorers(3);
         app.showPicker();
         app.tapAndSettle("Champions League");
         app.tapAndSettle("Playoffs");

@@ -1,4 +1,4 @@
-#include "screens/standings/goleadores_scene.h"
+#include "screens/standings/goleadores.h"
 #include "support/scene_fixture.h"
 
 namespace velmora::testing {
@@ -61,14 +61,14 @@ TEST_F(GoleadoresTest, ClubCrestIsLookedUpByItsImageName) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> asked;
-        const std::string chosen = standings::escudoGoleador(c.equipo, [&](const std::string& f) {
+        const std::string chosen = standings::scorerCrest(c.equipo, [&](const std::string& f) {
             asked.push_back(f);
             return true;
         });
         EXPECT_EQ(chosen, c.file);
         EXPECT_EQ(asked, std::vector<std::string>{c.file});
     }
-    EXPECT_EQ(standings::escudoGoleador("brighton & hove albion", [](auto&) { return false; }),
+    EXPECT_EQ(standings::scorerCrest("brighton & hove albion", [](auto&) { return false; }),
               "images/shields/noShield.png");
 }
 

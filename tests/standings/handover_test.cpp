@@ -23,8 +23,8 @@ protected:
         auto& feed = app.feed();
         feed.retornarPosiciones() = {testing::liga(6)};
         feed.retornarPosicionesChampions() = testing::ochoGrupos();
-        feed.retornarGoleadores() = testing::goleadores(5);
-        feed.retornarGoleadoresChampions() = testing::goleadores(3);
+        feed.retornarGoleadores() = testing::scorers(5);
+        feed.retornarGoleadoresChampions() = testing::scorers(3);
         feed.retornarPartidos().partido = {
             testing::partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0),
             testing::partido("LIVERPOOL", "MANCHESTER UNITED", kLiga, "2018-12-16"),
@@ -240,8 +240,8 @@ TEST(RealDetails, TheCardAndTheTeamDetailReturnToTheirTabWithTheRowsListening) {
     testing::StandingsApp app;
     app.feed().retornarPosiciones() = {testing::liga(6)};
     app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
-    app.feed().retornarGoleadores() = testing::goleadores(5);
-    app.feed().retornarGoleadoresChampions() = testing::goleadores(3);
+    app.feed().retornarGoleadores() = testing::scorers(5);
+    app.feed().retornarGoleadoresChampions() = testing::scorers(3);
     app.showPicker();
     const struct {
         const char* competition;

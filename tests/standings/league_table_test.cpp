@@ -35,7 +35,7 @@ protected:
 
     void open(feed::GroupTable group) {
         app.feed().retornarPosiciones() = {std::move(group)};
-        app.feed().retornarGoleadores() = testing::goleadores(5);
+        app.feed().retornarGoleadores() = testing::scorers(5);
         app.showPicker();
         app.tapAndSettle("Premier League");
     }
@@ -206,9 +206,9 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
 TEST(LeagueNotices, AnEmptyTableShowsTheDrawNoticeAndNothingElse) {
     const std::vector<std::vector<feed::GroupTable>> empties = {{}, {feed::GroupTable{}}};
     for (const char* lang : {"en", "es"}) {
-        for (const auto& posiciones : empties) {
+        for (const auto& groupsOf : empties) {
             StandingsApp app(lang);
-            app.feed().retornarPosiciones() = posiciones;
+            app.feed().retornarPosiciones() = groupsOf;
             app.showPicker();
             app.tapAndSettle("Premier League");
             EXPECT_TRUE(app.harness().showsText("The draw wil be held on August 25.")) << lang;
@@ -227,7 +227,7 @@ TEST(LeagueNotices, NoScorersShowsItsOwnNoticeInTheScorersTab) {
         const char* notice;
     } langs[] = {{"en", "Top Scorers", "There is not scorers in the cup."},
                  {"es", "Goleadores", "No hay goleadores en la copa."}};
-    std::vector<feed::Goleador> sinNombre = testing::goleadores(3);
+    std::vector<feed::Goleador> sinNombre = testing::scorers(3);
     sinNombre.front().jugador.clear();
     for (const auto& l : langs) {
         for (const auto& list : {std::vector<feed::Goleador>{}, sinNombre}) {

@@ -5,14 +5,14 @@
 namespace velmora::standings {
 namespace {
 
-feed::Goleador scorer(int goals, std::string minutos, int tiros = 10, int aciertos = 5) {
-    return {"Jugador", "club", goals, 3, std::move(minutos), tiros, aciertos};
+feed::Goleador scorer(int goals, std::string minutes, int tiros = 10, int aciertos = 5) {
+    return {"Jugador", "club", goals, 3, std::move(minutes), tiros, aciertos};
 }
 
 struct MinutesCase {
     int goals;
     const char* minutosJugados;
-    const char* minutos;       // lower right cell
+    const char* minutes;       // lower right cell
     const char* minutosPorGol; // upper right cell
 };
 
@@ -39,7 +39,7 @@ TEST(ScorerFigures, MinutesPerGoalRoundsHalfUpAndHasNoValueWithoutGoalsOrMinutes
     };
     for (const MinutesCase& c : cases) {
         const ScorerFigures figures = scorerFigures(scorer(c.goals, c.minutosJugados));
-        EXPECT_EQ(figures.minutos, c.minutos) << c.goals << " / \"" << c.minutosJugados << '"';
+        EXPECT_EQ(figures.minutes, c.minutes) << c.goals << " / \"" << c.minutosJugados << '"';
         EXPECT_EQ(figures.minutos_por_gol, c.minutosPorGol)
             << c.goals << " / \"" << c.minutosJugados << '"';
     }

@@ -54,19 +54,19 @@ feed::GroupTable liga(int rows) {
 }
 
 std::vector<feed::GroupTable> ochoGrupos() {
-    std::vector<feed::GroupTable> grupos;
+    std::vector<feed::GroupTable> groups;
     // The groups the feed tool plays, with the names lowered as the decoder lowers them.
     for (const auto& clubes : feedgen::kCupGroups) {
         feed::GroupTable group;
         for (int i = 0; i < 4; ++i) {
             group.push_back(entry(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
         }
-        grupos.push_back(group);
+        groups.push_back(group);
     }
-    return grupos;
+    return groups;
 }
 
-std::vector<feed::Goleador> goleadores(int count) {
+std::vector<feed::Goleador> scorers(int count) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kJugadores{{
         {"Aubameyang", "arsenal"},
         {"Kane", "tottenham hotspur"},

@@ -20,7 +20,7 @@ feed::GroupTable liga(int rows);
 // The feed tool's eight groups of four, in feed order; the first club of each names its group's
 // letter.
 std::vector<feed::GroupTable> ochoGrupos();
-std::vector<feed::Goleador> goleadores(int count);
+std::vector<feed::Goleador> scorers(int count);
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
                       std::optional<int> local_goles = {}, std::optional<int> visit_goles = {});
 

@@ -1,5 +1,5 @@
-#include "screens/standings/filtro_equipo.h"
-#include "screens/standings/letra_grupo.h"
+#include "screens/standings/team_filter.h"
+#include "screens/standings/group_letter.h"
 #include "standings/standings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST(GroupLetters, EightGroupsReadAToHAndLaterOnesGoOn) {
     const std::pair<std::size_t, const char*> cases[] = {{0, "A"},  {7, "H"},   {8, "I"},  {9, "J"},
                                                          {25, "Z"}, {26, "AA"}, {27, "AB"}};
     for (const auto& [index, letra] : cases) {
-        EXPECT_EQ(letraGrupo(index), letra) << index;
+        EXPECT_EQ(groupLetter(index), letra) << index;
     }
 }
 

@@ -40,19 +40,19 @@ void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Golea
     }
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
-    lista_ = list;
-    const feed::Goleador& goleador = lista_[static_cast<std::size_t>(posicion - 1)];
+    list_ = list;
+    const feed::Goleador& scorer = list_[static_cast<std::size_t>(posicion - 1)];
 
     platform::Group& card = screen_.open([this] { cerrarGoleador(); }, std::move(onClosed));
-    drawHeader(card, goleador);
-    const ScorerFigures figures = scorerFigures(goleador);
+    drawHeader(card, scorer);
+    const ScorerFigures figures = scorerFigures(scorer);
     drawGrid(card, figures);
     drawShots(card, figures);
     screen_.addBackButton();
     screen_.slideIn();
 }
 
-void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& goleador) {
+void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& scorer) {
     auto& display = context_.app.platform().display();
     const QPointF topLeft = context_.app.limites().topLeft();
     const QPointF bottomRight = context_.app.limites().bottomRight();
@@ -63,20 +63,20 @@ void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& g
     }
 
     const double nameTop = topLeft.y() + 190;
-    auto name = display.newText(&card, goleador.jugador, topLeft.x() + kMargin, nameTop,
+    auto name = display.newText(&card, scorer.jugador, topLeft.x() + kMargin, nameTop,
                                 TextStyle{"Helvetica-Bold", 34, halfWidth - kMargin,
                                           TextAlign::Left, toColor(style::kWhite)});
     name->setAnchor(0, 0);
 
     // The club's line sits level with the name; its crest stands on it, flush right.
     const double clubTop = nameTop + 8;
-    auto club = display.newText(&card, text::firstToUpperFirstLetter(goleador.equipo),
+    auto club = display.newText(&card, text::firstToUpperFirstLetter(scorer.equipo),
                                 bottomRight.x() - kMargin, clubTop,
                                 TextStyle{"Helvetica", 24, halfWidth - kMargin, TextAlign::Right,
                                           toColor(style::kHeaderLight)});
     club->setAnchor(1, 0);
     const std::string crestPath = matches::teamPicturePath(
-        goleador.equipo, text::ImageNameForm::Form2,
+        scorer.equipo, text::ImageNameForm::Form2,
         [&display](const std::string& path) { return display.canLoadImage(path); });
     if (auto crest = display.newImage(&card, crestPath)) {
         crest->setScale(kCrestScale, kCrestScale);
@@ -104,7 +104,7 @@ void DetallesGoleador::drawGrid(platform::Group& card, const ScorerFigures& figu
     const Cell cells[] = {{figures.goals, "Goals scored"},
                           {figures.minutos_por_gol, "Minutes per goal"},
                           {figures.asistencias, "Assists"},
-                          {figures.minutos, "Minutes played"}};
+                          {figures.minutes, "Minutes played"}};
     const double columns[] = {(topLeft.x() + centre) / 2, (centre + bottomRight.x()) / 2};
     const double cellWidth = centre - topLeft.x();
     for (std::size_t i = 0; i < std::size(cells); ++i) {

@@ -32,13 +32,13 @@ public:
     bool open() const { return screen_.isOpen(); }
 
 private:
-    void drawHeader(platform::Group& card, const feed::Goleador& goleador);
+    void drawHeader(platform::Group& card, const feed::Goleador& scorer);
     void drawGrid(platform::Group& card, const ScorerFigures& figures);
     void drawShots(platform::Group& card, const ScorerFigures& figures);
 
     screens::ScreenContext& context_;
     matches::DetailFrame screen_;
-    std::vector<feed::Goleador> lista_;
+    std::vector<feed::Goleador> list_;
 };
 
 } // namespace velmora::standings

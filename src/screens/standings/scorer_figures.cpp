@@ -38,20 +38,20 @@ double roundHalfUp(double value) {
     return std::floor(value + 0.5);
 }
 
-ScorerFigures scorerFigures(const feed::Goleador& goleador) {
+ScorerFigures scorerFigures(const feed::Goleador& scorer) {
     ScorerFigures figures;
-    figures.goals = std::to_string(goleador.cantidad_goles);
-    figures.asistencias = std::to_string(goleador.asistencias);
+    figures.goals = std::to_string(scorer.cantidad_goles);
+    figures.asistencias = std::to_string(scorer.asistencias);
 
-    const std::string minutesText = text::split(goleador.minutos_jugados, " ").front();
+    const std::string minutesText = text::split(scorer.minutos_jugados, " ").front();
     const std::optional<double> minutes = minutesValue(minutesText);
-    figures.minutos = minutes ? minutesText : kNoFigure;
-    figures.minutos_por_gol = minutes && goleador.cantidad_goles > 0
-                                  ? wholeNumber(roundHalfUp(*minutes / goleador.cantidad_goles))
+    figures.minutes = minutes ? minutesText : kNoFigure;
+    figures.minutos_por_gol = minutes && scorer.cantidad_goles > 0
+                                  ? wholeNumber(roundHalfUp(*minutes / scorer.cantidad_goles))
                                   : kNoFigure;
 
-    const std::int64_t tiros = goleador.tiros;
-    const std::int64_t aciertos = goleador.aciertos;
+    const std::int64_t tiros = scorer.tiros;
+    const std::int64_t aciertos = scorer.aciertos;
     figures.aciertos = std::to_string(aciertos) + " / " + std::to_string(tiros);
     if (tiros > 0 && aciertos >= 0) {
         // In whole numbers, so that 1 of 8 gives exactly 12.5 and rounds up to 13.

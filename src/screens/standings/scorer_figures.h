@@ -13,7 +13,7 @@ struct ScorerFigures {
     std::string goals;
     std::string minutos_por_gol;
     std::string asistencias;
-    std::string minutos;    // the first space-separated piece of `minutos_jugados`
+    std::string minutes;    // the first space-separated piece of `minutos_jugados`
     std::string percentage; // shots on target as a share of shots, "35%"
     std::string aciertos;   // "7 / 20"
     double fill = 0;        // the part of the track the bar covers, 0 to 1
@@ -21,7 +21,7 @@ struct ScorerFigures {
 
 inline constexpr const char* kNoFigure = "-";
 
-ScorerFigures scorerFigures(const feed::Goleador& goleador);
+ScorerFigures scorerFigures(const feed::Goleador& scorer);
 
 // Nearest whole number, a half rounding up (22.5 gives 23).
 double roundHalfUp(double value);

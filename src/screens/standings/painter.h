@@ -16,8 +16,8 @@ inline platform::Color color(style::Colour c, float alpha = 1.f) {
     return {c.r, c.g, c.b, alpha};
 }
 
-inline constexpr const char* kFuente = "Helvetica";
-inline constexpr const char* kFuenteNegrita = "Helvetica-Bold";
+inline constexpr const char* kFont = "Helvetica";
+inline constexpr const char* kBoldFont = "Helvetica-Bold";
 
 // What the builders of the standings screens draw with: the display, the language of this
 // build and the corners of the visible area, read once when the screen is built.
@@ -29,17 +29,17 @@ struct Painter {
     QPointF bottomRight;
 
     // The app's display, its language now and the visible corners now.
-    static Painter de(app::App& app);
+    static Painter forApp(app::App& app);
 
     std::string traducir(std::string_view caption) const;
 
     // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
-    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string contenido,
+    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string content,
                                               double x, double y, platform::TextStyle textStyle,
                                               double anchorX = 0.5) const;
-    // The style with its font made smaller, when need be, so that the widest word of `contenido`
+    // The style with its font made smaller, when need be, so that the widest word of `content`
     // fits the wrapping width: a long club name then wraps between words instead of being cut.
-    platform::TextStyle palabrasCaben(const std::string& contenido,
+    platform::TextStyle wordsFit(const std::string& content,
                                       platform::TextStyle textStyle) const;
     // A resources picture centred on (x, y), or none when it cannot be loaded.
     std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
@@ -48,14 +48,14 @@ struct Painter {
     void crest(platform::Group* parent, std::string_view equipo, double x, double y,
                 double side) const;
     // An invisible block that only lengthens a scroll view's content.
-    void bloqueTransparente(platform::Group* parent, double centroY, double height) const;
+    void transparentBlock(platform::Group* parent, double centreY, double height) const;
 
-    // The height of a resources picture, or `sinImagen` when it cannot be loaded.
-    double altoImagen(const std::string& file, double sinImagen) const;
+    // The height of a resources picture, or `fallbackHeight` when it cannot be loaded.
+    double imageHeight(const std::string& file, double fallbackHeight) const;
 
-    double anchoVisible() const { return bottomRight.x() - topLeft.x(); }
+    double visibleWidth() const { return bottomRight.x() - topLeft.x(); }
     // The column every table measures from: the canvas centre minus a third of its width.
-    static double columnaBase();
+    static double baseColumn();
 };
 
 } // namespace velmora::standings

@@ -1,22 +1,22 @@
 #include "platform/log/console_log.h"
-#include "screens/standings/contenido_tabla.h"
+#include "screens/standings/tab_contents.h"
 
 namespace velmora::standings {
 
 std::shared_ptr<platform::ScrollView> copaFinales(const Painter& d, platform::Group& tab,
-                                                  const std::string& imagen, double arriba) {
+                                                  const std::string& imagen, double top) {
     // A little air between the tab buttons and the top of the picture.
-    auto view = listaVertical(d, tab, arriba + 5, true);
+    auto view = verticalList(d, tab, top + 5, true);
     const std::string file = imagen + ".png";
-    auto cuadro =
+    auto box =
         d.platform.display().newImage(&view->content(), file, platform::ImageBase::Documents);
-    if (!cuadro) {
+    if (!box) {
         platform::logLine("Cannot load the bracket picture " + file);
         return view;
     }
-    cuadro->setPosition(platform::Canvas::kWidth / 2, 1 + cuadro->height() / 2);
+    box->setPosition(platform::Canvas::kWidth / 2, 1 + box->height() / 2);
     // Like the other lists, room after the end so the banner never hides the picture's foot.
-    d.bloqueTransparente(&view->content(), 1 + cuadro->height() + kAltoPieLista / 2, kAltoPieLista);
+    d.transparentBlock(&view->content(), 1 + box->height() + kListFooterHeight / 2, kListFooterHeight);
     return view;
 }
 

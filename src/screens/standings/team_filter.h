@@ -10,7 +10,7 @@
 namespace velmora::standings {
 
 // A match record's team name as a standings row holds it: "Ú" back to "ú", then A-Z lower-cased.
-std::string nombreComoTabla(std::string_view equipo);
+std::string standingsName(std::string_view equipo);
 
 // The club's fixtures of one competition, in match-list order: the matches where `club` (as its
 // standings row holds it) plays at home or away and whose stage contains `label`.

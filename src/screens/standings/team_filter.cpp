@@ -1,4 +1,4 @@
-#include "screens/standings/filtro_equipo.h"
+#include "screens/standings/team_filter.h"
 
 #include "text/ascii_case.h"
 #include "text/replace_all.h"
@@ -13,14 +13,14 @@ std::string resultado(const feed::Partido& partido) {
     return std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
 }
 
-screens::PartidoEquipo partidoEquipo(const feed::Partido& partido) {
+screens::PartidoEquipo teamMatchOf(const feed::Partido& partido) {
     return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
             partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5)};
 }
 
 } // namespace
 
-std::string nombreComoTabla(std::string_view equipo) {
+std::string standingsName(std::string_view equipo) {
     std::string nombre(equipo);
     text::replaceAll(nombre, "Ú", "ú");
     return text::toLowerAscii(nombre);
@@ -31,10 +31,10 @@ std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
                                                       std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {
-        const bool juega = nombreComoTabla(partido.eq_local) == club ||
-                           nombreComoTabla(partido.eq_visitante) == club;
-        if (juega && partido.fase.find(label) != std::string::npos) {
-            list.push_back(partidoEquipo(partido));
+        const bool plays = standingsName(partido.eq_local) == club ||
+                           standingsName(partido.eq_visitante) == club;
+        if (plays && partido.fase.find(label) != std::string::npos) {
+            list.push_back(teamMatchOf(partido));
         }
     }
     return list;

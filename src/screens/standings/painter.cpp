@@ -1,4 +1,4 @@
-#include "screens/standings/dibujo_tabla.h"
+#include "screens/standings/painter.h"
 
 #include "text/split.h"
 #include "platform/log/console_log.h"
@@ -9,7 +9,7 @@
 
 namespace velmora::standings {
 
-Painter Painter::de(app::App& app) {
+Painter Painter::forApp(app::App& app) {
     return {app.platform(), app.traductor(), app.traductor().language(), app.limites().topLeft(),
             app.limites().bottomRight()};
 }
@@ -18,29 +18,29 @@ std::string Painter::traducir(std::string_view caption) const {
     return traductor.traducir(language, caption);
 }
 
-std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string contenido,
+std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string content,
                                                   double x, double y, platform::TextStyle textStyle,
                                                   double anchorX) const {
-    auto node = platform.display().newText(parent, std::move(contenido), x, y, std::move(textStyle));
+    auto node = platform.display().newText(parent, std::move(content), x, y, std::move(textStyle));
     node->setAnchor(anchorX, 0.5);
     return node;
 }
 
-platform::TextStyle Painter::palabrasCaben(const std::string& contenido,
+platform::TextStyle Painter::wordsFit(const std::string& content,
                                           platform::TextStyle textStyle) const {
     if (textStyle.wrapWidth <= 0) {
         return textStyle;
     }
-    platform::TextStyle unaLinea = textStyle;
-    unaLinea.wrapWidth = 0;
+    platform::TextStyle oneLine = textStyle;
+    oneLine.wrapWidth = 0;
     double widest = 0;
-    for (const std::string& palabra : text::split(contenido, " ")) {
-        widest = std::max(widest, platform::TextNode(palabra, unaLinea).width());
+    for (const std::string& word : text::split(content, " ")) {
+        widest = std::max(widest, platform::TextNode(word, oneLine).width());
     }
     // Glyphs drawn at the screen's pixel size come out a little wider than measured here.
-    const double cabe = textStyle.wrapWidth * 0.95;
-    if (widest > cabe) {
-        textStyle.size = std::floor(textStyle.size * cabe / widest);
+    const double fitWidth = textStyle.wrapWidth * 0.95;
+    if (widest > fitWidth) {
+        textStyle.size = std::floor(textStyle.size * fitWidth / widest);
     }
     return textStyle;
 }
@@ -67,18 +67,18 @@ void Painter::crest(platform::Group* parent, std::string_view equipo, double x, 
     }
 }
 
-void Painter::bloqueTransparente(platform::Group* parent, double centroY, double height) const {
-    auto block = platform.display().newRect(parent, platform::Canvas::kWidth / 2, centroY,
+void Painter::transparentBlock(platform::Group* parent, double centreY, double height) const {
+    auto block = platform.display().newRect(parent, platform::Canvas::kWidth / 2, centreY,
                                             platform::Canvas::kWidth, height);
     block->setFill({0, 0, 0, 0});
 }
 
-double Painter::altoImagen(const std::string& file, double sinImagen) const {
+double Painter::imageHeight(const std::string& file, double fallbackHeight) const {
     auto node = platform.display().newImage(nullptr, file);
-    return node ? node->height() : sinImagen;
+    return node ? node->height() : fallbackHeight;
 }
 
-double Painter::columnaBase() {
+double Painter::baseColumn() {
     return platform::Canvas::kWidth / 2.0 - platform::Canvas::kWidth / 3.0;
 }
 

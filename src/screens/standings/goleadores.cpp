@@ -1,4 +1,4 @@
-#include "screens/standings/goleadores_scene.h"
+#include "screens/standings/goleadores.h"
 
 #include "text/first_to_upper.h"
 #include "text/replace_all.h"
@@ -32,7 +32,7 @@ constexpr std::array<text::Replacement, 4> kCrestSteps{{
 
 } // namespace
 
-std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadable& canLoad) {
+std::string scorerCrest(const std::string& equipo, const matches::ImageLoadable& canLoad) {
     std::string name = equipo;
     text::applyReplacements(name, kCrestSteps);
     return matches::teamPicturePath(name, text::ImageNameForm::Form2, canLoad);
@@ -41,7 +41,7 @@ std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadab
 void Goleadores::create(platform::Group& view) {
     app::App& app = context_.app;
     platform::Display& display = app.platform().display();
-    const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
+    const std::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
 
     const double top = app.shell().tabs.getHeight();
     addHeader(view, top);
@@ -53,15 +53,15 @@ void Goleadores::create(platform::Group& view) {
     options.bottomPadding = kSpaceAfterRows;
     scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
 
-    if (goleadores.empty() || goleadores.front().jugador.empty()) {
+    if (scorers.empty() || scorers.front().jugador.empty()) {
         screens::textAt(
             display, &scroll_->content(), std::string(kEmptyNotice), platform::Canvas::kWidth / 2,
             40,
             TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kLightGrey)});
         return;
     }
-    for (std::size_t i = 0; i < goleadores.size(); ++i) {
-        addRow(static_cast<int>(i) + 1, goleadores[i]);
+    for (std::size_t i = 0; i < scorers.size(); ++i) {
+        addRow(static_cast<int>(i) + 1, scorers[i]);
     }
 }
 
@@ -84,7 +84,7 @@ void Goleadores::addHeader(platform::Group& view, double top) {
     goalsX_ = goals->x() - goals->width() / 2;
 }
 
-void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
+void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
     app::App& app = context_.app;
     platform::Display& display = app.platform().display();
     platform::Group& content = scroll_->content();
@@ -99,19 +99,19 @@ void Goleadores::addRow(int posicion, const feed::Goleador& goleador) {
         }));
 
     screens::pictureAt(display, &content,
-                       escudoGoleador(goleador.equipo, screens::loadableOn(display)),
+                       scorerCrest(scorer.equipo, screens::loadableOn(display)),
                        left + kCrestOffset, middle, matches::getSizeEscudo());
     screens::textAt(
         display, &content,
-        std::to_string(posicion) + ". " + text::firstToUpperLeadingLetter(goleador.jugador),
+        std::to_string(posicion) + ". " + text::firstToUpperLeadingLetter(scorer.jugador),
         left + kNameOffset, middle - 17,
         TextStyle{"Helvetica-Bold", 22, 0, TextAlign::Left, screens::colour(style::kWhite)});
     screens::textAt(
-        display, &content, text::firstToUpperLeadingLetter(goleador.equipo), left + kNameOffset,
+        display, &content, text::firstToUpperLeadingLetter(scorer.equipo), left + kNameOffset,
         middle + 17,
         TextStyle{"Helvetica", 19, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
     screens::textAt(
-        display, &content, std::to_string(goleador.cantidad_goles), goalsX_, middle,
+        display, &content, std::to_string(scorer.cantidad_goles), goalsX_, middle,
         TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, screens::colour(style::kWhite)});
 }
 
@@ -120,15 +120,15 @@ void Goleadores::listen(bool on) {
 }
 
 void Goleadores::abrirGoleador(int posicion) {
-    const std::vector<feed::Goleador>& goleadores = context_.feed.retornarGoleadores();
-    if (posicion < 1 || posicion > static_cast<int>(goleadores.size())) {
+    const std::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
+    if (posicion < 1 || posicion > static_cast<int>(scorers.size())) {
         platform::logLine("Goleadores: no scorer at position " + std::to_string(posicion));
         return;
     }
     platform::SceneManager& scenes = context_.app.platform().scenes();
     const app::Shell& shell = context_.app.shell();
     app::openOverlay(scenes, shell);
-    context_.openers.abrirGoleador(posicion, goleadores, [&scenes, &shell] {
+    context_.openers.abrirGoleador(posicion, scorers, [&scenes, &shell] {
         app::closeOverlay(scenes, shell, std::string(kSceneName));
     });
 }

@@ -17,7 +17,7 @@ namespace velmora::standings {
 // tap opens the scorer card, whose closing gives the touches back to this scene.
 // The crest of a scorer's club: blanks, "ü", "ö" and "&" made file-name friendly before the
 // scene's own image-name form.
-std::string escudoGoleador(const std::string& equipo, const matches::ImageLoadable& canLoad);
+std::string scorerCrest(const std::string& equipo, const matches::ImageLoadable& canLoad);
 
 class Goleadores : public screens::ListScene {
 public:
@@ -36,7 +36,7 @@ public:
 private:
     void listen(bool on) override;
     void addHeader(platform::Group& view, double top);
-    void addRow(int posicion, const feed::Goleador& goleador);
+    void addRow(int posicion, const feed::Goleador& scorer);
 
     screens::ScreenContext& context_;
     double goalsX_ = 0; // centre of the goals column

@@ -2,9 +2,9 @@
 
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
-#include "screens/standings/contenido_tabla.h"
-#include "screens/standings/dibujo_tabla.h"
-#include "screens/standings/variante_tabla.h"
+#include "screens/standings/tab_contents.h"
+#include "screens/standings/painter.h"
+#include "screens/standings/standings_variant.h"
 
 #include <map>
 #include <memory>
@@ -16,16 +16,16 @@ namespace velmora::standings {
 
 // A standings screen (`TablaInglaterra`, `TablaChampions`): a detail screen laid over the
 // picker with its own bar, back button and inner tabs. The league and the cup are this one
-// component, told apart by their `VarianteTabla`.
-class TablaPosiciones {
+// component, told apart by their `StandingsVariant`.
+class StandingsScreen {
 public:
-    TablaPosiciones(screens::ScreenContext& ctx, VarianteTabla variante);
-    TablaPosiciones(const TablaPosiciones&) = delete;
-    TablaPosiciones& operator=(const TablaPosiciones&) = delete;
+    StandingsScreen(screens::ScreenContext& ctx, StandingsVariant variant);
+    StandingsScreen(const StandingsScreen&) = delete;
+    StandingsScreen& operator=(const StandingsScreen&) = delete;
 
-    const std::string& modulo() const { return variante_.modulo; }
-    const VarianteTabla& variante() const { return variante_; }
-    bool abierta() const { return frame_.isOpen(); }
+    const std::string& modulo() const { return variant_.modulo; }
+    const StandingsVariant& variant() const { return variant_; }
+    bool isOpen() const { return frame_.isOpen(); }
 
     // Builds the screen afresh from the current lists and slides it in. `imagen` is the bracket
     // picture's base name, for a screen with a bracket tab.
@@ -37,10 +37,10 @@ public:
     void addListenersGoleadores(int tab);
 
 private:
-    void crearMarco(const std::string& nombre);
-    void crearPestanas();
+    void buildFrame(const std::string& nombre);
+    void buildTabStrip();
     platform::Group& crearGrupo(int n);
-    void crearContenidos(const std::optional<std::string>& imagen);
+    void buildContents(const std::optional<std::string>& imagen);
     void mostrarTabla(int n);
     void cambiarTab(const platform::TouchEvent& event);
     void abrirDetalleEquipo(const std::string& club);
@@ -48,27 +48,27 @@ private:
     void removeListeners();
     void removeListenersTabla();
     void removeListenersGoleadores();
-    void listen(FilasTabla& rows, bool activas);
+    void listen(TabRows& rows, bool on);
     // A detail opened from `rows` has closed.
-    void volverDeDetalle(FilasTabla& rows, int tab);
+    void returnFromDetail(TabRows& rows, int tab);
     void cerrarPlantilla();
     // The screen has gone: its parts go with it and the picker listens again.
     void afterClosing();
 
-    double barraAbajo() const;
+    double barBottom() const;
 
     screens::ScreenContext& ctx_;
-    VarianteTabla variante_;
+    StandingsVariant variant_;
     matches::DetailFrame frame_;
     std::optional<Painter> painter_;
-    std::map<int, std::shared_ptr<platform::Group>> tablaGroup_;
-    std::shared_ptr<platform::ScrollView> tira_;
+    std::map<int, std::shared_ptr<platform::Group>> tabGroups_;
+    std::shared_ptr<platform::ScrollView> strip_;
     std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;
-    std::vector<std::shared_ptr<platform::TextNode>> etiquetas_;
-    std::shared_ptr<platform::ImageNode> barra_indicadora_;
-    FilasTabla general_;    // `scrollView_general` and the standings rows
-    FilasTabla scorers_; // `scrollView_goleadores` and the scorer rows
-    std::shared_ptr<platform::ScrollView> llaves_;
+    std::vector<std::shared_ptr<platform::TextNode>> labels_;
+    std::shared_ptr<platform::ImageNode> indicator_;
+    TabRows general_;    // `scrollView_general` and the standings rows
+    TabRows scorers_; // `scrollView_goleadores` and the scorer rows
+    std::shared_ptr<platform::ScrollView> bracket_;
 };
 
 } // namespace velmora::standings

@@ -9,19 +9,19 @@
 
 namespace velmora::standings {
 
-struct FilaDesplazable {
+struct ScrollableRow {
     std::string id;
     std::string imagen;        // resting picture
-    std::string imagenPulsada; // pressed picture
-    double centroY;            // in the scroll content
+    std::string pressedImage; // pressed picture
+    double centreY;            // in the scroll content
     // The finger was lifted on the row without having moved it along the list.
-    std::function<void(const std::string& id)> alSoltar;
+    std::function<void(const std::string& id)> onRowReleased;
 };
 
 // A full-width row button in a vertical scroll view: a finger that moves more than the touch
 // slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
 std::shared_ptr<platform::WidgetButton>
-crearFilaDesplazable(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& list, FilaDesplazable entry);
+createScrollableRow(platform::WidgetContext widgets,
+                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);
 
 } // namespace velmora::standings

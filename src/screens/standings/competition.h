@@ -7,7 +7,7 @@
 namespace velmora::standings {
 
 // One competition whose standings the picker offers.
-struct Competicion {
+struct Competition {
     std::string_view nombre; // shown as it stands and handed to the standings screen as its title
     std::string_view pais;   // logo key: "images/leagues/" + pais + ".png"
     std::string_view modulo; // the standings screen that opens
@@ -16,14 +16,14 @@ struct Competicion {
 };
 
 // The picker's scene, which the standings screens give the touches back to.
-inline constexpr std::string_view kEscenaTabla = "Tabla";
-inline constexpr std::string_view kTablaInglaterra = "TablaInglaterra";
-inline constexpr std::string_view kTablaChampions = "TablaChampions";
+inline constexpr std::string_view kPickerScene = "Tabla";
+inline constexpr std::string_view kLeagueScreen = "TablaInglaterra";
+inline constexpr std::string_view kCupScreen = "TablaChampions";
 
 // The rows of the picker, in drawing order; a row's identifier is its 1-based position.
-inline constexpr std::array<Competicion, 2> competiciones{{
-    {"Premier League", "inglaterra", kTablaInglaterra, std::nullopt},
-    {"Champions League", "europa", kTablaChampions, "img_ulvenor"},
+inline constexpr std::array<Competition, 2> competiciones{{
+    {"Premier League", "inglaterra", kLeagueScreen, std::nullopt},
+    {"Champions League", "europa", kCupScreen, "img_ulvenor"},
 }};
 
 } // namespace velmora::standings

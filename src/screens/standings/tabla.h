@@ -4,7 +4,7 @@
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
 #include "screens/screen_context.h"
-#include "screens/standings/modulos_tabla.h"
+#include "screens/standings/standings_screens.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace velmora::standings {
 // competition's standings screen over the scene.
 class Tabla : public screens::ListScene {
 public:
-    Tabla(screens::ScreenContext& ctx, ModulosTabla& tablas);
+    Tabla(screens::ScreenContext& ctx, StandingsScreens& standingsScreens);
 
     void create(platform::Group& view) override;
 
@@ -25,9 +25,9 @@ private:
     void abrirDetalleTabla(const std::string& id);
 
     screens::ScreenContext& ctx_;
-    ModulosTabla& tablas_;
+    StandingsScreens& standingsScreens_;
     std::shared_ptr<platform::ScrollView> scrollView_;
-    std::vector<std::shared_ptr<platform::WidgetButton>> botones_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };
 
 } // namespace velmora::standings

@@ -10,48 +10,48 @@
 
 namespace velmora::standings {
 
-enum class ContenidoPestana { Posiciones, Llaves, Goleadores };
+enum class TabContent { Standings, Bracket, Goleadores };
 
-struct Pestana {
-    std::string clave; // translator key of the label
-    ContenidoPestana contenido;
+struct InnerTab {
+    std::string key; // translator key of the label
+    TabContent content;
 };
 
 // Rows from..to (1-based, to included; none: every later row) carry the band colour, and
 // the legend explains the colour with its text.
-struct ZonaTabla {
+struct Zone {
     int from;
     std::optional<int> to;
     style::Colour color;
-    std::string leyenda; // translator key
+    std::string legend; // translator key
 };
 
 // Everything in which the league screen and the cup screen differ. The screen itself is one
 // component built from one of these.
-struct VarianteTabla {
+struct StandingsVariant {
     std::string modulo; // the name the screen goes by when it hands itself on
-    std::vector<Pestana> pestanas;
-    std::function<std::vector<feed::GroupTable>&(feed::FeedLists&)> posiciones;
-    std::function<std::vector<feed::Goleador>&(feed::FeedLists&)> goleadores;
+    std::vector<InnerTab> tabs;
+    std::function<std::vector<feed::GroupTable>&(feed::FeedLists&)> groupsOf;
+    std::function<std::vector<feed::Goleador>&(feed::FeedLists&)> scorers;
     // The cup: one block per group (title bar, column header, rows), all scrolling. The league:
     // its single group under a column header that stays put.
-    bool bloquesPorGrupo = false;
+    bool blockPerGroup = false;
     // The league stresses its points header (bold, lighter).
-    bool ptsDestacado = true;
+    bool stressPoints = true;
     double crest = 42;       // crest size in the table
-    double tamanoNombre = 18; // club name font size in the table
-    std::vector<ZonaTabla> zonas;
+    double nameSize = 18; // club name font size in the table
+    std::vector<Zone> zones;
     // The text a match's stage must contain to count as one of this competition's fixtures.
-    std::string etiquetaFiltro;
+    std::string stageFilter;
 
     // 1-based tab numbers of the contents.
-    int tabDe(ContenidoPestana contenido) const;
+    int tabOf(TabContent content) const;
 };
 
-VarianteTabla varianteInglaterra(std::string leagueLabel);
-VarianteTabla varianteChampions();
+StandingsVariant leagueVariant(std::string leagueLabel);
+StandingsVariant cupVariant();
 
 // The band colour of row `posicion` (1-based), none outside every zone.
-std::optional<style::Colour> colorZona(const std::vector<ZonaTabla>& zonas, int posicion);
+std::optional<style::Colour> zoneColour(const std::vector<Zone>& zones, int posicion);
 
 } // namespace velmora::standings

@@ -1,19 +1,19 @@
-#include "screens/standings/fila_desplazable.h"
+#include "screens/standings/scrollable_row.h"
 
 #include <cmath>
 
 namespace velmora::standings {
 
 std::shared_ptr<platform::WidgetButton>
-crearFilaDesplazable(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& list, FilaDesplazable entry) {
+createScrollableRow(platform::WidgetContext widgets,
+                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry) {
     std::weak_ptr<platform::ScrollView> weak = list;
     platform::WidgetButtonOptions options;
     options.id = entry.id;
     options.defaultFile = entry.imagen;
-    options.overFile = entry.imagenPulsada;
+    options.overFile = entry.pressedImage;
     options.x = platform::Canvas::kWidth / 2;
-    options.y = entry.centroY;
+    options.y = entry.centreY;
     options.width = platform::Canvas::kWidth;
     options.onTouch = [weak](const platform::TouchEvent& event, platform::WidgetButton&) {
         if (event.phase != platform::TouchPhase::Moved ||
@@ -24,10 +24,10 @@ crearFilaDesplazable(platform::WidgetContext widgets,
             view->takeFocus(event);
         }
     };
-    options.onRelease = [alSoltar = std::move(entry.alSoltar)](const platform::TouchEvent&,
+    options.onRelease = [onRowReleased = std::move(entry.onRowReleased)](const platform::TouchEvent&,
                                                               platform::WidgetButton& button) {
-        if (alSoltar) {
-            alSoltar(button.id());
+        if (onRowReleased) {
+            onRowReleased(button.id());
         }
     };
     return platform::WidgetButton::create(widgets, &list->content(), std::move(options));

@@ -1,0 +1,19 @@
+#include "screens/standings/standings_screens.h"
+
+namespace velmora::standings {
+
+StandingsScreens::StandingsScreens(screens::ScreenContext& ctx)
+    : league_(ctx, leagueVariant(ctx.app.settings().leagueLabel)),
+      champions_(ctx, cupVariant()) {}
+
+StandingsScreen* StandingsScreens::byName(std::string_view modulo) {
+    if (modulo == league_.modulo()) {
+        return &league_;
+    }
+    if (modulo == champions_.modulo()) {
+        return &champions_;
+    }
+    return nullptr;
+}
+
+} // namespace velmora::standings
