@@ -1,7 +1,7 @@
 #include "wiring/velmora.h"
 
 #include "screens/matches/list/partidos.h"
-#include "screens/squads/equipos_scene.h"
+#include "screens/squads/equipos.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/goleadores.h"
 #include "screens/standings/tabla.h"

@@ -1,4 +1,4 @@
-#include "screens/squads/equipos_scene.h"
+#include "screens/squads/equipos.h"
 #include "squads_feed.h"
 #include "support/scene_fixture.h"
 

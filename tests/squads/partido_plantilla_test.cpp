@@ -25,7 +25,7 @@ std::vector<feed::PlantillaEquipo> squadsNamed(std::vector<std::string> names) {
     return teams;
 }
 
-std::vector<std::string> competitions(const squads::PartidosPlantilla& data) {
+std::vector<std::string> competitions(const squads::SquadMatches& data) {
     std::vector<std::string> result;
     for (const GrupoCompetencia& group : std::get<std::vector<GrupoCompetencia>>(data)) {
         result.push_back(group.competition);
@@ -35,7 +35,7 @@ std::vector<std::string> competitions(const squads::PartidosPlantilla& data) {
 
 TEST(TeamsOrder, NationalTeamFirstThenByteWiseOrder) {
     // Byte order puts every capital before any accented letter and "Z" before "a".
-    const auto sorted = squads::ordenarEquipos(
+    const auto sorted = squads::sortTeams(
         squadsNamed({"ÁGUILAS", "LIVERPOOL", "Zeta", "ARSENAL", "MéXICO", "MONTERREY", "Arsenal"}));
     EXPECT_EQ(names(sorted), (std::vector<std::string>{"MéXICO", "ARSENAL", "Arsenal", "LIVERPOOL",
                                                        "MONTERREY", "Zeta", "ÁGUILAS"}));
@@ -43,7 +43,7 @@ TEST(TeamsOrder, NationalTeamFirstThenByteWiseOrder) {
 
 TEST(TeamsOrder, OnlyTheExactNationalNameIsSingledOut) {
     // "MÉXICO" with a capital É is just another name and sorts after the plain capitals.
-    const auto sorted = squads::ordenarEquipos(squadsNamed({"MÉXICO", "MEXICO", "ARSENAL"}));
+    const auto sorted = squads::sortTeams(squadsNamed({"MÉXICO", "MEXICO", "ARSENAL"}));
     EXPECT_EQ(names(sorted), (std::vector<std::string>{"ARSENAL", "MEXICO", "MÉXICO"}));
 }
 
@@ -57,7 +57,7 @@ TEST(TeamMatches, HomeAndAwayMatchesAreMatchedLowerCased) {
     // Lower-casing touches ASCII letters only: "Ú" stays "Ú" on both sides and matches, while a
     // small "ú" is another letter.
     const auto groups =
-        std::get<std::vector<GrupoCompetencia>>(squads::partidosDelEquipo("PERÚ", list));
+        std::get<std::vector<GrupoCompetencia>>(squads::teamFixtures("PERÚ", list));
     ASSERT_EQ(groups.size(), 1u);
     std::vector<std::string> rivals;
     for (const PartidoPlantilla& game : groups[0].games) {
@@ -75,7 +75,7 @@ TEST(TeamMatches, ClubGroupsSortByCompetitionAndKeepMatchListOrderInside) {
         partido("TIGRES", "AMéRICA", "CONCACAF Liga de Campeones | Final", "SCHEDULED"),
         partido("TIGRES", "TOLUCA", "Liga MX", "SCHEDULED"),
     };
-    const auto data = squads::partidosDelEquipo("TIGRES", list);
+    const auto data = squads::teamFixtures("TIGRES", list);
     // "Liga MX" and "Copa MX" take their byte-wise places like any other competition.
     EXPECT_EQ(competitions(data),
               (std::vector<std::string>{"CONCACAF Liga de Campeones", "Copa MX", "Liga MX"}));
@@ -91,7 +91,7 @@ TEST(TeamMatches, ClubGroupsSortByCompetitionAndKeepMatchListOrderInside) {
 TEST(TeamMatches, NationalTeamGetsOneFlatListInMatchListOrder) {
     feed::FeedLists lists;
     fillSquadsFeed(lists);
-    const auto data = squads::partidosDelEquipo("MéXICO", lists.retornarPartidos().partido);
+    const auto data = squads::teamFixtures("MéXICO", lists.retornarPartidos().partido);
     const auto& games = std::get<std::vector<PartidoPlantilla>>(data);
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].equipo_local, "MéXICO");
@@ -101,7 +101,7 @@ TEST(TeamMatches, NationalTeamGetsOneFlatListInMatchListOrder) {
 TEST(TeamMatches, TeamWithoutMatchesGetsNoGroups) {
     feed::FeedLists lists;
     fillSquadsFeed(lists);
-    EXPECT_TRUE(competitions(squads::partidosDelEquipo("ARSENAL", lists.retornarPartidos().partido))
+    EXPECT_TRUE(competitions(squads::teamFixtures("ARSENAL", lists.retornarPartidos().partido))
                     .empty());
 }
 
@@ -115,7 +115,7 @@ TEST(TeamMatchRecord, CopiesTheMatchWithItsScoreAndShortTime) {
         feed::Partido p = partido("LIVERPOOL", "NAPOLI", "UEFA Champions League | Grupo C",
                                   "FINISHED", c.local, c.visit);
         p.hora = "20:45:00";
-        const PartidoPlantilla game = squads::partidoPlantilla(p);
+        const PartidoPlantilla game = squads::squadMatchOf(p);
         EXPECT_EQ(game.resultado, c.resultado);
         EXPECT_EQ(game.hora, "20:45");
         EXPECT_EQ(game.fecha, "2018-12-11");

@@ -37,7 +37,7 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
         {"Copa del Rey", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rivales(partidosDelEquipo("liverpool", matches, c.label)), c.esperados)
+        EXPECT_EQ(rivales(teamFixtures("liverpool", matches, c.label)), c.esperados)
             << c.label;
     }
 }
@@ -47,8 +47,8 @@ TEST(TeamFilter, FindsAClubWhoseMatchRecordsHoldItsNameWithACapitalAccent) {
         partido("ATLÚTICO SÚR", "FC PORTO", kCopa, "2018-12-11"),
         partido("FC PORTO", "ATLÚTICO SÚR", kCopa, "2018-12-12"),
     };
-    EXPECT_EQ(partidosDelEquipo("atlútico súr", matches, "Champions League").size(), 2u);
-    EXPECT_TRUE(partidosDelEquipo("atlÚtico sÚr", matches, "Champions League").empty());
+    EXPECT_EQ(teamFixtures("atlútico súr", matches, "Champions League").size(), 2u);
+    EXPECT_TRUE(teamFixtures("atlÚtico sÚr", matches, "Champions League").empty());
 }
 
 TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
@@ -59,7 +59,7 @@ TEST(TeamFilter, CopiesTheFieldsTheTeamDetailShows) {
     feed::Partido middle = partido("LIVERPOOL", "PSG", kCopa, "2018-12-13");
     middle.resul_local = 2; // a home score alone is no result
 
-    const auto list = partidosDelEquipo("liverpool", {jugado, pendiente, middle}, "Champions");
+    const auto list = teamFixtures("liverpool", {jugado, pendiente, middle}, "Champions");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].fecha_partido, "2018-12-11");
     EXPECT_EQ(list[0].fecha_detalles, " 11 December 2018");

@@ -4,7 +4,7 @@
 #include "text/display_names.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
-#include "screens/squads/plantilla_pages.h"
+#include "screens/squads/squad_pages.h"
 
 #include <algorithm>
 
@@ -25,20 +25,20 @@ DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites(),
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}) {}
 
-void DetallePlantilla::crearDetalles(const std::string& equipo, PartidosPlantilla matches,
-                                     const std::string& retorno) {
+void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
+                                     const std::string& returnScene) {
     app::App& app = context_.app;
-    retorno_ = retorno;
+    returnScene_ = returnScene;
     matches_ = std::move(matches);
-    plantilla_.reset();
+    squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
         if (record.equipo == equipo) {
-            plantilla_ = record;
+            squad_ = record;
             break;
         }
     }
     labels_.clear();
-    if (equipo == kSeleccionNacional) {
+    if (equipo == kNationalTeam) {
         labels_ = {"Partidos", "Plantilla"};
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
@@ -148,14 +148,14 @@ void DetallePlantilla::addPages(const std::string& equipo) {
                           topLeft.y() + kTitleBand + kStripHeight,
                           bottomRight.y()};
     pages_.clear();
-    if (equipo == kSeleccionNacional) {
+    if (equipo == kNationalTeam) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
-        pages_.push_back(crearPaginaSeleccion(frame, &frame_.group(),
+        pages_.push_back(buildNationalTeamPage(frame, &frame_.group(),
                                               games ? *games : std::vector<PartidoPlantilla>{}));
-        pages_.push_back(crearPaginaPlantilla(frame, &frame_.group(), equipo, plantilla_));
+        pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
-            pages_.push_back(crearPaginaCompetencia(frame, &frame_.group(), group.games));
+            pages_.push_back(buildCompetitionPage(frame, &frame_.group(), group.games));
         }
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -195,7 +195,7 @@ void DetallePlantilla::afterClosing() {
     indicator_.reset();
     pages_.clear();
     platform::logLine("DetallePlantilla: closed");
-    app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), retorno_);
+    app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), returnScene_);
 }
 
 } // namespace velmora::squads

@@ -23,9 +23,9 @@ public:
     DetallePlantilla(const DetallePlantilla&) = delete;
     DetallePlantilla& operator=(const DetallePlantilla&) = delete;
 
-    // `retorno` names the scene that listens again when the detail has closed.
-    void crearDetalles(const std::string& equipo, PartidosPlantilla matches,
-                       const std::string& retorno);
+    // `returnScene` names the scene that listens again when the detail has closed.
+    void crearDetalles(const std::string& equipo, SquadMatches matches,
+                       const std::string& returnScene);
     // Shows the page of tab `tab` (1-based) and makes that tab current.
     void mostrarTabla(int tab);
     void cerrarPlantilla();
@@ -44,9 +44,9 @@ private:
 
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
-    std::string retorno_;
-    PartidosPlantilla matches_;
-    std::optional<feed::PlantillaEquipo> plantilla_;
+    std::string returnScene_;
+    SquadMatches matches_;
+    std::optional<feed::PlantillaEquipo> squad_;
     std::vector<std::string> labels_;
     double tabWidth_ = 0;
 

@@ -7,11 +7,11 @@
 
 namespace velmora::squads {
 
-std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEquipo> equipos) {
+std::vector<feed::PlantillaEquipo> sortTeams(std::vector<feed::PlantillaEquipo> equipos) {
     std::stable_sort(equipos.begin(), equipos.end(),
                      [](const feed::PlantillaEquipo& a, const feed::PlantillaEquipo& b) {
-                         const bool aFirst = a.equipo == kSeleccionNacional;
-                         const bool bFirst = b.equipo == kSeleccionNacional;
+                         const bool aFirst = a.equipo == kNationalTeam;
+                         const bool bFirst = b.equipo == kNationalTeam;
                          if (aFirst != bFirst) {
                              return aFirst;
                          }
@@ -21,7 +21,7 @@ std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEqu
     return equipos;
 }
 
-PartidoPlantilla partidoPlantilla(const feed::Partido& partido) {
+PartidoPlantilla squadMatchOf(const feed::Partido& partido) {
     PartidoPlantilla game;
     game.equipo_local = partido.eq_local;
     game.equipo_visitante = partido.eq_visitante;
@@ -41,17 +41,17 @@ std::string competitionOf(const std::string& fase) {
     return text::split(fase, " | ").front();
 }
 
-PartidosPlantilla partidosDelEquipo(const std::string& equipo,
+SquadMatches teamFixtures(const std::string& equipo,
                                     const std::vector<feed::Partido>& matches) {
     const std::string wanted = text::toLowerAscii(equipo);
     std::vector<PartidoPlantilla> games;
     for (const feed::Partido& partido : matches) {
         if (text::toLowerAscii(partido.eq_local) == wanted ||
             text::toLowerAscii(partido.eq_visitante) == wanted) {
-            games.push_back(partidoPlantilla(partido));
+            games.push_back(squadMatchOf(partido));
         }
     }
-    if (equipo == kSeleccionNacional) {
+    if (equipo == kNationalTeam) {
         return games;
     }
     std::vector<GrupoCompetencia> groups;

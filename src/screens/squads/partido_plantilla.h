@@ -10,7 +10,7 @@
 namespace velmora::squads {
 
 // The national team: its squad row carries this name, and it alone gets a squad page.
-inline constexpr std::string_view kSeleccionNacional = "MéXICO";
+inline constexpr std::string_view kNationalTeam = "MéXICO";
 
 // One match of a team as the teams list hands it to the squad detail.
 struct PartidoPlantilla {
@@ -32,18 +32,18 @@ struct GrupoCompetencia {
 
 // What the squad detail lists: the national team's matches in one list, a club's matches by
 // competition.
-using PartidosPlantilla =
+using SquadMatches =
     std::variant<std::vector<PartidoPlantilla>, std::vector<GrupoCompetencia>>;
 
 // The squads sorted by team name, byte by byte, the national team first.
-std::vector<feed::PlantillaEquipo> ordenarEquipos(std::vector<feed::PlantillaEquipo> equipos);
+std::vector<feed::PlantillaEquipo> sortTeams(std::vector<feed::PlantillaEquipo> equipos);
 
 // The matches of `equipo` (home or away, compared lower-cased) in match-list order: one flat
 // list for the national team, groups sorted by competition name for a club.
-PartidosPlantilla partidosDelEquipo(const std::string& equipo,
+SquadMatches teamFixtures(const std::string& equipo,
                                     const std::vector<feed::Partido>& matches);
 
-PartidoPlantilla partidoPlantilla(const feed::Partido& partido);
+PartidoPlantilla squadMatchOf(const feed::Partido& partido);
 
 // The competition of a stage text: its part before the first " | ".
 std::string competitionOf(const std::string& fase);

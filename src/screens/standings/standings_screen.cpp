@@ -204,7 +204,7 @@ void StandingsScreen::abrirDetalleEquipo(const std::string& club) {
     removeListeners();
     removeListenersTabla();
     auto matches =
-        partidosDelEquipo(club, ctx_.feed.retornarPartidos().partido, variant_.stageFilter);
+        teamFixtures(club, ctx_.feed.retornarPartidos().partido, variant_.stageFilter);
     const int tab = variant_.tabOf(TabContent::Standings);
     ctx_.openers.abrirDetalleEquipo(club, matches, [this, tab] { addListenersTabla(tab); });
 }

@@ -26,7 +26,7 @@ std::string standingsName(std::string_view equipo) {
     return text::toLowerAscii(nombre);
 }
 
-std::vector<screens::PartidoEquipo> partidosDelEquipo(std::string_view club,
+std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
                                                       const std::vector<feed::Partido>& matches,
                                                       std::string_view label) {
     std::vector<screens::PartidoEquipo> list;

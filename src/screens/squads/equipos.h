@@ -20,8 +20,8 @@ class Equipos : public platform::Scene, public app::Listening {
 public:
     static constexpr std::string_view kSceneName = "Equipos";
 
-    Equipos(screens::ScreenContext& context, DetallePlantilla& detalle)
-        : context_(context), detalle_(detalle) {}
+    Equipos(screens::ScreenContext& context, DetallePlantilla& detail)
+        : context_(context), detail_(detail) {}
 
     void create(platform::Group& view) override;
     void show(platform::Group& view, platform::ScenePhase phase) override;
@@ -37,7 +37,7 @@ private:
     double addRow(const std::string& equipo, double top);
 
     screens::ScreenContext& context_;
-    DetallePlantilla& detalle_;
+    DetallePlantilla& detail_;
     std::shared_ptr<platform::ScrollView> scroll_;
     std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };

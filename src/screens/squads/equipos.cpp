@@ -1,4 +1,4 @@
-#include "screens/squads/equipos_scene.h"
+#include "screens/squads/equipos.h"
 
 #include "text/display_names.h"
 #include "screens/matches/list_parts.h"
@@ -21,7 +21,7 @@ constexpr double kSpaceAfterRows = 120;
 void Equipos::create(platform::Group& view) {
     app::App& app = context_.app;
     const std::vector<feed::PlantillaEquipo> teams =
-        ordenarEquipos(context_.feed.retornarEquipos());
+        sortTeams(context_.feed.retornarEquipos());
 
     const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
     platform::ScrollViewOptions options;
@@ -37,7 +37,7 @@ void Equipos::create(platform::Group& view) {
     bool clubsHeaderShown = false;
     bool nationalHeaderShown = false;
     for (const feed::PlantillaEquipo& team : teams) {
-        const bool national = team.equipo == kSeleccionNacional;
+        const bool national = team.equipo == kNationalTeam;
         if (national && !nationalHeaderShown) {
             top = addSectionHeader("Selección Nacional", top);
             nationalHeaderShown = true;
@@ -107,7 +107,7 @@ void Equipos::addListeners() {
 void Equipos::abrirPlantilla(const std::string& equipo) {
     app::openOverlay(context_.app.platform().scenes(), context_.app.shell());
     const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
-    detalle_.crearDetalles(equipo, partidosDelEquipo(equipo, lists.partido),
+    detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido),
                            std::string(kSceneName));
 }
 

@@ -24,19 +24,19 @@ struct PageFrame {
 // A club's matches of one competition: a date band (with the stage's second part) over each
 // match row.
 std::shared_ptr<platform::ScrollView>
-crearPaginaCompetencia(const PageFrame& frame, platform::Group* parent,
+buildCompetitionPage(const PageFrame& frame, platform::Group* parent,
                        const std::vector<PartidoPlantilla>& games);
 
 // The national team's matches: a date band and a stage band over each row; the page opens
 // scrolled to its end, where the latest matches are.
 std::shared_ptr<platform::ScrollView>
-crearPaginaSeleccion(const PageFrame& frame, platform::Group* parent,
+buildNationalTeamPage(const PageFrame& frame, platform::Group* parent,
                      const std::vector<PartidoPlantilla>& games);
 
 // The squad by position with a shirt per player, or the notice that no squad is published
 // (no record, or no goalkeepers in it).
 std::shared_ptr<platform::ScrollView>
-crearPaginaPlantilla(const PageFrame& frame, platform::Group* parent, const std::string& equipo,
-                     const std::optional<feed::PlantillaEquipo>& plantilla);
+buildSquadPage(const PageFrame& frame, platform::Group* parent, const std::string& equipo,
+                     const std::optional<feed::PlantillaEquipo>& squad);
 
 } // namespace velmora::squads

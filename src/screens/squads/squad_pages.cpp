@@ -1,4 +1,4 @@
-#include "screens/squads/plantilla_pages.h"
+#include "screens/squads/squad_pages.h"
 
 #include "text/display_names.h"
 #include "text/replace_all.h"
@@ -90,7 +90,7 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
 } // namespace
 
 std::shared_ptr<platform::ScrollView>
-crearPaginaCompetencia(const PageFrame& frame, Group* parent,
+buildCompetitionPage(const PageFrame& frame, Group* parent,
                        const std::vector<PartidoPlantilla>& games) {
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
@@ -111,7 +111,7 @@ crearPaginaCompetencia(const PageFrame& frame, Group* parent,
 }
 
 std::shared_ptr<platform::ScrollView>
-crearPaginaSeleccion(const PageFrame& frame, Group* parent,
+buildNationalTeamPage(const PageFrame& frame, Group* parent,
                      const std::vector<PartidoPlantilla>& games) {
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
@@ -133,13 +133,13 @@ crearPaginaSeleccion(const PageFrame& frame, Group* parent,
 }
 
 std::shared_ptr<platform::ScrollView>
-crearPaginaPlantilla(const PageFrame& frame, Group* parent, const std::string& equipo,
-                     const std::optional<feed::PlantillaEquipo>& plantilla) {
+buildSquadPage(const PageFrame& frame, Group* parent, const std::string& equipo,
+                     const std::optional<feed::PlantillaEquipo>& squad) {
     platform::Display& display = frame.widgets.display;
     const auto traducir = [&frame](std::string_view text) {
         return frame.traductor.traducir(frame.language, text);
     };
-    if (!plantilla || plantilla->porteros.empty()) {
+    if (!squad || squad->porteros.empty()) {
         auto page = newPage(frame, parent, 0);
         auto notice = display.newText(
             &page->content(), traducir("La lista de convocados aún no se encuentra disponible."),
@@ -151,14 +151,14 @@ crearPaginaPlantilla(const PageFrame& frame, Group* parent, const std::string& e
     auto page = newPage(frame, parent, kSpaceAfterSquad);
     Group& content = page->content();
     band(frame, content, "images/fondo_header.png", 0, kHeaderBand,
-         traducir("Última convocatoria: ") + plantilla->fecha,
+         traducir("Última convocatoria: ") + squad->fecha,
          TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightBlue)});
 
     const std::array<std::pair<std::string_view, const std::string*>, 4> sections{{
-        {"Porteros", &plantilla->porteros},
-        {"Defensas", &plantilla->defensas},
-        {"Centrocampistas", &plantilla->centrocampistas},
-        {"Delanteros", &plantilla->delanteros},
+        {"Porteros", &squad->porteros},
+        {"Defensas", &squad->defensas},
+        {"Centrocampistas", &squad->centrocampistas},
+        {"Delanteros", &squad->delanteros},
     }};
     const TextStyle titleStyle{"Helvetica-Bold", 23, 0, TextAlign::Left,
                                screens::colour(style::kWhite)};
