@@ -26,8 +26,8 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
       screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), language_(app_),
       navbar_(app_, language_), interfaceRebuild_(app_), cargarData_(app_, feed_),
-      details_(screens_), standingsScreens_(screens_), detallePlantilla_(screens_),
-      detallesGoleador_(screens_), detalleEquipo_(screens_),
+      details_(screens_), standingsScreens_(screens_), squadDetail_(screens_),
+      scorerDetail_(screens_), teamDetail_(screens_),
       main_(platform, app_.settings(), app_.store(), app_.traductor(), app_.shell()) {
     registerScenes();
 }
@@ -38,13 +38,13 @@ void Velmora::abrirPartido(const std::string& index) {
 
 void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
                             std::function<void()> onClosed) {
-    detallesGoleador_.crearGoleador(posicion, list, std::move(onClosed));
+    scorerDetail_.crearGoleador(posicion, list, std::move(onClosed));
 }
 
 void Velmora::abrirDetalleEquipo(const std::string& club,
                                  const std::vector<screens::PartidoEquipo>& matches,
                                  std::function<void()> onClosed) {
-    detalleEquipo_.crearDetalles(club, matches, std::move(onClosed));
+    teamDetail_.crearDetalles(club, matches, std::move(onClosed));
 }
 
 void Velmora::registerScenes() {
@@ -54,14 +54,14 @@ void Velmora::registerScenes() {
                                                    app_.shell().tabs.getHeight());
     });
     scenes.registerScene(matches::Partidos::kSceneName, [this] {
-        return std::make_unique<matches::Partidos>(screens_, estadoPartidos_);
+        return std::make_unique<matches::Partidos>(screens_, matchListState_);
     });
     scenes.registerScene(std::string(standings::kPickerScene),
                          [this] { return std::make_unique<standings::Tabla>(screens_, standingsScreens_); });
     scenes.registerScene(std::string(standings::Goleadores::kSceneName),
                          [this] { return std::make_unique<standings::Goleadores>(screens_); });
     scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
-        return std::make_unique<squads::Equipos>(screens_, detallePlantilla_);
+        return std::make_unique<squads::Equipos>(screens_, squadDetail_);
     });
 }
 

@@ -61,9 +61,9 @@ public:
     shell::Publicidad& publicidad() { return publicidad_; }
     shell::Spin& spin() { return spin_; }
     shell::Idioma& language() { return language_; }
-    matches::MatchListState& matchListState() { return estadoPartidos_; }
+    matches::MatchListState& matchListState() { return matchListState_; }
     app::CargarData& cargarData() { return cargarData_; }
-    matches::Detalles& detalles() { return details_; }
+    matches::Detalles& matchDetail() { return details_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
 private:
@@ -80,13 +80,13 @@ private:
     shell::Idioma language_;
     shell::Navbar navbar_;
     shell::InterfaceRebuild interfaceRebuild_;
-    matches::MatchListState estadoPartidos_;
+    matches::MatchListState matchListState_;
     app::CargarData cargarData_;
     matches::Detalles details_;
     standings::StandingsScreens standingsScreens_;
-    squads::DetallePlantilla detallePlantilla_;
-    standings::DetallesGoleador detallesGoleador_;
-    matches::DetalleEquipo detalleEquipo_;
+    squads::DetallePlantilla squadDetail_;
+    standings::DetallesGoleador scorerDetail_;
+    matches::DetalleEquipo teamDetail_;
     app::MainModule main_;
 };
 

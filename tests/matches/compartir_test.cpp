@@ -19,12 +19,12 @@ HarnessOptions onPlatform(platform::PlatformProfile profile) {
 }
 
 matches::LineupView& lineups(DetailHarness& h) {
-    return *h.app().velmora().detalles().lineupView();
+    return *h.app().velmora().matchDetail().lineupView();
 }
 
 // Opens the line-up view of the live match, scrolls to the share button and presses it.
 void share(DetailHarness& h) {
-    if (!h.app().velmora().detalles().isOpen()) {
+    if (!h.app().velmora().matchDetail().isOpen()) {
         h.open(kLiveLineups);
         h.showLineups();
         h.app().drag(384, 950, 384, 300);
@@ -147,7 +147,7 @@ TEST(CompartirAndroid, CancelReportsCancelledAndRestoresTheView) {
     share(h);
     // The sheet is modal: the detail's back button beneath it does not react.
     h.app().tap(146, 60);
-    EXPECT_TRUE(h.app().velmora().detalles().isOpen());
+    EXPECT_TRUE(h.app().velmora().matchDetail().isOpen());
     ASSERT_TRUE(h.app().tapText("Cancel"));
     EXPECT_EQ(sharedInDump(h).at(0).toObject()["outcome"].toString(), "cancelled");
     EXPECT_FALSE(h.app().showsText("VS."));

@@ -7,7 +7,7 @@ namespace velmora::testing {
 namespace {
 
 bool detailOpen(DetailHarness& h) {
-    return h.app().velmora().detalles().isOpen();
+    return h.app().velmora().matchDetail().isOpen();
 }
 
 std::vector<std::string> callsSince(const RecordingShell& log, std::size_t from) {
@@ -94,7 +94,7 @@ TEST(DetallesClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
     h.open(kScoreNoEvents);
     h.app().tapImage("images/btn_volver_white.png");
     auto stale = h.log.pendingClose;
-    h.app().velmora().detalles().destroyInterface();
+    h.app().velmora().matchDetail().destroyInterface();
     h.open(kTimed);
     stale();
     EXPECT_TRUE(detailOpen(h));
@@ -128,7 +128,7 @@ TEST(DetallesLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
         } else {
             // Closed while it still slides in.
             h.app().advance(100);
-            h.app().velmora().detalles().cerrarPlantilla();
+            h.app().velmora().matchDetail().cerrarPlantilla();
         }
         ASSERT_FALSE(detailOpen(h)) << k;
     }

@@ -55,7 +55,7 @@ DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules)
 }
 
 DetailHarness::~DetailHarness() {
-    harness_.velmora().detalles().destroyInterface();
+    harness_.velmora().matchDetail().destroyInterface();
 }
 
 void DetailHarness::open(int index) {
