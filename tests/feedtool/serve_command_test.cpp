@@ -1,7 +1,7 @@
 // `velmora-feed serve` end to end on a free loopback port, with a real HTTP client.
 
 #include "feedtool/feed_process.h"
-#include "tools/feed/server.h"
+#include "tools/feed/feed_server.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "tools/feed/calendar.h"
 #include "tools/feed/generate.h"
-#include "tools/feed/server.h"
+#include "tools/feed/feed_server.h"
 
 #include <QGuiApplication>
 #include <charconv>

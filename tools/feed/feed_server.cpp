@@ -1,4 +1,4 @@
-#include "tools/feed/server.h"
+#include "tools/feed/feed_server.h"
 
 #include <chrono>
 #include <fstream>
