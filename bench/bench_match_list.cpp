@@ -34,7 +34,7 @@ std::string localText(std::int64_t t, const char* format) {
 // The calendar the feed builds from the two fixtures documents: cup fixtures first, then the
 // league, in local time, sorted by date and time, one day per date with its stages in order.
 void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
-    auto [dias, matches] = feed.retornarPartidos();
+    auto [days, matches] = feed.retornarPartidos();
     const auto add = [&](const velmora::feedgen::Fixture& f) {
         const auto teamName = [](std::string name) {
             velmora::text::replaceAll(name, "ú", "Ú");
@@ -54,11 +54,11 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
         p.mensaje = f.message;
         p.siguiente_ronda = f.nextRound;
         p.fase = f.stage;
-        auto day = std::find_if(dias.begin(), dias.end(),
+        auto day = std::find_if(days.begin(), days.end(),
                                 [&](const vf::DiaPartidos& d) { return d.fecha == p.fecha; });
-        if (day == dias.end()) {
-            dias.push_back({p.fecha, localText(f.kickoff, "%A %d, %B %Y"), {}});
-            day = dias.end() - 1;
+        if (day == days.end()) {
+            days.push_back({p.fecha, localText(f.kickoff, "%A %d, %B %Y"), {}});
+            day = days.end() - 1;
         }
         if (std::none_of(day->fase.begin(), day->fase.end(),
                          [&](const vf::FaseDia& s) { return s.stage == p.fase; })) {
@@ -77,7 +77,7 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
     std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
         return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
     });
-    std::stable_sort(dias.begin(), dias.end(),
+    std::stable_sort(days.begin(), days.end(),
                      [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
 }
 

@@ -56,14 +56,14 @@ TEST_P(CalendarZones, KickOffIsTheLocalTimeOfTheUtcInstant) {
     const auto problem = rig.builder.leagueFixtures(
         BuilderRig::document({BuilderRig::fixture("A", "B", c.utc, kLeagueStage)}), "en", "doc");
     ASSERT_FALSE(problem) << *problem;
-    auto [dias, matches] = rig.lists.retornarPartidos();
+    auto [days, matches] = rig.lists.retornarPartidos();
     ASSERT_EQ(matches.size(), 1u);
     EXPECT_EQ(matches[0].fecha, c.fecha);
     EXPECT_EQ(matches[0].hora, c.hora);
     EXPECT_EQ(matches[0].kickoffUtc, epochSeconds(c.utc));
-    ASSERT_EQ(dias.size(), 1u);
-    EXPECT_EQ(dias[0].fecha, c.fecha);
-    EXPECT_EQ(dias[0].fecha_formato, c.formattedDate);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].fecha, c.fecha);
+    EXPECT_EQ(days[0].fecha_formato, c.formattedDate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,11 +166,11 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
 
-    auto [dias, matches] = rig.lists.retornarPartidos();
-    ASSERT_EQ(dias.size(), 3u);
-    EXPECT_EQ(dias[0].fecha, "2018-12-10");
-    EXPECT_EQ(dias[1].fecha, "2018-12-11");
-    EXPECT_EQ(dias[2].fecha, "2018-12-12");
+    auto [days, matches] = rig.lists.retornarPartidos();
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0].fecha, "2018-12-10");
+    EXPECT_EQ(days[1].fecha, "2018-12-11");
+    EXPECT_EQ(days[2].fecha, "2018-12-12");
     const auto stages = [](const feed::DiaPartidos& d) {
         std::vector<std::string> s;
         for (const auto& f : d.fase) {
@@ -179,8 +179,8 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
         return s;
     };
     // The non-cup fixture of the cup document made neither a day, a stage nor a record.
-    EXPECT_EQ(stages(dias[1]), std::vector<std::string>{kCupStage});
-    EXPECT_EQ(stages(dias[2]), (std::vector<std::string>{kCupStage, otherCup, kLeagueStage}));
+    EXPECT_EQ(stages(days[1]), std::vector<std::string>{kCupStage});
+    EXPECT_EQ(stages(days[2]), (std::vector<std::string>{kCupStage, otherCup, kLeagueStage}));
 
     std::vector<std::string> order;
     for (const auto& p : matches) {

@@ -41,7 +41,7 @@ std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
 }
 
 void expectListsUpTo(ChainRig& rig, Reached reached) {
-    auto [dias, matches] = rig.lists().retornarPartidos();
+    auto [days, matches] = rig.lists().retornarPartidos();
     EXPECT_EQ(!matches.empty(), reached > Reached::CupFixtures);
     EXPECT_EQ(!rig.lists().retornarPosicionesChampions().empty(), reached > Reached::CupFixtures);
     EXPECT_EQ(!rig.lists().retornarPosiciones().empty(), reached > Reached::LeagueFixtures);

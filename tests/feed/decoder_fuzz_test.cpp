@@ -65,14 +65,14 @@ void mutate(std::string& doc, std::mt19937& random) {
 }
 
 void expectConsistent(feed::FeedLists& lists, const std::string& what) {
-    auto [dias, matches] = lists.retornarPartidos();
+    auto [days, matches] = lists.retornarPartidos();
     std::set<std::pair<std::string, std::string>> stages;
-    for (std::size_t i = 0; i < dias.size(); ++i) {
+    for (std::size_t i = 0; i < days.size(); ++i) {
         if (i > 0) {
-            ASSERT_LT(dias[i - 1].fecha, dias[i].fecha) << what;
+            ASSERT_LT(days[i - 1].fecha, days[i].fecha) << what;
         }
-        for (const auto& fase : dias[i].fase) {
-            ASSERT_TRUE(stages.emplace(dias[i].fecha, fase.stage).second) << what;
+        for (const auto& fase : days[i].fase) {
+            ASSERT_TRUE(stages.emplace(days[i].fecha, fase.stage).second) << what;
         }
     }
     for (std::size_t i = 0; i < matches.size(); ++i) {

@@ -79,14 +79,14 @@ feed::Partido partido(const Fila& entry) {
 }
 
 void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows) {
-    auto [dias, matches] = feed.retornarPartidos();
+    auto [days, matches] = feed.retornarPartidos();
     for (const Fila& entry : rows) {
         matches.push_back(partido(entry));
-        auto day = std::find_if(dias.begin(), dias.end(),
+        auto day = std::find_if(days.begin(), days.end(),
                                 [&](const feed::DiaPartidos& d) { return d.fecha == entry.fecha; });
-        if (day == dias.end()) {
-            dias.push_back({entry.fecha, formatted(entry.fecha), {}});
-            day = dias.end() - 1;
+        if (day == days.end()) {
+            days.push_back({entry.fecha, formatted(entry.fecha), {}});
+            day = days.end() - 1;
         }
         if (std::none_of(day->fase.begin(), day->fase.end(),
                          [&](const feed::FaseDia& f) { return f.stage == entry.fase; })) {
@@ -96,7 +96,7 @@ void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows) {
     std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
         return a.fecha != b.fecha ? a.fecha < b.fecha : a.hora < b.hora;
     });
-    std::stable_sort(dias.begin(), dias.end(),
+    std::stable_sort(days.begin(), days.end(),
                      [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
 }
 
