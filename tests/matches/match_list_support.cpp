@@ -62,7 +62,7 @@ void eachLeaf(const platform::Group& group, const std::function<void(const platf
 
 } // namespace
 
-feed::Partido partido(const Fila& entry) {
+feed::Partido partido(const ListMatch& entry) {
     feed::Partido p;
     p.fecha = entry.fecha;
     p.hora = entry.hora;
@@ -70,17 +70,17 @@ feed::Partido partido(const Fila& entry) {
     p.estado = entry.estado;
     p.eq_local = entry.local;
     p.eq_visitante = entry.away;
-    p.resul_local = entry.goles_local;
-    p.resul_visit = entry.goles_visita;
+    p.resul_local = entry.homeGoals;
+    p.resul_visit = entry.awayGoals;
     p.mensaje = entry.mensaje;
     p.siguiente_ronda = entry.siguiente_ronda;
     p.fase = entry.fase;
     return p;
 }
 
-void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows) {
+void fillList(feed::FeedLists& feed, const std::vector<ListMatch>& rows) {
     auto [days, matches] = feed.retornarPartidos();
-    for (const Fila& entry : rows) {
+    for (const ListMatch& entry : rows) {
         matches.push_back(partido(entry));
         auto day = std::find_if(days.begin(), days.end(),
                                 [&](const feed::DiaPartidos& d) { return d.fecha == entry.fecha; });
@@ -100,7 +100,7 @@ void llenarLista(feed::FeedLists& feed, const std::vector<Fila>& rows) {
                      [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
 }
 
-std::string diaRelativo(int days) {
+std::string relativeDay(int days) {
     const std::time_t t = kNow + static_cast<std::time_t>(days) * 86400;
     std::tm day{};
     gmtime_r(&t, &day);
@@ -109,7 +109,7 @@ std::string diaRelativo(int days) {
     return buffer;
 }
 
-ListaPartidos::ListaPartidos(const std::string& lang)
+MatchListHarness::MatchListHarness(const std::string& lang)
     : harness_([&] {
           testing::HarnessOptions options;
           options.lang = lang;
@@ -125,28 +125,28 @@ ListaPartidos::ListaPartidos(const std::string& lang)
     store.insertDatosIdioma(1, lang);
 }
 
-void ListaPartidos::mostrar(const std::vector<Fila>& rows) {
-    llenarLista(feed(), rows);
+void MatchListHarness::showList(const std::vector<ListMatch>& rows) {
+    fillList(feed(), rows);
     scenes().gotoScene(matches::Partidos::kSceneName);
     harness_.advance(20);
 }
 
-matches::MatchListState& ListaPartidos::estado() {
+matches::MatchListState& MatchListHarness::estado() {
     return harness_.velmora().matchListState();
 }
 
-matches::Partidos* ListaPartidos::list() {
+matches::Partidos* MatchListHarness::list() {
     return dynamic_cast<matches::Partidos*>(scenes().scene(matches::Partidos::kSceneName));
 }
 
-void ListaPartidos::cadaDibujado(const std::function<void(const platform::DrawnNode&)>& f) {
+void MatchListHarness::forEachDrawn(const std::function<void(const platform::DrawnNode&)>& f) {
     const auto& display = harness_.platform().display();
     platform::forEachDrawn(display.root(), display.canvas().visibleArea(), f);
 }
 
-std::vector<QRectF> ListaPartidos::textos(const std::string& text) {
+std::vector<QRectF> MatchListHarness::texts(const std::string& text) {
     std::vector<QRectF> found;
-    cadaDibujado([&](const platform::DrawnNode& drawn) {
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
         if (drawn.node.kind() == platform::NodeKind::Text &&
             static_cast<const platform::TextNode&>(drawn.node).text() == text) {
             found.push_back(drawn.bounds);
@@ -155,9 +155,9 @@ std::vector<QRectF> ListaPartidos::textos(const std::string& text) {
     return found;
 }
 
-std::optional<QRectF> ListaPartidos::objeto(const std::string& name) {
+std::optional<QRectF> MatchListHarness::object(const std::string& name) {
     std::optional<QRectF> found;
-    cadaDibujado([&](const platform::DrawnNode& drawn) {
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
         const platform::Node* parent = drawn.node.parent();
         if (drawn.node.name() == name || (parent && parent->name() == name)) {
             found = found ? found->united(drawn.bounds) : drawn.bounds;
@@ -166,9 +166,9 @@ std::optional<QRectF> ListaPartidos::objeto(const std::string& name) {
     return found;
 }
 
-std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
+std::optional<std::string> MatchListHarness::textOf(const std::string& name) {
     std::optional<std::string> found;
-    cadaDibujado([&](const platform::DrawnNode& drawn) {
+    forEachDrawn([&](const platform::DrawnNode& drawn) {
         if (drawn.node.name() == name && drawn.node.kind() == platform::NodeKind::Text) {
             found = static_cast<const platform::TextNode&>(drawn.node).text();
         }
@@ -176,16 +176,16 @@ std::optional<std::string> ListaPartidos::textoDe(const std::string& name) {
     return found;
 }
 
-void ListaPartidos::cadaHoja(int index, const std::function<void(const platform::Node&)>& f) {
+void MatchListHarness::forEachLeaf(int index, const std::function<void(const platform::Node&)>& f) {
     if (const auto* row =
             findGroup(harness_.platform().display().root(), "match:" + std::to_string(index))) {
         eachLeaf(*row, f);
     }
 }
 
-std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int index) {
-    std::vector<Texto> found;
-    cadaHoja(index, [&](const platform::Node& node) {
+std::vector<MatchListHarness::RowText> MatchListHarness::rowTexts(int index) {
+    std::vector<RowText> found;
+    forEachLeaf(index, [&](const platform::Node& node) {
         if (node.kind() == platform::NodeKind::Text) {
             const auto& text = static_cast<const platform::TextNode&>(node);
             found.push_back({text.text(), text.style(), text.canvasBounds()});
@@ -194,9 +194,9 @@ std::vector<ListaPartidos::Texto> ListaPartidos::textosFila(int index) {
     return found;
 }
 
-std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int index) {
-    std::vector<Imagen> found;
-    cadaHoja(index, [&](const platform::Node& node) {
+std::vector<MatchListHarness::RowImage> MatchListHarness::rowImages(int index) {
+    std::vector<RowImage> found;
+    forEachLeaf(index, [&](const platform::Node& node) {
         if (node.kind() == platform::NodeKind::Image) {
             found.push_back(
                 {static_cast<const platform::ImageNode&>(node).file(), node.canvasBounds()});
@@ -205,8 +205,8 @@ std::vector<ListaPartidos::Imagen> ListaPartidos::imagenesFila(int index) {
     return found;
 }
 
-std::optional<QPointF> ListaPartidos::entry(int index) {
-    const auto bounds = objeto("button:" + std::to_string(index));
+std::optional<QPointF> MatchListHarness::entry(int index) {
+    const auto bounds = object("button:" + std::to_string(index));
     if (!bounds) {
         return std::nullopt;
     }

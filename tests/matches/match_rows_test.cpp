@@ -12,7 +12,7 @@ Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
 }
 
-const ListaPartidos::Texto* find(const std::vector<ListaPartidos::Texto>& texts,
+const MatchListHarness::RowText* find(const std::vector<MatchListHarness::RowText>& texts,
                                  const std::string& text) {
     for (const auto& t : texts) {
         if (t.caption == text) {
@@ -22,7 +22,7 @@ const ListaPartidos::Texto* find(const std::vector<ListaPartidos::Texto>& texts,
     return nullptr;
 }
 
-const ListaPartidos::Imagen* findImage(const std::vector<ListaPartidos::Imagen>& images,
+const MatchListHarness::RowImage* findImage(const std::vector<MatchListHarness::RowImage>& images,
                                        const std::string& file) {
     for (const auto& i : images) {
         if (i.file == file) {
@@ -34,7 +34,7 @@ const ListaPartidos::Imagen* findImage(const std::vector<ListaPartidos::Imagen>&
 
 struct CentreCase {
     const char* what;
-    Fila entry;
+    ListMatch entry;
     const char* centre;
     const char* font;
     double size;
@@ -48,10 +48,10 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
     const auto white = colour(style::kWhite);
     const auto blue = colour(style::kLightBlue);
     const auto red = colour(style::kPinkishRed);
-    const std::string today = diaRelativo(0);
+    const std::string today = relativeDay(0);
     const CentreCase cases[] = {
         {"TBD with a score",
-         {.fecha = today, .estado = "TBD", .goles_local = 2, .goles_visita = 1},
+         {.fecha = today, .estado = "TBD", .homeGoals = 2, .awayGoals = 1},
          "To be defined",
          "Helvetica",
          20,
@@ -60,7 +60,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
          nullptr,
          false},
         {"TIMED with a score",
-         {.fecha = today, .estado = "TIMED", .goles_local = 2, .goles_visita = 1},
+         {.fecha = today, .estado = "TIMED", .homeGoals = 2, .awayGoals = 1},
          "20:00",
          "Helvetica-Bold",
          30,
@@ -78,7 +78,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
          nullptr,
          false},
         {"POSTPONED with a score",
-         {.fecha = today, .estado = "POSTPONED", .goles_local = 0, .goles_visita = 0},
+         {.fecha = today, .estado = "POSTPONED", .homeGoals = 0, .awayGoals = 0},
          "Postponed",
          "Helvetica-Oblique",
          20,
@@ -87,7 +87,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
          nullptr,
          false},
         {"FINISHED",
-         {.fecha = today, .estado = "FINISHED", .goles_local = 2, .goles_visita = 1},
+         {.fecha = today, .estado = "FINISHED", .homeGoals = 2, .awayGoals = 1},
          "2 - 1",
          "Helvetica-Bold",
          30,
@@ -96,7 +96,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
          nullptr,
          false},
         {"one side of the score missing",
-         {.fecha = today, .estado = "FINISHED", .goles_local = 2},
+         {.fecha = today, .estado = "FINISHED", .homeGoals = 2},
          "20:00",
          "Helvetica-Bold",
          30,
@@ -107,8 +107,8 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         {"LIVE with a message",
          {.fecha = today,
           .estado = "LIVE",
-          .goles_local = 1,
-          .goles_visita = 0,
+          .homeGoals = 1,
+          .awayGoals = 0,
           .mensaje = "Global 2-2"},
          "1 - 0",
          "Helvetica-Bold",
@@ -120,8 +120,8 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         {"EXTRATIME with a message",
          {.fecha = today,
           .estado = "EXTRATIME",
-          .goles_local = 1,
-          .goles_visita = 1,
+          .homeGoals = 1,
+          .awayGoals = 1,
           .mensaje = "Global 2-2"},
          "1 - 1",
          "Helvetica-Bold",
@@ -133,8 +133,8 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         {"PENALTIES with a message",
          {.fecha = today,
           .estado = "PENALTIES",
-          .goles_local = 1,
-          .goles_visita = 1,
+          .homeGoals = 1,
+          .awayGoals = 1,
           .mensaje = "Global 2-2"},
          "1 - 1",
          "Helvetica-Bold",
@@ -144,7 +144,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
          "Global 2-2",
          true},
         {"EXTRATIME without a message",
-         {.fecha = today, .estado = "EXTRATIME", .goles_local = 1, .goles_visita = 1},
+         {.fecha = today, .estado = "EXTRATIME", .homeGoals = 1, .awayGoals = 1},
          "1 - 1",
          "Helvetica-Bold",
          30,
@@ -155,8 +155,8 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         {"FINISHED with a message",
          {.fecha = today,
           .estado = "FINISHED",
-          .goles_local = 3,
-          .goles_visita = 0,
+          .homeGoals = 3,
+          .awayGoals = 0,
           .mensaje = "Global 4-1"},
          "3 - 0",
          "Helvetica-Bold",
@@ -168,9 +168,9 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
     };
     for (const CentreCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ListaPartidos app;
-        app.mostrar({c.entry});
-        const auto texts = app.textosFila(1);
+        MatchListHarness app;
+        app.showList({c.entry});
+        const auto texts = app.rowTexts(1);
         const auto* centre = find(texts, c.centre);
         ASSERT_NE(centre, nullptr);
         EXPECT_EQ(centre->textStyle.font, c.font);
@@ -179,7 +179,7 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
         EXPECT_EQ(find(texts, "--") != nullptr, c.clock);
         EXPECT_EQ(find(texts, "Global 2-2") != nullptr || find(texts, "Global 4-1") != nullptr,
                   c.message != nullptr);
-        const auto images = app.imagenesFila(1);
+        const auto images = app.rowImages(1);
         EXPECT_EQ(findImage(images, "images/partido_message.png") != nullptr, c.message != nullptr);
         EXPECT_NE(findImage(images, c.liveBox ? "images/fondo_resultado_live.png"
                                               : "images/fondo_resultado.png"),
@@ -190,30 +190,30 @@ TEST(MatchRowCentre, FollowsTheFirstRuleThatHoldsWithItsLookClockAndMessage) {
 }
 
 TEST(MatchRowCentre, TbdTextWrapsInsideTheResultBox) {
-    ListaPartidos app("es");
-    app.mostrar({{.fecha = diaRelativo(0), .estado = "TBD"}});
-    const auto texts = app.textosFila(1);
+    MatchListHarness app("es");
+    app.showList({{.fecha = relativeDay(0), .estado = "TBD"}});
+    const auto texts = app.rowTexts(1);
     const auto* centre = find(texts, "Horario a definir");
     ASSERT_NE(centre, nullptr);
     EXPECT_EQ(centre->textStyle.wrapWidth, 110);
 }
 
 TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
-    ListaPartidos app;
-    app.mostrar({{.fecha = diaRelativo(0),
+    MatchListHarness app;
+    app.showList({{.fecha = relativeDay(0),
                   .hora = "19:00:00",
                   .estado = "PENALTIES",
-                  .goles_local = 1,
-                  .goles_visita = 1,
+                  .homeGoals = 1,
+                  .awayGoals = 1,
                   .mensaje = "Global 2-2"},
-                 {.fecha = diaRelativo(0),
+                 {.fecha = relativeDay(0),
                   .hora = "20:00:00",
                   .estado = "LIVE",
-                  .goles_local = 0,
-                  .goles_visita = 0}});
+                  .homeGoals = 0,
+                  .awayGoals = 0}});
     const QPointF withMessage = *app.entry(1);
-    const auto texts1 = app.textosFila(1);
-    const auto images1 = app.imagenesFila(1);
+    const auto texts1 = app.rowTexts(1);
+    const auto images1 = app.rowImages(1);
     const QRectF score1 = find(texts1, "1 - 1")->bounds;
     const QRectF message = find(texts1, "Global 2-2")->bounds;
     EXPECT_NEAR(score1.center().y(), withMessage.y() - 11, 0.01);
@@ -225,8 +225,8 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
     EXPECT_NEAR(message.center().x(), 384, 0.01);
 
     const QPointF live = *app.entry(2);
-    const auto texts2 = app.textosFila(2);
-    const QRectF box2 = findImage(app.imagenesFila(2), "images/fondo_resultado_live.png")->bounds;
+    const auto texts2 = app.rowTexts(2);
+    const QRectF box2 = findImage(app.rowImages(2), "images/fondo_resultado_live.png")->bounds;
     EXPECT_NEAR(box2.center().y(), live.y(), 0.01);
     EXPECT_NEAR(find(texts2, "0 - 0")->bounds.center().y(), live.y(), 0.01);
     const auto* clock = find(texts2, "--");
@@ -237,9 +237,9 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
 }
 
 TEST(MatchRowLayout, TeamsSitAtTheVisibleEdgesWithTheirNamesTowardsTheCentre) {
-    ListaPartidos app;
-    app.mostrar({{.fecha = diaRelativo(0), .local = "ARSENAL", .away = "NOWHERE UNITED"}});
-    const auto images = app.imagenesFila(1);
+    MatchListHarness app;
+    app.showList({{.fecha = relativeDay(0), .local = "ARSENAL", .away = "NOWHERE UNITED"}});
+    const auto images = app.rowImages(1);
     const auto* home = findImage(images, "images/shirts/Farsenal.png");
     const auto* away = findImage(images, "images/shields/noShield.png");
     ASSERT_NE(home, nullptr);
@@ -250,7 +250,7 @@ TEST(MatchRowLayout, TeamsSitAtTheVisibleEdgesWithTheirNamesTowardsTheCentre) {
     EXPECT_NEAR(home->bounds.width(), 50, 0.01);
     EXPECT_NEAR(away->bounds.width(), 50, 0.01);
 
-    const auto texts = app.textosFila(1);
+    const auto texts = app.rowTexts(1);
     const auto* homeName = find(texts, "ARSENAL");
     const auto* awayName = find(texts, "NOWHERE UNITED");
     ASSERT_NE(homeName, nullptr);
@@ -265,20 +265,20 @@ TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
     const std::pair<std::optional<int>, const char*> cases[] = {
         {1, "ARSENAL"}, {2, "CHELSEA"}, {std::nullopt, nullptr}};
     for (const auto& [roundName, team] : cases) {
-        ListaPartidos app;
-        app.mostrar({{.fecha = diaRelativo(0),
+        MatchListHarness app;
+        app.showList({{.fecha = relativeDay(0),
                       .estado = "FINISHED",
-                      .goles_local = 1,
-                      .goles_visita = 1,
+                      .homeGoals = 1,
+                      .awayGoals = 1,
                       .siguiente_ronda = roundName}});
-        const auto images = app.imagenesFila(1);
+        const auto images = app.rowImages(1);
         const auto* star = findImage(images, "images/star.png");
         if (!team) {
             EXPECT_EQ(star, nullptr);
             continue;
         }
         ASSERT_NE(star, nullptr) << team;
-        const QRectF name = find(app.textosFila(1), team)->bounds;
+        const QRectF name = find(app.rowTexts(1), team)->bounds;
         EXPECT_NEAR(star->bounds.center().x(), name.center().x(), 0.01) << team;
         EXPECT_NEAR(star->bounds.center().y(), name.top() - 17, 0.01) << team;
     }
@@ -289,9 +289,9 @@ TEST(MatchRowNames, ShowTheDisplayFormOfTheStoredNameInTheListsLanguage) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"es", "MéXICO", "MÉXICO"}, {"en", "MéXICO", "MEXICO"}, {"en", "LEóN", "LEÓN"}};
     for (const auto& [lang, stored, shown] : cases) {
-        ListaPartidos app(lang);
-        app.mostrar({{.fecha = diaRelativo(0), .local = stored}});
-        EXPECT_NE(find(app.textosFila(1), shown), nullptr) << lang << " " << stored;
+        MatchListHarness app(lang);
+        app.showList({{.fecha = relativeDay(0), .local = stored}});
+        EXPECT_NE(find(app.rowTexts(1), shown), nullptr) << lang << " " << stored;
     }
 }
 

@@ -4,9 +4,9 @@
 namespace velmora::testing {
 namespace {
 
-class DetalleTest : public SceneTest {
+class SquadDetailTest : public SceneTest {
 protected:
-    explicit DetalleTest(HarnessOptions options = inLanguage("en"))
+    explicit SquadDetailTest(HarnessOptions options = inLanguage("en"))
         : SceneTest(std::move(options)) {
         fillSquadsFeed(harness.velmora().feed());
     }
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(DetalleTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
+TEST_F(SquadDetailTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
     openTeam("LIVERPOOL");
     EXPECT_EQ(textsInOrder("DetallePlantilla").front(), "LIVERPOOL");
     const auto strip = tabs();
@@ -71,7 +71,7 @@ TEST_F(DetalleTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
                 0.5);
 }
 
-TEST_F(DetalleTest, OnlyAFinishedMatchShowsItsScore) {
+TEST_F(SquadDetailTest, OnlyAFinishedMatchShowsItsScore) {
     auto& matches = feed().retornarPartidos().partido;
     const std::string stage = "English Premier League | Jornada 16";
     matches = {
@@ -94,7 +94,7 @@ TEST_F(DetalleTest, OnlyAFinishedMatchShowsItsScore) {
     EXPECT_EQ(centres, (std::vector<std::string>{"2 - 1", "20:00", "To be defined", "21:00", ""}));
 }
 
-TEST_F(DetalleTest, TeamWithoutMatchesGetsNoTabsAndClosesAsUsual) {
+TEST_F(SquadDetailTest, TeamWithoutMatchesGetsNoTabsAndClosesAsUsual) {
     openTeam("ARSENAL");
     EXPECT_EQ(textsInOrder("DetallePlantilla"), std::vector<std::string>{"ARSENAL"});
     EXPECT_TRUE(tabs().empty());
@@ -109,7 +109,7 @@ TEST_F(DetalleTest, TeamWithoutMatchesGetsNoTabsAndClosesAsUsual) {
                                                      "navbar.addListeners", "crearBanner"}));
 }
 
-TEST_F(DetalleTest, NationalTeamSquadIsGroupedByPositionWithAShirtPerPlayer) {
+TEST_F(SquadDetailTest, NationalTeamSquadIsGroupedByPositionWithAShirtPerPlayer) {
     openTeam("MEXICO");
     EXPECT_EQ(textsInOrder("DetallePlantilla").front(), "MEXICO");
     ASSERT_EQ(tabs().size(), 2u);
@@ -139,7 +139,7 @@ TEST_F(DetalleTest, NationalTeamSquadIsGroupedByPositionWithAShirtPerPlayer) {
     EXPECT_NEAR(boundsOf("images/shirts/Fmexico.png").width(), 55, 0.5);
 }
 
-TEST_F(DetalleTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
+TEST_F(SquadDetailTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
     squadOf("MéXICO").porteros.clear();
     openTeam("MEXICO");
     tapOn("Squad");
@@ -148,7 +148,7 @@ TEST_F(DetalleTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
     EXPECT_NEAR(boundsOf("The squad is not yet available.").top(), 125 + 90 + 88, 0.5);
 }
 
-TEST_F(DetalleTest, NationalMatchPageOpensAtItsLatestMatches) {
+TEST_F(SquadDetailTest, NationalMatchPageOpensAtItsLatestMatches) {
     auto& matches = feed().retornarPartidos().partido;
     matches.clear();
     for (int day = 10; day < 22; ++day) {
@@ -175,7 +175,7 @@ void fiveCompetitions(feed::FeedLists& lists) {
     lists.retornarEquipos().push_back({"TIGRES", "", "", "", "", ""});
 }
 
-TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) {
+TEST_F(SquadDetailTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) {
     fiveCompetitions(feed());
     openTeam("TIGRES");
     const auto strip = tabs();
@@ -190,9 +190,9 @@ TEST_F(DetalleTest, FiveCompetitionsUseQuarterTabsAndTheStripScrollsToTheFifth) 
     EXPECT_TRUE(textsInOrder("pagina-1").empty());
 }
 
-class DetalleIpadTest : public DetalleTest {
+class SquadDetailIpadTest : public SquadDetailTest {
 protected:
-    DetalleIpadTest() : DetalleTest(ipad()) {}
+    SquadDetailIpadTest() : SquadDetailTest(ipad()) {}
     static HarnessOptions ipad() {
         HarnessOptions options = inLanguage("en");
         options.model = "iPad";
@@ -200,7 +200,7 @@ protected:
     }
 };
 
-TEST_F(DetalleIpadTest, FourOrMoreTabsAreAFixedWidthOnAnIpad) {
+TEST_F(SquadDetailIpadTest, FourOrMoreTabsAreAFixedWidthOnAnIpad) {
     fiveCompetitions(feed());
     openTeam("TIGRES");
     const auto strip = tabs();
@@ -218,7 +218,7 @@ std::size_t nodesUnder(const platform::Group& group) {
     return count;
 }
 
-TEST_F(DetalleTest, OpeningsAndClosingsLeaveNothingBehindEvenWhenBackComesEarly) {
+TEST_F(SquadDetailTest, OpeningsAndClosingsLeaveNothingBehindEvenWhenBackComesEarly) {
     openScene("Equipos");
     const platform::Group& root = harness.platform().display().root();
     const std::size_t before = nodesUnder(root);
@@ -235,12 +235,12 @@ TEST_F(DetalleTest, OpeningsAndClosingsLeaveNothingBehindEvenWhenBackComesEarly)
     EXPECT_EQ(shell.calls.back(), "crearBanner");
 }
 
-class DetalleSpanishTest : public DetalleTest {
+class SquadDetailSpanishTest : public SquadDetailTest {
 protected:
-    DetalleSpanishTest() : DetalleTest(inLanguage("es")) {}
+    SquadDetailSpanishTest() : SquadDetailTest(inLanguage("es")) {}
 };
 
-TEST_F(DetalleSpanishTest, TitleTabsAndSquadInSpanish) {
+TEST_F(SquadDetailSpanishTest, TitleTabsAndSquadInSpanish) {
     openTeam("MÉXICO");
     EXPECT_EQ(textsInOrder("DetallePlantilla").front(), "MÉXICO");
     ASSERT_TRUE(find("Partidos"));

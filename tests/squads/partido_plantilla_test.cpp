@@ -79,9 +79,9 @@ TEST(TeamMatches, ClubGroupsSortByCompetitionAndKeepMatchListOrderInside) {
     // "Liga MX" and "Copa MX" take their byte-wise places like any other competition.
     EXPECT_EQ(competitions(data),
               (std::vector<std::string>{"CONCACAF Liga de Campeones", "Copa MX", "Liga MX"}));
-    const auto& liga = std::get<std::vector<GrupoCompetencia>>(data)[2];
+    const auto& league = std::get<std::vector<GrupoCompetencia>>(data)[2];
     std::vector<std::string> stages;
-    for (const PartidoPlantilla& game : liga.games) {
+    for (const PartidoPlantilla& game : league.games) {
         stages.push_back(game.fase);
     }
     EXPECT_EQ(stages,

@@ -10,15 +10,15 @@ namespace velmora::testing {
 // A small feed for the teams tab: the national team with its squad and two matches, a club in
 // two competitions, a club without matches and a national team whose squad is not published.
 inline feed::Partido partido(std::string local, std::string away, std::string fase,
-                             std::string estado, std::optional<int> golesLocal = {},
-                             std::optional<int> golesVisita = {}) {
+                             std::string estado, std::optional<int> homeScore = {},
+                             std::optional<int> awayScore = {}) {
     feed::Partido p;
     p.eq_local = std::move(local);
     p.eq_visitante = std::move(away);
     p.fase = std::move(fase);
     p.estado = std::move(estado);
-    p.resul_local = golesLocal;
-    p.resul_visit = golesVisita;
+    p.resul_local = homeScore;
+    p.resul_visit = awayScore;
     p.fecha = "2018-12-11";
     p.hora = "21:00:00";
     p.fecha_detalles = " 11 December 2018";

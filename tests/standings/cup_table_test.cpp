@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
-    auto groups = testing::ochoGrupos();
+    auto groups = testing::eightGroups();
     // Level on everything: the screen keeps the order it was given.
     groups[1][0] = testing::entry("tottenham hotspur", 8, 4, 10);
     groups[1][1] = testing::entry("fc barcelona", 8, 4, 10);
@@ -113,7 +113,7 @@ TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPas
 }
 
 TEST_F(CupTable, RowsOneAndTwoAreGreenThreeAmberAndTheLegendHasTwoLines) {
-    open({testing::ochoGrupos().front()});
+    open({testing::eightGroups().front()});
     const double bandX = app.harness().platform().display().canvas().topLeft().x() + 3.5;
     const style::Colour* expected[] = {&style::kZoneGreen, &style::kZoneGreen, &style::kZoneAmber,
                                        nullptr};
@@ -147,7 +147,7 @@ TEST_F(CupTable, RowsOneAndTwoAreGreenThreeAmberAndTheLegendHasTwoLines) {
 
 TEST(CupGroups, GroupTitlesFollowTheLanguageButTheLetterStays) {
     StandingsApp app("es");
-    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.feed().retornarPosicionesChampions() = testing::eightGroups();
     app.showPicker();
     app.tapAndSettle("Champions League");
     EXPECT_TRUE(app.harness().showsText("Grupo A"));
@@ -170,7 +170,7 @@ TEST(CupGroups, AnEmptyDrawShowsTheDrawNotice) {
 class CupBracket : public ::testing::Test {
 protected:
     void open() {
-        app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+        app.feed().retornarPosicionesChampions() = testing::eightGroups();
         app.feed().retornarGoleadoresChampions() = testing::scorers(3);
         app.showPicker();
         app.tapAndSettle("Champions League");

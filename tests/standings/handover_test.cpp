@@ -7,8 +7,8 @@ namespace {
 
 using testing::StandingsApp;
 
-constexpr const char* kLiga = "English Premier League | Jornada 17";
-constexpr const char* kCopa = "Champions League | Fase de Grupos";
+constexpr const char* kLeagueStage = "English Premier League | Jornada 17";
+constexpr const char* kCupStage = "Champions League | Fase de Grupos";
 
 bool isGreen(StandingsApp& app, const char* label) {
     const auto t = app.text(label);
@@ -21,19 +21,19 @@ class Handover : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& feed = app.feed();
-        feed.retornarPosiciones() = {testing::liga(6)};
-        feed.retornarPosicionesChampions() = testing::ochoGrupos();
+        feed.retornarPosiciones() = {testing::league(6)};
+        feed.retornarPosicionesChampions() = testing::eightGroups();
         feed.retornarGoleadores() = testing::scorers(5);
         feed.retornarGoleadoresChampions() = testing::scorers(3);
         feed.retornarPartidos().partido = {
-            testing::partido("LIVERPOOL", "NAPOLI", kCopa, "2018-12-11", 1, 0),
-            testing::partido("LIVERPOOL", "MANCHESTER UNITED", kLiga, "2018-12-16"),
-            testing::partido("ARSENAL", "HUDDERSFIELD TOWN", kLiga, "2018-12-08", 1, 0),
-            testing::partido("WOLVERHAMPTON", "LIVERPOOL", kLiga, "2018-12-21"),
-            testing::partido("PARIS SAINT-GERMAIN", "LIVERPOOL", kCopa, "2018-11-28", 2, 1),
-            testing::partido("TOTTENHAM HOTSPUR", "INTER", kCopa, "2018-11-28", 1, 0),
-            testing::partido("ARSENAL", "TOTTENHAM HOTSPUR", kLiga, "2018-12-02", 4, 2),
-            testing::partido("FC BARCELONA", "TOTTENHAM HOTSPUR", kCopa, "2018-12-11"),
+            testing::partido("LIVERPOOL", "NAPOLI", kCupStage, "2018-12-11", 1, 0),
+            testing::partido("LIVERPOOL", "MANCHESTER UNITED", kLeagueStage, "2018-12-16"),
+            testing::partido("ARSENAL", "HUDDERSFIELD TOWN", kLeagueStage, "2018-12-08", 1, 0),
+            testing::partido("WOLVERHAMPTON", "LIVERPOOL", kLeagueStage, "2018-12-21"),
+            testing::partido("PARIS SAINT-GERMAIN", "LIVERPOOL", kCupStage, "2018-11-28", 2, 1),
+            testing::partido("TOTTENHAM HOTSPUR", "INTER", kCupStage, "2018-11-28", 1, 0),
+            testing::partido("ARSENAL", "TOTTENHAM HOTSPUR", kLeagueStage, "2018-12-02", 4, 2),
+            testing::partido("FC BARCELONA", "TOTTENHAM HOTSPUR", kCupStage, "2018-12-11"),
         };
         shell = &app.recordShell();
         app.showPicker();
@@ -186,7 +186,7 @@ TEST(LeagueLabel, TheSettingsLabelDecidesWhichFixturesAreTheLeagues) {
     testing::StandingsApp app(
         "en", [](app::AppSettings& s) { s.leagueLabel = "Liga Demo"; }, testing::Shell::Own,
         &openers);
-    app.feed().retornarPosiciones() = {testing::liga(4)};
+    app.feed().retornarPosiciones() = {testing::league(4)};
     app.feed().retornarPartidos().partido = {
         testing::partido("LIVERPOOL", "EVERTON", "English Premier League | Jornada 16",
                          "2018-12-02"),
@@ -201,8 +201,8 @@ TEST(LeagueLabel, TheSettingsLabelDecidesWhichFixturesAreTheLeagues) {
 
 TEST(RealShell, TheStandingsTabStaysMarkedAndTheBarsListenAgainAfterEachScreen) {
     testing::StandingsApp app;
-    app.feed().retornarPosiciones() = {testing::liga(4)};
-    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.feed().retornarPosiciones() = {testing::league(4)};
+    app.feed().retornarPosicionesChampions() = testing::eightGroups();
     app.showPicker();
     auto& velmora = app.harness().velmora();
     ASSERT_TRUE(velmora.tabs().built());
@@ -238,8 +238,8 @@ bool tabIsGreen(testing::StandingsApp& app, const char* label) {
 // screen beneath back to the tab it was opened from, listening again.
 TEST(RealDetails, TheCardAndTheTeamDetailReturnToTheirTabWithTheRowsListening) {
     testing::StandingsApp app;
-    app.feed().retornarPosiciones() = {testing::liga(6)};
-    app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+    app.feed().retornarPosiciones() = {testing::league(6)};
+    app.feed().retornarPosicionesChampions() = testing::eightGroups();
     app.feed().retornarGoleadores() = testing::scorers(5);
     app.feed().retornarGoleadoresChampions() = testing::scorers(3);
     app.showPicker();

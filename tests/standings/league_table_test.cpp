@@ -7,7 +7,7 @@ namespace velmora::standings {
 namespace {
 
 using testing::StandingsApp;
-using testing::TextoDibujado;
+using testing::DrawnText;
 
 bool sameColour(const platform::Color& a, const style::Colour& b) {
     return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3;
@@ -43,7 +43,7 @@ protected:
     // The band drawn on each rank's row, for the rows on screen now.
     void collectZones(std::map<int, std::string>& zones) {
         const double bandX = app.harness().platform().display().canvas().topLeft().x() + 3.5;
-        for (const TextoDibujado& t : app.texts()) {
+        for (const DrawnText& t : app.texts()) {
             if (t.text.size() < 3 || t.text.substr(t.text.size() - 2) != ". ") {
                 continue;
             }
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(LeagueTable, TwentyRowsCarryTheLeaguesZonesAndTheLegendFollowsTheLastRow) {
-    open(testing::liga(20));
+    open(testing::league(20));
     const auto zones = zonesOfAllRows();
     ASSERT_EQ(zones.size(), 20u);
     for (const auto& [rank, zone] : zones) {
@@ -93,7 +93,7 @@ TEST_F(LeagueTable, TwentyRowsCarryTheLeaguesZonesAndTheLegendFollowsTheLastRow)
 }
 
 TEST_F(LeagueTable, SeventeenRowsHaveNoRelegationBandButTheLegendKeepsItsThirdLine) {
-    open(testing::liga(17));
+    open(testing::league(17));
     const auto zones = zonesOfAllRows();
     ASSERT_EQ(zones.size(), 17u);
     for (const auto& [rank, zone] : zones) {
@@ -104,7 +104,7 @@ TEST_F(LeagueTable, SeventeenRowsHaveNoRelegationBandButTheLegendKeepsItsThirdLi
 
 TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
     const struct {
-        int favor, contra;
+        int scored, conceded;
         const char* goals;
         const char* dg;
     } cases[] = {
@@ -112,7 +112,7 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
     feed::GroupTable group;
     const char* clubs[] = {"liverpool", "chelsea", "arsenal", "everton"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        group.push_back(testing::entry(clubs[i], cases[i].favor, cases[i].contra, 30 - int(i)));
+        group.push_back(testing::entry(clubs[i], cases[i].scored, cases[i].conceded, 30 - int(i)));
     }
     open(group);
     const auto gd = app.text("GD");
@@ -148,7 +148,7 @@ TEST_F(LeagueTable, AClubNameWithAWordWiderThanItsColumnIsDrawnSmallerInsteadOfC
 }
 
 TEST_F(LeagueTable, RanksCountRowsInTheGroupsOrderNotTheFeedsPositions) {
-    feed::GroupTable group = testing::liga(3);
+    feed::GroupTable group = testing::league(3);
     group[0].posicion = 3;
     group[1].posicion = 1;
     group[2].posicion = 2;
@@ -177,7 +177,7 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
         app.feed().retornarPosiciones() = {{testing::entry("liverpool", 40, 10, 45)}};
         app.showPicker();
         app.tapAndSettle("Premier League");
-        std::vector<TextoDibujado> h;
+        std::vector<DrawnText> h;
         for (const auto& name : c.headers) {
             const auto t = app.text(name);
             ASSERT_TRUE(t) << c.lang << " " << name;
@@ -193,7 +193,7 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
         const std::vector<std::string> cells = {"16", "40:10", "30", "45"};
         for (int i = 0; i < 4; ++i) {
             const auto cell = std::find_if(
-                row.begin(), row.end(), [&](const TextoDibujado& t) { return t.text == cells[i]; });
+                row.begin(), row.end(), [&](const DrawnText& t) { return t.text == cells[i]; });
             ASSERT_NE(cell, row.end()) << c.lang << " " << cells[i];
             EXPECT_NEAR(cell->bounds.center().x(), h[i + 1].bounds.center().x(), 0.5)
                 << c.lang << " " << cells[i];
@@ -227,12 +227,12 @@ TEST(LeagueNotices, NoScorersShowsItsOwnNoticeInTheScorersTab) {
         const char* notice;
     } langs[] = {{"en", "Top Scorers", "There is not scorers in the cup."},
                  {"es", "Goleadores", "No hay goleadores en la copa."}};
-    std::vector<feed::Goleador> sinNombre = testing::scorers(3);
-    sinNombre.front().jugador.clear();
+    std::vector<feed::Goleador> unnamed = testing::scorers(3);
+    unnamed.front().jugador.clear();
     for (const auto& l : langs) {
-        for (const auto& list : {std::vector<feed::Goleador>{}, sinNombre}) {
+        for (const auto& list : {std::vector<feed::Goleador>{}, unnamed}) {
             StandingsApp app(l.lang);
-            app.feed().retornarPosiciones() = {testing::liga(4)};
+            app.feed().retornarPosiciones() = {testing::league(4)};
             app.feed().retornarGoleadores() = list;
             app.showPicker();
             app.tapAndSettle("Premier League");
@@ -245,7 +245,7 @@ TEST(LeagueNotices, NoScorersShowsItsOwnNoticeInTheScorersTab) {
 }
 
 TEST_F(LeagueTable, TabsShowOneContentAtATimeAndADragAcrossATabDoesNotSwitch) {
-    open(testing::liga(4));
+    open(testing::league(4));
     const auto isGreen = [&](const char* label) {
         const auto t = app.text(label);
         return t && sameColour(t->color, style::kTabGreen);

@@ -7,13 +7,13 @@ namespace {
 
 using testing::StandingsApp;
 
-constexpr QPointF kFilaLiga{384, 309};
+constexpr QPointF kLeagueRow{384, 309};
 
 class Picker : public ::testing::Test {
 protected:
     void SetUp() override {
-        app.feed().retornarPosiciones() = {testing::liga(20)};
-        app.feed().retornarPosicionesChampions() = testing::ochoGrupos();
+        app.feed().retornarPosiciones() = {testing::league(20)};
+        app.feed().retornarPosicionesChampions() = testing::eightGroups();
         app.showPicker();
     }
 
@@ -29,7 +29,7 @@ TEST_F(Picker, ADragOfMoreThanTenUnitsOpensNothingAndAShorterOneOpens) {
     } cases[] = {{11, false}, {-25, false}, {10, true}, {4, true}};
     for (const auto& c : cases) {
         app.showPicker();
-        app.drag(kFilaLiga, kFilaLiga + QPointF(0, c.dy));
+        app.drag(kLeagueRow, kLeagueRow + QPointF(0, c.dy));
         EXPECT_EQ(leagueOpen(), c.opens) << c.dy;
         if (leagueOpen()) {
             app.back();
@@ -46,9 +46,9 @@ TEST_F(Picker, RowsCarryTheirLogosAndNamesAsWrittenInEveryLanguage) {
         EXPECT_TRUE(local.harness().showsImage("images/leagues/inglaterra.png")) << lang;
         EXPECT_TRUE(local.harness().showsImage("images/leagues/europa.png")) << lang;
     }
-    StandingsApp es("es");
-    es.showPicker();
-    EXPECT_TRUE(es.harness().showsText("Elige un torneo para ver la tabla de posiciones:"));
+    StandingsApp spanish("es");
+    spanish.showPicker();
+    EXPECT_TRUE(spanish.harness().showsText("Elige un torneo para ver la tabla de posiciones:"));
     EXPECT_TRUE(app.harness().showsText("Pick a tournament to see the standings:"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(Picker, TheLogoStandsLeftOfTheNameOnTheVisiblePartOfTheRow) {
     ASSERT_TRUE(name);
     const double visibleLeft = app.harness().platform().display().canvas().topLeft().x();
     EXPECT_GT(name->bounds.left(), visibleLeft + 43);
-    EXPECT_NEAR(name->bounds.center().y(), kFilaLiga.y(), 1);
+    EXPECT_NEAR(name->bounds.center().y(), kLeagueRow.y(), 1);
 }
 
 TEST_F(Picker, EachRowOpensItsOwnCompetition) {
@@ -90,22 +90,22 @@ TEST_F(Picker, WhileAStandingsScreenIsOpenThePickerNeitherScrollsNorOpens) {
     shell.calls.clear();
     auto& input = app.harness().platform().input();
     const double top = app.text("Premier League")->bounds.top();
-    input.touch(platform::TouchPhase::Began, kFilaLiga);
-    input.touch(platform::TouchPhase::Moved, kFilaLiga + QPointF(0, 20));
-    input.touch(platform::TouchPhase::Moved, kFilaLiga + QPointF(0, 120));
+    input.touch(platform::TouchPhase::Began, kLeagueRow);
+    input.touch(platform::TouchPhase::Moved, kLeagueRow + QPointF(0, 20));
+    input.touch(platform::TouchPhase::Moved, kLeagueRow + QPointF(0, 120));
     EXPECT_EQ(app.text("Premier League")->bounds.top(), top);
-    input.touch(platform::TouchPhase::Ended, kFilaLiga + QPointF(0, 120));
-    app.harness().tap(kFilaLiga.x(), kFilaLiga.y());
+    input.touch(platform::TouchPhase::Ended, kLeagueRow + QPointF(0, 120));
+    app.harness().tap(kLeagueRow.x(), kLeagueRow.y());
     app.settle();
     EXPECT_TRUE(shell.calls.empty());
 
     screen->setVisible(true);
     app.back();
-    input.touch(platform::TouchPhase::Began, kFilaLiga);
-    input.touch(platform::TouchPhase::Moved, kFilaLiga + QPointF(0, 20));
-    input.touch(platform::TouchPhase::Moved, kFilaLiga + QPointF(0, 120));
+    input.touch(platform::TouchPhase::Began, kLeagueRow);
+    input.touch(platform::TouchPhase::Moved, kLeagueRow + QPointF(0, 20));
+    input.touch(platform::TouchPhase::Moved, kLeagueRow + QPointF(0, 120));
     EXPECT_GT(app.text("Premier League")->bounds.top(), top);
-    input.touch(platform::TouchPhase::Ended, kFilaLiga + QPointF(0, 120));
+    input.touch(platform::TouchPhase::Ended, kLeagueRow + QPointF(0, 120));
     app.settle();
     app.tapAndSettle("Premier League");
     EXPECT_TRUE(leagueOpen());

@@ -11,9 +11,9 @@ feed::Goleador scorer(int goals, std::string minutes, int tiros = 10, int aciert
 
 struct MinutesCase {
     int goals;
-    const char* minutosJugados;
+    const char* minutesText;
     const char* minutes;       // lower right cell
-    const char* minutosPorGol; // upper right cell
+    const char* minutesPerGoal; // upper right cell
 };
 
 TEST(ScorerFigures, MinutesPerGoalRoundsHalfUpAndHasNoValueWithoutGoalsOrMinutes) {
@@ -38,10 +38,10 @@ TEST(ScorerFigures, MinutesPerGoalRoundsHalfUpAndHasNoValueWithoutGoalsOrMinutes
         {1, "1e300", "1e300", "-"},
     };
     for (const MinutesCase& c : cases) {
-        const ScorerFigures figures = scorerFigures(scorer(c.goals, c.minutosJugados));
-        EXPECT_EQ(figures.minutes, c.minutes) << c.goals << " / \"" << c.minutosJugados << '"';
-        EXPECT_EQ(figures.minutos_por_gol, c.minutosPorGol)
-            << c.goals << " / \"" << c.minutosJugados << '"';
+        const ScorerFigures figures = scorerFigures(scorer(c.goals, c.minutesText));
+        EXPECT_EQ(figures.minutes, c.minutes) << c.goals << " / \"" << c.minutesText << '"';
+        EXPECT_EQ(figures.minutos_por_gol, c.minutesPerGoal)
+            << c.goals << " / \"" << c.minutesText << '"';
     }
 }
 

@@ -12,7 +12,7 @@
 namespace velmora::standings::testing {
 namespace {
 
-constexpr std::array<const char*, 20> kLiga{"liverpool",
+constexpr std::array<const char*, 20> kLeagueStage{"liverpool",
                                             "manchester city",
                                             "tottenham hotspur",
                                             "chelsea",
@@ -45,21 +45,21 @@ feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, 
     return f;
 }
 
-feed::GroupTable liga(int rows) {
+feed::GroupTable league(int rows) {
     feed::GroupTable group;
     for (int i = 0; i < rows; ++i) {
-        group.push_back(entry(kLiga.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
+        group.push_back(entry(kLeagueStage.at(i), 40 - 2 * i, 10 + i, 45 - 2 * i));
     }
     return group;
 }
 
-std::vector<feed::GroupTable> ochoGrupos() {
+std::vector<feed::GroupTable> eightGroups() {
     std::vector<feed::GroupTable> groups;
     // The groups the feed tool plays, with the names lowered as the decoder lowers them.
-    for (const auto& clubes : feedgen::kCupGroups) {
+    for (const auto& clubs : feedgen::kCupGroups) {
         feed::GroupTable group;
         for (int i = 0; i < 4; ++i) {
-            group.push_back(entry(text::toLowerAscii(clubes[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
+            group.push_back(entry(text::toLowerAscii(clubs[i]), 12 - 2 * i, 4 + i, 13 - 3 * i));
         }
         groups.push_back(group);
     }
@@ -67,7 +67,7 @@ std::vector<feed::GroupTable> ochoGrupos() {
 }
 
 std::vector<feed::Goleador> scorers(int count) {
-    static constexpr std::array<std::pair<const char*, const char*>, 5> kJugadores{{
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kPlayers{{
         {"Aubameyang", "arsenal"},
         {"Kane", "tottenham hotspur"},
         {"Salah", "liverpool"},
@@ -76,14 +76,14 @@ std::vector<feed::Goleador> scorers(int count) {
     }};
     std::vector<feed::Goleador> list;
     for (int i = 0; i < count; ++i) {
-        const auto& [jugador, equipo] = kJugadores.at(i % kJugadores.size());
+        const auto& [jugador, equipo] = kPlayers.at(i % kPlayers.size());
         list.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});
     }
     return list;
 }
 
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
-                      std::optional<int> local_goles, std::optional<int> visit_goles) {
+                      std::optional<int> homeGoals, std::optional<int> awayGoals) {
     feed::Partido p;
     p.eq_local = std::move(local);
     p.eq_visitante = std::move(away);
@@ -91,9 +91,9 @@ feed::Partido partido(std::string local, std::string away, std::string fase, std
     p.fecha = fecha;
     p.fecha_detalles = " " + fecha;
     p.hora = "20:45:00";
-    p.estado = local_goles ? "Final" : "Pendiente";
-    p.resul_local = local_goles;
-    p.resul_visit = visit_goles;
+    p.estado = homeGoals ? "Final" : "Pendiente";
+    p.resul_local = homeGoals;
+    p.resul_visit = awayGoals;
     return p;
 }
 
@@ -178,8 +178,8 @@ void StandingsApp::forEachDrawn(
     platform::forEachDrawn(display.root(), display.canvas().visibleArea(), visit);
 }
 
-std::vector<TextoDibujado> StandingsApp::texts() const {
-    std::vector<TextoDibujado> out;
+std::vector<DrawnText> StandingsApp::texts() const {
+    std::vector<DrawnText> out;
     forEachDrawn([&](const platform::DrawnNode& drawn) {
         if (drawn.node.kind() == platform::NodeKind::Text) {
             const auto& node = static_cast<const platform::TextNode&>(drawn.node);
@@ -189,8 +189,8 @@ std::vector<TextoDibujado> StandingsApp::texts() const {
     return out;
 }
 
-std::optional<TextoDibujado> StandingsApp::text(const std::string& wanted) const {
-    std::optional<TextoDibujado> found;
+std::optional<DrawnText> StandingsApp::text(const std::string& wanted) const {
+    std::optional<DrawnText> found;
     for (auto& t : texts()) {
         if (t.text == wanted) {
             found = t;
@@ -199,21 +199,21 @@ std::optional<TextoDibujado> StandingsApp::text(const std::string& wanted) const
     return found;
 }
 
-std::vector<TextoDibujado> StandingsApp::textsOnLine(double y) const {
-    std::vector<TextoDibujado> out;
+std::vector<DrawnText> StandingsApp::textsOnLine(double y) const {
+    std::vector<DrawnText> out;
     for (auto& t : texts()) {
         if (std::abs(t.bounds.center().y() - y) <= 1) {
             out.push_back(t);
         }
     }
-    std::sort(out.begin(), out.end(), [](const TextoDibujado& a, const TextoDibujado& b) {
+    std::sort(out.begin(), out.end(), [](const DrawnText& a, const DrawnText& b) {
         return a.bounds.left() < b.bounds.left();
     });
     return out;
 }
 
-std::vector<RectDibujado> StandingsApp::rects() const {
-    std::vector<RectDibujado> out;
+std::vector<DrawnRect> StandingsApp::rects() const {
+    std::vector<DrawnRect> out;
     forEachDrawn([&](const platform::DrawnNode& drawn) {
         if (drawn.node.kind() == platform::NodeKind::Rect) {
             out.push_back(

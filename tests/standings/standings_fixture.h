@@ -16,22 +16,22 @@ namespace velmora::standings::testing {
 
 feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, int puntos);
 // `rows` clubs of the league in standings order, each with real pictures.
-feed::GroupTable liga(int rows);
+feed::GroupTable league(int rows);
 // The feed tool's eight groups of four, in feed order; the first club of each names its group's
 // letter.
-std::vector<feed::GroupTable> ochoGrupos();
+std::vector<feed::GroupTable> eightGroups();
 std::vector<feed::Goleador> scorers(int count);
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
-                      std::optional<int> local_goles = {}, std::optional<int> visit_goles = {});
+                      std::optional<int> homeGoals = {}, std::optional<int> awayGoals = {});
 
 // A text as it is drawn now.
-struct TextoDibujado {
+struct DrawnText {
     std::string text;
     QRectF bounds;
     platform::Color color;
     platform::TextStyle style;
 };
-struct RectDibujado {
+struct DrawnRect {
     platform::Color fill;
     QRectF bounds;
 };
@@ -67,11 +67,11 @@ public:
     // The group of a detail screen on the stage, by the name it goes by.
     platform::Group* screen(const std::string& name);
 
-    std::vector<TextoDibujado> texts() const;
-    std::optional<TextoDibujado> text(const std::string& text) const;
+    std::vector<DrawnText> texts() const;
+    std::optional<DrawnText> text(const std::string& text) const;
     // The drawn texts whose vertical centre lies within a unit of `y`, left to right.
-    std::vector<TextoDibujado> textsOnLine(double y) const;
-    std::vector<RectDibujado> rects() const;
+    std::vector<DrawnText> textsOnLine(double y) const;
+    std::vector<DrawnRect> rects() const;
     bool imageListening(const std::string& file) const;
 
     // Every node of the display tree, and the timers pending now.

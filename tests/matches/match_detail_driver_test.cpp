@@ -22,9 +22,9 @@ private:
     QByteArray saved_;
 };
 
-class DetallesOnTheSampleFeed : public HeadlessAppTest {};
+class MatchDetailOnTheSampleFeed : public HeadlessAppTest {};
 
-TEST_F(DetallesOnTheSampleFeed, ShootOutThenALineupSharedToPictures) {
+TEST_F(MatchDetailOnTheSampleFeed, ShootOutThenALineupSharedToPictures) {
     const auto feedRoot = temp.path() / "feed";
     ASSERT_EQ(feedtest::generateFeed(feedRoot, {"--now", "2018-12-11T20:31:00Z"}), 0);
     feedtest::ServedFeed server(feedRoot, {});

@@ -1,4 +1,4 @@
-#include "matches/detalles_support.h"
+#include "matches/match_detail_support.h"
 #include "platform/host/dump.h"
 #include "screens/matches/lineup_view.h"
 
@@ -55,7 +55,7 @@ bool dark(const QColor& c) {
     return c.red() < 30 && c.green() < 30 && c.blue() < 30;
 }
 
-TEST(CompartirAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
+TEST(ShareOnAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
     DetailHarness h;
     share(h);
     auto& platform = h.app().platform();
@@ -103,7 +103,7 @@ TEST(CompartirAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
     EXPECT_LT(keeper.blue(), 120);
 }
 
-TEST(CompartirAndroid, SaveToPicturesKeepsEveryCopyUnderItsOwnName) {
+TEST(ShareOnAndroid, SaveToPicturesKeepsEveryCopyUnderItsOwnName) {
     DetailHarness h;
     share(h);
     ASSERT_TRUE(h.app().tapText("Save to Pictures"));
@@ -129,7 +129,7 @@ TEST(CompartirAndroid, SaveToPicturesKeepsEveryCopyUnderItsOwnName) {
     }
 }
 
-TEST(CompartirAndroid, CopyPutsThePictureOnTheClipboard) {
+TEST(ShareOnAndroid, CopyPutsThePictureOnTheClipboard) {
     DetailHarness h;
     share(h);
     QGuiApplication::clipboard()->clear();
@@ -142,7 +142,7 @@ TEST(CompartirAndroid, CopyPutsThePictureOnTheClipboard) {
     EXPECT_TRUE(lineups(h).shareListening());
 }
 
-TEST(CompartirAndroid, CancelReportsCancelledAndRestoresTheView) {
+TEST(ShareOnAndroid, CancelReportsCancelledAndRestoresTheView) {
     DetailHarness h;
     share(h);
     // The sheet is modal: the detail's back button beneath it does not react.
@@ -155,7 +155,7 @@ TEST(CompartirAndroid, CancelReportsCancelledAndRestoresTheView) {
     EXPECT_FALSE(std::filesystem::exists(h.app().pictures() / "TarvikFormacion.jpg"));
 }
 
-TEST(CompartirAndroid, APictureThatCannotBeSavedLeavesTheSheetUp) {
+TEST(ShareOnAndroid, APictureThatCannotBeSavedLeavesTheSheetUp) {
     DetailHarness h;
     h.app().platform().share().setPicturesDirectory(h.app().documents() / "db.sqlite" / "x");
     share(h);
@@ -166,7 +166,7 @@ TEST(CompartirAndroid, APictureThatCannotBeSavedLeavesTheSheetUp) {
     EXPECT_TRUE(lineups(h).shareListening());
 }
 
-TEST(CompartirIos, FacebookHasNoAccountHereSoTheAlertShows) {
+TEST(ShareOnIos, FacebookHasNoAccountHereSoTheAlertShows) {
     DetailHarness h(onPlatform(platform::PlatformProfile::Ios));
     share(h);
     auto& platform = h.app().platform();

@@ -1,4 +1,4 @@
-#include "matches/detalles_fixture.h"
+#include "matches/match_detail_fixture.h"
 
 namespace velmora::testing {
 namespace {

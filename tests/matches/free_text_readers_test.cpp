@@ -15,7 +15,7 @@ struct EventCase {
     const char* secondPlayer;
 };
 
-TEST(DetallesEventReading, SidePrefixMinuteAndPlayersByKind) {
+TEST(MatchDetailEventReading, SidePrefixMinuteAndPlayersByKind) {
     const EventCase cases[] = {
         {"goal", "L-23' Aubameyang", EventKind::Goal, true, "23", "Aubameyang", ""},
         {"goal", "V-90+2' Hazard", EventKind::Goal, false, "90+2", "Hazard", ""},
@@ -48,7 +48,7 @@ TEST(DetallesEventReading, SidePrefixMinuteAndPlayersByKind) {
     }
 }
 
-TEST(DetallesEventReading, TextsWithoutASeparatorKeepOnlyKindAndSide) {
+TEST(MatchDetailEventReading, TextsWithoutASeparatorKeepOnlyKindAndSide) {
     for (const char* caption : {"L-45 Salah", "L-", "V-Salah (OG)"}) {
         const auto parsed = readEvent({"goal", caption});
         ASSERT_TRUE(parsed) << caption;
@@ -59,7 +59,7 @@ TEST(DetallesEventReading, TextsWithoutASeparatorKeepOnlyKindAndSide) {
     EXPECT_TRUE(readEvent({"red", "L-45 Salah"})->local);
 }
 
-TEST(DetallesEventReading, ObjectsWithNothingToReadAreSkipped) {
+TEST(MatchDetailEventReading, ObjectsWithNothingToReadAreSkipped) {
     for (const feed::MatchEvent& e :
          {feed::MatchEvent{"card", ""}, feed::MatchEvent{"goal", ""},
           feed::MatchEvent{"goal", "L"}}) {
@@ -67,7 +67,7 @@ TEST(DetallesEventReading, ObjectsWithNothingToReadAreSkipped) {
     }
 }
 
-TEST(DetallesShootOut, KicksAreTakerAndFlagWithFMissing) {
+TEST(MatchDetailShootOut, KicksAreTakerAndFlagWithFMissing) {
     const auto kicks = readKicks("Kane/T,Sterling/F,Rashford,Dier/x");
     ASSERT_EQ(kicks.size(), 4u);
     EXPECT_EQ(kicks[0].jugador, "Kane");
@@ -79,7 +79,7 @@ TEST(DetallesShootOut, KicksAreTakerAndFlagWithFMissing) {
     EXPECT_TRUE(readKicks("").empty());
 }
 
-TEST(DetallesPossession, TwoWholePercentagesOrNothing) {
+TEST(MatchDetailPossession, TwoWholePercentagesOrNothing) {
     const auto read = readPossession(std::string("53-47"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->local, 53);

@@ -14,9 +14,9 @@ std::vector<feed::Goleador> scorers(int count) {
     return list;
 }
 
-class GoleadoresTest : public SceneTest {
+class ScorersSceneTest : public SceneTest {
 protected:
-    explicit GoleadoresTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {}
+    explicit ScorersSceneTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {}
 
     std::vector<feed::Goleador>& league() { return harness.velmora().feed().retornarGoleadores(); }
 
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
+TEST_F(ScorersSceneTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
     league() = {{"mohamed salah", "liverpool", 13, 5, "1260 min", 40, 20},
                 {"Harry Kane", "tottenham hotspur", 11, 2, "1100 min", 30, 12},
                 {"Ángel Gomes", "1. fc köln", 4, 0, "300", 5, 2}};
@@ -46,7 +46,7 @@ TEST_F(GoleadoresTest, RowsShowRankNameClubAndGoalsUnderTheHeader) {
     EXPECT_GE(boundsOf("images/fondo_header.png").top(), 209);
 }
 
-TEST_F(GoleadoresTest, ClubCrestIsLookedUpByItsImageName) {
+TEST_F(ScorersSceneTest, ClubCrestIsLookedUpByItsImageName) {
     struct Case {
         std::string equipo;
         std::string file;
@@ -72,14 +72,14 @@ TEST_F(GoleadoresTest, ClubCrestIsLookedUpByItsImageName) {
               "images/shields/noShield.png");
 }
 
-TEST_F(GoleadoresTest, ShowingTheSceneRestartsTheBannerAndMarksItsTab) {
+TEST_F(ScorersSceneTest, ShowingTheSceneRestartsTheBannerAndMarksItsTab) {
     league() = scorers(3);
     openScene("Goleadores");
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"cancelarAds", "crearBanner", "cargarAds",
                                                      "tabs.removerListenerTab Goleadores"}));
 }
 
-TEST_F(GoleadoresTest, TapOpensTheCardWithTheLeagueScorersAndTakesTheTouches) {
+TEST_F(ScorersSceneTest, TapOpensTheCardWithTheLeagueScorersAndTakesTheTouches) {
     league() = scorers(3);
     openScene("Goleadores");
     shell.calls.clear();
@@ -102,7 +102,7 @@ TEST_F(GoleadoresTest, TapOpensTheCardWithTheLeagueScorersAndTakesTheTouches) {
     EXPECT_EQ(openers.cards, (std::vector<int>{2, 3}));
 }
 
-TEST_F(GoleadoresTest, DragOverTheRowsScrollsAndOpensNothing) {
+TEST_F(ScorersSceneTest, DragOverTheRowsScrollsAndOpensNothing) {
     league() = scorers(20);
     openScene("Goleadores");
     const double before = boundsOf("5. Player 5").top();
@@ -123,12 +123,12 @@ struct EmptyCase {
     }
 };
 
-class GoleadoresEmptyTest : public GoleadoresTest, public ::testing::WithParamInterface<EmptyCase> {
+class ScorersSceneEmptyTest : public ScorersSceneTest, public ::testing::WithParamInterface<EmptyCase> {
 protected:
-    GoleadoresEmptyTest() : GoleadoresTest(GetParam().lang) {}
+    ScorersSceneEmptyTest() : ScorersSceneTest(GetParam().lang) {}
 };
 
-TEST_P(GoleadoresEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
+TEST_P(ScorersSceneEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
     league() = GetParam().list;
     openScene("Goleadores");
     EXPECT_EQ(textsInOrder("Goleadores"),
@@ -139,7 +139,7 @@ TEST_P(GoleadoresEmptyTest, NoticeStaysInEnglishAndNoRowIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lists, GoleadoresEmptyTest,
+    Lists, ScorersSceneEmptyTest,
     ::testing::Values(EmptyCase{"en", {}, "PLAYER"}, EmptyCase{"es", {}, "JUGADOR"},
                       EmptyCase{"es", {{"", "fulham", 3, 0, "90", 1, 1}}, "JUGADOR"}));
 

@@ -1,4 +1,4 @@
-#include "matches/detalles_support.h"
+#include "matches/match_detail_support.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ void tapHomeTab(DetailHarness& h) {
     h.app().advance(50);
 }
 
-TEST(FormacionView, EachTeamsFormationLabelWithItsTab) {
+TEST(LineupScreen, EachTeamsFormationLabelWithItsTab) {
     DetailHarness h;
     h.open(kLiveLineups);
     h.showLineups();
@@ -55,7 +55,7 @@ TEST(FormacionView, EachTeamsFormationLabelWithItsTab) {
     EXPECT_TRUE(h.app().showsText("4-4-2"));
 }
 
-TEST(FormacionView, OuterDefendersOfABackFourStandTenLower) {
+TEST(LineupScreen, OuterDefendersOfABackFourStandTenLower) {
     DetailHarness h;
     h.open(kLiveLineups);
     h.showLineups();
@@ -65,7 +65,7 @@ TEST(FormacionView, OuterDefendersOfABackFourStandTenLower) {
     EXPECT_DOUBLE_EQ(nameY(h, "Gomez") - nameY(h, "Alisson"), 60 + 55);
 }
 
-TEST(FormacionView, AnAwayMidfieldOfFourStandsTenHigherThanTheHomeOne) {
+TEST(LineupScreen, AnAwayMidfieldOfFourStandsTenHigherThanTheHomeOne) {
     DetailHarness h;
     match(h, kLiveLineups).formacion_visitante = kLineup442;
     h.open(kLiveLineups);
@@ -79,7 +79,7 @@ TEST(FormacionView, AnAwayMidfieldOfFourStandsTenHigherThanTheHomeOne) {
     EXPECT_DOUBLE_EQ(homeInner - nameY(h, "Wijnaldum"), 10);
 }
 
-TEST(FormacionView, KeeperShirtForEveryTeamAndTheTeamsShirtOrThePlaceholderForTheRest) {
+TEST(LineupScreen, KeeperShirtForEveryTeamAndTheTeamsShirtOrThePlaceholderForTheRest) {
     {
         DetailHarness h;
         h.open(kLiveLineups);
@@ -97,7 +97,7 @@ TEST(FormacionView, KeeperShirtForEveryTeamAndTheTeamsShirtOrThePlaceholderForTh
     EXPECT_EQ(drawnImageBounds(h.app().platform(), "images/shirts/noLineup.png").size(), 10u);
 }
 
-TEST(FormacionView, WithoutAHomeLineupOnlyTheNotice) {
+TEST(LineupScreen, WithoutAHomeLineupOnlyTheNotice) {
     for (const auto& [lang, notice] :
          {std::pair{"en", "Team formations are not yet available"},
           std::pair{"es", "Las formaciones de los equipos aún no estan disponibles"}}) {
@@ -116,7 +116,7 @@ TEST(FormacionView, WithoutAHomeLineupOnlyTheNotice) {
     }
 }
 
-TEST(FormacionView, AnUnusableLineupGetsTheNoticeAndTheOtherTeamStillWorks) {
+TEST(LineupScreen, AnUnusableLineupGetsTheNoticeAndTheOtherTeamStillWorks) {
     {
         DetailHarness h;
         h.open(kHomeLineupOnly);
@@ -144,7 +144,7 @@ TEST(FormacionView, AnUnusableLineupGetsTheNoticeAndTheOtherTeamStillWorks) {
     EXPECT_FALSE(h.app().showsText("Team formations are not yet available"));
 }
 
-TEST(FormacionView, LineSizesWithoutARuleAreSpreadAcrossThePitch) {
+TEST(LineupScreen, LineSizesWithoutARuleAreSpreadAcrossThePitch) {
     DetailHarness h;
     match(h, kLiveLineups).formacion_local = "K/D1,D2/M1/F1,F2,F3,F4,F5";
     h.open(kLiveLineups);

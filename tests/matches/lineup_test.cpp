@@ -13,7 +13,7 @@ Lineup lineup(const char* caption) {
     return a.value_or(Lineup{});
 }
 
-TEST(FormacionLineupText, FormationLabelCountsEachLine) {
+TEST(LineupText, FormationLabelCountsEachLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"GK/a,b,c,d/e,f,g,h/i,j", "4-4-2"},
         {"GK/a,b,c,d/e,f/g,h,i/j", "4-2-3-1"},
@@ -29,7 +29,7 @@ TEST(FormacionLineupText, FormationLabelCountsEachLine) {
     EXPECT_EQ(lineup("Alisson/a,b,c,d/e,f,g,h/i,j").goalkeeper, "Alisson");
 }
 
-TEST(FormacionLineupText, FewerThanFourPartsCannotBeDrawn) {
+TEST(LineupText, FewerThanFourPartsCannotBeDrawn) {
     for (const char* caption : {"", "GK", "GK/a,b,c,d", "GK/a,b,c,d/e,f,g,h"}) {
         EXPECT_FALSE(readLineup(caption)) << caption;
     }
@@ -41,7 +41,7 @@ struct XCase {
     std::vector<double> xs;
 };
 
-TEST(FormacionPlaces, HorizontalCentresByLineAndSize) {
+TEST(LineupPlaces, HorizontalCentresByLineAndSize) {
     const XCase cases[] = {
         {Line::Defence, 3, {235, 385, 535}},
         {Line::Defence, 4, {190, 320, 450, 580}},
@@ -81,7 +81,7 @@ struct YCase {
     std::vector<double> offsets;
 };
 
-TEST(FormacionPlaces, VerticalOffsetsBelowTheReferenceName) {
+TEST(LineupPlaces, VerticalOffsetsBelowTheReferenceName) {
     const YCase cases[] = {
         // Back four: the outer two stand 10 lower.
         {"G/a,b,c,d/e,f,g/h,i", 0, true, {70, 60, 60, 70}},
@@ -117,11 +117,11 @@ TEST(FormacionPlaces, VerticalOffsetsBelowTheReferenceName) {
     }
 }
 
-TEST(FormacionPlaces, EachLineHangsFromItsReference) {
-    const Lineup cuatro = lineup("G/a/b/c");
-    EXPECT_EQ(referenceLine(cuatro, 0), -1);
-    EXPECT_EQ(referenceLine(cuatro, 1), 0);
-    EXPECT_EQ(referenceLine(cuatro, 2), 1);
+TEST(LineupPlaces, EachLineHangsFromItsReference) {
+    const Lineup fourParts = lineup("G/a/b/c");
+    EXPECT_EQ(referenceLine(fourParts, 0), -1);
+    EXPECT_EQ(referenceLine(fourParts, 1), 0);
+    EXPECT_EQ(referenceLine(fourParts, 2), 1);
     const Lineup fiveParts = lineup("G/a/b/c/d");
     EXPECT_EQ(referenceLine(fiveParts, 1), 0);
     EXPECT_EQ(referenceLine(fiveParts, 2), 0);

@@ -1,4 +1,4 @@
-#include "matches/detalles_support.h"
+#include "matches/match_detail_support.h"
 
 #include "platform/display/drawn.h"
 

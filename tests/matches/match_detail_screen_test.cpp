@@ -1,4 +1,4 @@
-#include "matches/detalles_support.h"
+#include "matches/match_detail_support.h"
 #include "screens/matches/painter.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ struct StateCase {
     std::vector<std::string> notShown;
 };
 
-TEST(DetallesHeaderAndNotices, EachStateShowsItsScoreMarkerAndNotice) {
+TEST(MatchDetailHeaderAndNotices, EachStateShowsItsScoreMarkerAndNotice) {
     const StateCase cases[] = {
         {kTimed,
          "en",
@@ -58,7 +58,7 @@ TEST(DetallesHeaderAndNotices, EachStateShowsItsScoreMarkerAndNotice) {
     }
 }
 
-TEST(DetallesHeaderAndNotices, HeaderNamesTeamsAndShowsTheLiveMarkerInTheLanguage) {
+TEST(MatchDetailHeaderAndNotices, HeaderNamesTeamsAndShowsTheLiveMarkerInTheLanguage) {
     for (const auto& [lang, marker] :
          {std::pair{"en", "images/live_en.png"}, std::pair{"es", "images/live.png"}}) {
         DetailHarness h(inLanguage(lang));
@@ -77,7 +77,7 @@ TEST(DetallesHeaderAndNotices, HeaderNamesTeamsAndShowsTheLiveMarkerInTheLanguag
     EXPECT_TRUE(h.app().showsImage("images/shirts/Ffulham.png"));
 }
 
-TEST(DetallesShootOut, OneNumberedRowPerKickOfTheLongerListThenMatchEvents) {
+TEST(MatchDetailShootOut, OneNumberedRowPerKickOfTheLongerListThenMatchEvents) {
     DetailHarness h(inLanguage("es"));
     h.open(kShootOut);
     auto& platform = h.app().platform();
@@ -99,7 +99,7 @@ TEST(DetallesShootOut, OneNumberedRowPerKickOfTheLongerListThenMatchEvents) {
     EXPECT_GT(only(platform, "Match events").top(), five.bottom());
 }
 
-TEST(DetallesShootOut, AMatchWithoutPenaltiesHasNoBlock) {
+TEST(MatchDetailShootOut, AMatchWithoutPenaltiesHasNoBlock) {
     DetailHarness h;
     h.open(kEmptyEvents);
     EXPECT_FALSE(h.app().showsText("Penalties"));
@@ -107,7 +107,7 @@ TEST(DetallesShootOut, AMatchWithoutPenaltiesHasNoBlock) {
     EXPECT_FALSE(h.app().showsImage("images/penal_favor.png"));
 }
 
-TEST(DetallesTimeline, GoalsCardsAndChangesOnTheirTeamsSide) {
+TEST(MatchDetailTimeline, GoalsCardsAndChangesOnTheirTeamsSide) {
     DetailHarness h(inLanguage("en"));
     h.open(kOwnGoalAndRed);
     auto& platform = h.app().platform();
@@ -135,13 +135,13 @@ TEST(DetallesTimeline, GoalsCardsAndChangesOnTheirTeamsSide) {
     EXPECT_FALSE(h.app().showsText("Salah (P)"));
 }
 
-TEST(DetallesTimeline, OwnGoalLineIsTranslated) {
+TEST(MatchDetailTimeline, OwnGoalLineIsTranslated) {
     DetailHarness h(inLanguage("es"));
     h.open(kOwnGoalAndRed);
     EXPECT_TRUE(h.app().showsText("Autogol"));
 }
 
-TEST(DetallesTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
+TEST(MatchDetailTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
     DetailHarness h;
     auto& partido = h.app().velmora().feed().retornarPartidos().partido[kEmptyEvents - 1];
     partido.eventos = std::vector<feed::MatchEvent>{
@@ -154,7 +154,7 @@ TEST(DetallesTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
     EXPECT_EQ(drawnImageBounds(h.app().platform(), "images/goal.png").size(), 1u);
 }
 
-TEST(DetallesInformation, ChannelOnlyInSpanishAboveTheDate) {
+TEST(MatchDetailInformation, ChannelOnlyInSpanishAboveTheDate) {
     {
         DetailHarness h(inLanguage("es"));
         h.open(kOwnGoalAndRed);
@@ -175,7 +175,7 @@ TEST(DetallesInformation, ChannelOnlyInSpanishAboveTheDate) {
     }));
 }
 
-TEST(DetallesInformation, UnknownStadiumPassesThroughTheTranslator) {
+TEST(MatchDetailInformation, UnknownStadiumPassesThroughTheTranslator) {
     for (const auto& [lang, line] : {std::pair{"en", "Stadium: No information"},
                                      std::pair{"es", "Estadio: Sin información"}}) {
         DetailHarness h(inLanguage(lang));
@@ -184,7 +184,7 @@ TEST(DetallesInformation, UnknownStadiumPassesThroughTheTranslator) {
     }
 }
 
-TEST(DetallesMends, AbsentPossessionShowsDashesAndOneGreyBar) {
+TEST(MatchDetailMends, AbsentPossessionShowsDashesAndOneGreyBar) {
     DetailHarness h;
     h.open(kOwnGoalAndRed);
     const auto texts = h.app().texts();
@@ -203,7 +203,7 @@ TEST(DetallesMends, AbsentPossessionShowsDashesAndOneGreyBar) {
     EXPECT_EQ(grey->second.left(), 96 + 40);
 }
 
-TEST(DetallesMends, BarPartsShareTheWidthByThePercentages) {
+TEST(MatchDetailMends, BarPartsShareTheWidthByThePercentages) {
     DetailHarness h;
     h.open(kScoreNoEvents);
     const auto bars = drawnRectFills(h.app().platform());
@@ -220,7 +220,7 @@ TEST(DetallesMends, BarPartsShareTheWidthByThePercentages) {
     EXPECT_NEAR(away.left(), home.right(), 0.01);
 }
 
-TEST(DetallesMends, FinishedWithoutEventsSaysNilNilOnlyForNilNil) {
+TEST(MatchDetailMends, FinishedWithoutEventsSaysNilNilOnlyForNilNil) {
     {
         DetailHarness h;
         h.open(kGoallessNoEvents);
@@ -237,7 +237,7 @@ TEST(DetallesMends, FinishedWithoutEventsSaysNilNilOnlyForNilNil) {
     }
 }
 
-TEST(DetallesMends, InPlayWithoutEventsSaysTheMatchIsOn) {
+TEST(MatchDetailMends, InPlayWithoutEventsSaysTheMatchIsOn) {
     DetailHarness h(inLanguage("es"));
     h.app().velmora().feed().retornarPartidos().partido[kLiveLineups - 1].eventos.reset();
     h.open(kLiveLineups);

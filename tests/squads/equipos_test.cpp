@@ -5,9 +5,9 @@
 namespace velmora::testing {
 namespace {
 
-class EquiposTest : public SceneTest {
+class TeamsSceneTest : public SceneTest {
 protected:
-    explicit EquiposTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {
+    explicit TeamsSceneTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {
         fillSquadsFeed(harness.velmora().feed());
     }
 
@@ -36,10 +36,10 @@ struct HeaderCase {
     }
 };
 
-class EquiposHeadersTest : public EquiposTest, public ::testing::WithParamInterface<HeaderCase> {};
+class TeamsSceneHeadersTest : public TeamsSceneTest, public ::testing::WithParamInterface<HeaderCase> {};
 
 // Each header stands over the rows it names, whichever teams there are.
-TEST_P(EquiposHeadersTest, HeadersStandOnlyOverTheRowsTheyName) {
+TEST_P(TeamsSceneHeadersTest, HeadersStandOnlyOverTheRowsTheyName) {
     squads().clear();
     for (const std::string& team : GetParam().teams) {
         squads().push_back({team, "", "", "", "", ""});
@@ -48,7 +48,7 @@ TEST_P(EquiposHeadersTest, HeadersStandOnlyOverTheRowsTheyName) {
     EXPECT_EQ(textsInOrder("Equipos"), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teams, EquiposHeadersTest,
+INSTANTIATE_TEST_SUITE_P(Teams, TeamsSceneHeadersTest,
                          ::testing::Values(HeaderCase{{"LIVERPOOL", "PERÚ", "ARSENAL", "MéXICO"},
                                                       {"National Team", "MEXICO", "Clubs",
                                                        "ARSENAL", "LIVERPOOL", "PERU"}},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Teams, EquiposHeadersTest,
                                            HeaderCase{{"MéXICO"}, {"National Team", "MEXICO"}},
                                            HeaderCase{{}, {}}));
 
-TEST_F(EquiposTest, RowsAreLaidOutUnderTheTabBarWithTheirCrests) {
+TEST_F(TeamsSceneTest, RowsAreLaidOutUnderTheTabBarWithTheirCrests) {
     openScene("Equipos");
     // The first header at the top of the list, which starts at the tab bar's bottom edge.
     EXPECT_NEAR(boundsOf("National Team").center().y(), 209 + 25, 1);
@@ -74,13 +74,13 @@ TEST_F(EquiposTest, RowsAreLaidOutUnderTheTabBarWithTheirCrests) {
     EXPECT_NEAR(boundsOf("images/shields/noShield.png").width(), 40, 0.5);
 }
 
-TEST_F(EquiposTest, ShowingTheSceneShowsTheBannerAndMarksItsTab) {
+TEST_F(TeamsSceneTest, ShowingTheSceneShowsTheBannerAndMarksItsTab) {
     openScene("Equipos");
     EXPECT_EQ(shell.calls,
               (std::vector<std::string>{"crearBanner", "tabs.removerListenerTab Equipos"}));
 }
 
-TEST_F(EquiposTest, TapOpensTheDetailAndItsBackButtonGivesTheTouchesBack) {
+TEST_F(TeamsSceneTest, TapOpensTheDetailAndItsBackButtonGivesTheTouchesBack) {
     openScene("Equipos");
     shell.calls.clear();
     tapOn("LIVERPOOL");
@@ -105,7 +105,7 @@ TEST_F(EquiposTest, TapOpensTheDetailAndItsBackButtonGivesTheTouchesBack) {
     EXPECT_TRUE(harness.showsText("Squad"));
 }
 
-TEST_F(EquiposTest, DragOverARowScrollsTheListAndOpensNothing) {
+TEST_F(TeamsSceneTest, DragOverARowScrollsTheListAndOpensNothing) {
     for (int i = 0; i < 20; ++i) {
         squads().push_back({"CLUB " + std::to_string(10 + i), "", "", "", "", ""});
     }
@@ -118,12 +118,12 @@ TEST_F(EquiposTest, DragOverARowScrollsTheListAndOpensNothing) {
     EXPECT_LT(boundsOf("CLUB 15").top(), before - 250);
 }
 
-class EquiposSpanishTest : public EquiposTest {
+class TeamsSceneSpanishTest : public TeamsSceneTest {
 protected:
-    EquiposSpanishTest() : EquiposTest("es") {}
+    TeamsSceneSpanishTest() : TeamsSceneTest("es") {}
 };
 
-TEST_F(EquiposSpanishTest, HeadersAndNamesInSpanish) {
+TEST_F(TeamsSceneSpanishTest, HeadersAndNamesInSpanish) {
     openScene("Equipos");
     EXPECT_EQ(textsInOrder("Equipos"),
               (std::vector<std::string>{"Selección Nacional", "MÉXICO", "Clubes", "ARSENAL",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell.h"
-#include "matches/detalles_fixture.h"
+#include "matches/match_detail_fixture.h"
 #include "support/app_harness.h"
 #include "support/recording_shell.h"
 

@@ -1,4 +1,4 @@
-#include "matches/detalles_support.h"
+#include "matches/match_detail_support.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ std::vector<std::string> callsSince(const RecordingShell& log, std::size_t from)
     return {log.calls.begin() + static_cast<std::ptrdiff_t>(from), log.calls.end()};
 }
 
-TEST(DetallesTabs, BannerOnTheMatchTabOnlyAndAnInterstitialForEachLineupVisit) {
+TEST(MatchDetailTabs, BannerOnTheMatchTabOnlyAndAnInterstitialForEachLineupVisit) {
     DetailHarness h;
     h.open(kLiveLineups);
     EXPECT_EQ(h.log.calls, (std::vector<std::string>{"cargarAds", "crearBanner"}));
@@ -32,7 +32,7 @@ TEST(DetallesTabs, BannerOnTheMatchTabOnlyAndAnInterstitialForEachLineupVisit) {
     EXPECT_FALSE(h.app().showsImage("images/campo.png"));
 }
 
-TEST(DetallesTabs, TheCurrentTabIgnoresTaps) {
+TEST(MatchDetailTabs, TheCurrentTabIgnoresTaps) {
     DetailHarness h;
     h.open(kTimed);
     const std::size_t before = h.log.calls.size();
@@ -48,7 +48,7 @@ TEST(DetallesTabs, TheCurrentTabIgnoresTaps) {
     EXPECT_TRUE(h.app().showsText("Events"));
 }
 
-TEST(DetallesOpening, SlidesInFromTheRight) {
+TEST(MatchDetailOpening, SlidesInFromTheRight) {
     DetailHarness h;
     h.app().velmora().abrirPartido(std::to_string(kScoreNoEvents));
     h.app().advance(50);
@@ -60,7 +60,7 @@ TEST(DetallesOpening, SlidesInFromTheRight) {
     EXPECT_TRUE(early.empty() || early[0].center().x() > 500);
 }
 
-TEST(DetallesClosing, WithoutAnInterstitialTheDetailGoesAtOnceAndTouchesComeBack) {
+TEST(MatchDetailClosing, WithoutAnInterstitialTheDetailGoesAtOnceAndTouchesComeBack) {
     DetailHarness h;
     h.open(kScoreNoEvents);
     const std::size_t before = h.log.calls.size();
@@ -73,7 +73,7 @@ TEST(DetallesClosing, WithoutAnInterstitialTheDetailGoesAtOnceAndTouchesComeBack
     EXPECT_TRUE(h.log.bannerShown);
 }
 
-TEST(DetallesClosing, WithAnInterstitialTheDetailWaitsWithItsBackButtonOff) {
+TEST(MatchDetailClosing, WithAnInterstitialTheDetailWaitsWithItsBackButtonOff) {
     DetailHarness h;
     h.log.interstitialLoaded = true;
     h.open(kScoreNoEvents);
@@ -88,7 +88,7 @@ TEST(DetallesClosing, WithAnInterstitialTheDetailWaitsWithItsBackButtonOff) {
     EXPECT_EQ(h.log.calls.back(), "crearBanner");
 }
 
-TEST(DetallesClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
+TEST(MatchDetailClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
     DetailHarness h;
     h.log.interstitialLoaded = true;
     h.open(kScoreNoEvents);
@@ -101,7 +101,7 @@ TEST(DetallesClosing, ALateCloseFromAnEarlierOpeningLeavesTheNextDetailAlone) {
     EXPECT_TRUE(h.app().showsText("The game has not started."));
 }
 
-TEST(DetallesOpening, AnIndexThatNamesNoMatchOpensNothingAndGivesTheTouchesBack) {
+TEST(MatchDetailOpening, AnIndexThatNamesNoMatchOpensNothingAndGivesTheTouchesBack) {
     for (const char* index : {"0", "11", "-1", "x", "", "1x"}) {
         DetailHarness h;
         h.app().velmora().abrirPartido(index);
@@ -112,7 +112,7 @@ TEST(DetallesOpening, AnIndexThatNamesNoMatchOpensNothingAndGivesTheTouchesBack)
     }
 }
 
-TEST(DetallesLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
+TEST(MatchDetailLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
     DetailHarness h;
     auto& platform = h.app().platform();
     const std::size_t nodes = countNodes(platform.display());
@@ -138,7 +138,7 @@ TEST(DetallesLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
     EXPECT_FALSE(platform.runtime().tweensRunning());
 }
 
-TEST(DetallesWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnLeaving) {
+TEST(MatchDetailWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnLeaving) {
     DetailHarness h({}, ShellModules::App);
     auto& ads = h.app().platform().ads();
     h.open(kLiveLineups);
@@ -161,7 +161,7 @@ TEST(DetallesWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnLeav
     EXPECT_TRUE(ads.interstitialVisible);
 }
 
-TEST(DetallesWithTheAppsShell, TwoHundredOpeningsWithoutInterstitialsLeaveCountsAlone) {
+TEST(MatchDetailWithTheAppsShell, TwoHundredOpeningsWithoutInterstitialsLeaveCountsAlone) {
     HarnessOptions options;
     options.ads = platform::AdProvider::NoFill;
     DetailHarness h(options, ShellModules::App);
