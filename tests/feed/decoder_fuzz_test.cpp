@@ -2,8 +2,8 @@
 // season must never crash it, and whatever it accepts must leave consistent lists.
 
 #include "feed/builder_rig.h"
-#include "feedtool/feed_process.h"
-#include "feedtool/generated_feed.h"
+#include "tools/feed/feed_process.h"
+#include "tools/feed/generated_feed.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "feed/builder_rig.h"
 #include "app/cargar_data.h"
-#include "feed/chain_rig.h"
+#include "app/chain_rig.h"
 #include "feed/due_reminders.h"
 #include "feed/local_time.h"
-#include "feedtool/generated_feed.h"
+#include "tools/feed/generated_feed.h"
 #include "platform/host/dump.h"
 #include "platform/host/host_options.h"
 

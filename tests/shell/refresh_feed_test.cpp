@@ -1,4 +1,4 @@
-#include "feedtool/feed_process.h"
+#include "tools/feed/feed_process.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,48 @@
+// The bracket image replaces the last one only when it is a whole PNG from a 2xx reply.
+
+#include "app/bracket_image.h"
+#include "tools/feed/feed_process.h"
+#include "tools/feed/generated_feed.h"
+#include "support/temp_dir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace velmora::feedtest {
+namespace {
+
+void write(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(BracketImage, OnlyAWholePngFromA2xxReplyReplacesTheLastOne) {
+    const std::string png = readFile(generatedFeed().root / "Apps/Ulvenor/img_ulvenor.png");
+    ASSERT_GT(png.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int status;
+        bool replaces;
+    };
+    const std::vector<Case> cases{
+        {"good", png, 200, true},
+        {"good, other 2xx", png, 203, true},
+        {"png on an error status", png, 500, false},
+        {"html page", "<html>500</html>", 200, false},
+        {"empty", "", 200, false},
+        {"truncated png", png.substr(0, png.size() / 2), 200, false},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        const auto target = dir.path() / "img_ulvenor.png";
+        const auto part = dir.path() / "img_ulvenor.png.part";
+        write(target, "last good");
+        write(part, c.bytes);
+        const auto why = app::keepBracketImage(part, c.status, target);
+        EXPECT_EQ(!why, c.replaces) << c.name << ": " << why.value_or("");
+        EXPECT_EQ(readFile(target), c.replaces ? png : "last good") << c.name;
+    }
+}
+
+} // namespace
+} // namespace velmora::feedtest

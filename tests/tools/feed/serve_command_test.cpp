@@ -1,0 +1,183 @@
+// `velmora-feed serve` end to end on a free loopback port, with a real HTTP client.
+
+#include "tools/feed/feed_process.h"
+#include "tools/feed/feed_server.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <simdjson.h>
+
+namespace velmora::feedtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
+constexpr const char* kBracket = "Apps/Ulvenor/img_ulvenor.png";
+
+class FeedServe : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new QTemporaryDir;
+        ASSERT_EQ(generateFeed(root(), {"--now", "2018-12-11T20:31:00Z"}), 0);
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static fs::path root() { return folder_->path().toStdString(); }
+
+    static httplib::Client clientFor(const ServedFeed& server) {
+        httplib::Client client("127.0.0.1", server.port());
+        client.set_connection_timeout(std::chrono::seconds(2));
+        client.set_read_timeout(std::chrono::seconds(2));
+        return client;
+    }
+
+    static QTemporaryDir* folder_;
+};
+
+QTemporaryDir* FeedServe::folder_ = nullptr;
+
+TEST_F(FeedServe, ServesEveryResourceByteExactWithItsContentType) {
+    ServedFeed server(root(), {});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client = clientFor(server);
+    const std::vector<std::pair<std::string, std::string>> resources{
+        {kCupFixtures, "application/json"},
+        {"Apps/Brenlo/fixtures_brenlo.json", "application/json"},
+        {"Apps/Ulvenor/fixtures_ulvenor_scorers.json", "application/json"},
+        {kBracket, "image/png"},
+        {"Apps/Brenlo/fixtures_brenlo_scorers.json", "application/json"}};
+    for (const auto& [path, type] : resources) {
+        const auto response = client.Get("/" + path);
+        ASSERT_TRUE(response) << path << ": " << httplib::to_string(response.error());
+        EXPECT_EQ(response->status, 200);
+        EXPECT_EQ(response->body, readFile(root() / path)) << path;
+        EXPECT_TRUE(response->get_header_value("Content-Type").starts_with(type)) << path;
+    }
+    const auto missing = client.Get("/Apps/Brenlo/nothing.json");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}
+
+TEST_F(FeedServe, RefusesPathsThatLeaveTheFolder) {
+    ServedFeed server(root(), {});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client = clientFor(server);
+    for (const char* path : {"/../../../../etc/passwd", "/Apps/../../etc/passwd",
+                             "/Apps/%2e%2e/%2e%2e/etc/passwd", "/..%2f..%2fetc%2fpasswd"}) {
+        const auto response = client.Get(path);
+        ASSERT_TRUE(response) << path;
+        EXPECT_NE(response->status, 200) << path;
+        EXPECT_EQ(response->body.find("root:"), std::string::npos) << path;
+    }
+}
+
+TEST(FeedServeResolve, LinksLeadingOutOfTheFolderAreRefused) {
+    QTemporaryDir served;
+    QTemporaryDir outside;
+    const fs::path root = served.path().toStdString();
+    fs::create_directories(root / "Apps");
+    std::ofstream(root / "Apps" / "inside.json") << "{}";
+    fs::create_directory_symlink(outside.path().toStdString(), root / "Apps" / "escape");
+    EXPECT_EQ(feedgen::resolveUnder(root, "/Apps/inside.json"),
+              fs::weakly_canonical(root / "Apps" / "inside.json"));
+    EXPECT_FALSE(feedgen::resolveUnder(root, "/Apps/escape/secret.json"));
+    EXPECT_FALSE(feedgen::resolveUnder(root, "/Apps/../../secret.json"));
+}
+
+struct FaultCase {
+    const char* kind;
+    // Checks what the client saw; `original` is the file's real content.
+    std::function<void(const httplib::Result&, const std::string& original)> check;
+};
+
+TEST_F(FeedServe, EachFaultKindIsWhatAClientSees) {
+    const std::vector<FaultCase> cases{
+        {"null",
+         [](const httplib::Result& r, const std::string&) {
+             ASSERT_TRUE(r);
+             EXPECT_EQ(r->status, 200);
+             EXPECT_EQ(r->body, "null");
+         }},
+        {"empty",
+         [](const httplib::Result& r, const std::string&) {
+             ASSERT_TRUE(r);
+             EXPECT_EQ(r->status, 200);
+             EXPECT_TRUE(r->body.empty());
+         }},
+        {"garbage",
+         [](const httplib::Result& r, const std::string&) {
+             ASSERT_TRUE(r);
+             EXPECT_EQ(r->status, 200);
+             simdjson::dom::parser parser;
+             EXPECT_NE(parser.parse(simdjson::padded_string(r->body)).error(), simdjson::SUCCESS);
+         }},
+        {"status500",
+         [](const httplib::Result& r, const std::string&) {
+             ASSERT_TRUE(r);
+             EXPECT_EQ(r->status, 500);
+             EXPECT_NE(r->body.find("<html>"), std::string::npos);
+         }},
+        {"reset",
+         [](const httplib::Result& r, const std::string&) {
+             EXPECT_FALSE(r) << "a response arrived: " << r->status;
+         }},
+        {"truncate",
+         [](const httplib::Result& r, const std::string& original) {
+             // Either the client reports the short body as an error or it hands over less.
+             if (r) {
+                 EXPECT_LT(r->body.size(), original.size());
+             }
+         }},
+        {"stall",
+         [](const httplib::Result& r, const std::string&) {
+             ASSERT_FALSE(r);
+             EXPECT_EQ(r.error(), httplib::Error::Read);
+         }},
+    };
+    for (const FaultCase& fault : cases) {
+        SCOPED_TRACE(fault.kind);
+        ServedFeed server(root(), {"--fault", QString(kCupFixtures) + "=" + fault.kind});
+        ASSERT_GT(server.port(), 0);
+        httplib::Client client = clientFor(server);
+        fault.check(client.Get(std::string("/") + kCupFixtures), readFile(root() / kCupFixtures));
+        // The fault is on one path only.
+        const auto other = client.Get(std::string("/") + kBracket);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->body, readFile(root() / kBracket));
+    }
+}
+
+TEST_F(FeedServe, StopsCleanlyOnSigtermAndLogsEachRequest) {
+    ServedFeed server(root(), {"--fault", QString(kCupFixtures) + "=stall"});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client = clientFor(server);
+    ASSERT_TRUE(client.Get(std::string("/") + kBracket));
+    ASSERT_TRUE(client.Get("/Apps/missing.json"));
+    // A stalled request must not keep the server from stopping.
+    std::thread stalled([&server] {
+        httplib::Client slow("127.0.0.1", server.port());
+        slow.set_read_timeout(std::chrono::seconds(8));
+        slow.Get(std::string("/") + kCupFixtures);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(server.terminate(), 0);
+    stalled.join();
+    const std::string log = server.output();
+    EXPECT_NE(log.find(std::string("GET /") + kBracket + " 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("GET /Apps/missing.json 404"), std::string::npos) << log;
+}
+
+TEST(FeedServeArguments, AnUnknownFaultKindIsRefused) {
+    QProcess process;
+    process.start(kFeedBinary,
+                  {"serve", "--root", "/tmp", "--port", "0", "--fault", "a.json=fire"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+}
+
+} // namespace
+} // namespace velmora::feedtest
