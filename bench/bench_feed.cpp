@@ -2,9 +2,9 @@
 // reminders), measured against its floor in the same run: a bare simdjson parse of the same
 // bytes. The season at ten times the size must cost no more than about ten times as much.
 
+#include "app/feed_documents.h"
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
-#include "app/feed_documents.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"

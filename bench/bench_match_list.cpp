@@ -1,7 +1,7 @@
-#include "text/ascii_case.h"
-#include "text/replace_all.h"
 #include "bench_screen.h"
 #include "screens/matches/list/partidos.h"
+#include "text/ascii_case.h"
+#include "text/replace_all.h"
 #include "tools/feed/season.h"
 #include "wiring/velmora.h"
 

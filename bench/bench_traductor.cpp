@@ -2,9 +2,9 @@
 // a realistic mix of them and compared with the floor of any translation: one lookup of the
 // whole text in a hash table.
 
-#include "i18n/traductor.h"
 #include "i18n/phrase_map.h"
 #include "i18n/phrase_tables.h"
+#include "i18n/traductor.h"
 #include "store/file_sqlite.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/limites.h"
 #include "app/app_settings.h"
+#include "app/limites.h"
 #include "app/shell.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"

@@ -111,8 +111,8 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.cupFixtures(event.response, texts_.language(), kCupFixtures), kCupFixtures,
-                 Alert::A)) {
+    if (unusable(builder_.cupFixtures(event.response, texts_.language(), kCupFixtures),
+                 kCupFixtures, Alert::A)) {
         return;
     }
     obtenerDatosInglaterra();

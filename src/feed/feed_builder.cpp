@@ -33,8 +33,7 @@ void logSkips(std::string_view name, const SkipCount& skipped) {
 } // namespace
 
 FeedBuilder::FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor,
-                         DueReminders& reminders,
-                         LocalZone::Convert toLocal)
+                         DueReminders& reminders, LocalZone::Convert toLocal)
     : lists_(lists), traductor_(traductor), reminders_(reminders), toLocal_(std::move(toLocal)) {}
 
 std::optional<std::string> FeedBuilder::cupFixtures(std::string_view body,

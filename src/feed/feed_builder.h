@@ -1,9 +1,9 @@
 #pragma once
 
+#include "feed/due_reminders.h"
 #include "feed/feed_lists.h"
 #include "feed/json_values.h"
 #include "feed/local_time.h"
-#include "feed/due_reminders.h"
 #include "i18n/traductor.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "feed/fixture_decoder.h"
 
-#include "text/ascii_case.h"
 #include "feed/json_values.h"
+#include "text/ascii_case.h"
 
 namespace velmora::feed {
 namespace {

@@ -1,8 +1,8 @@
 #include "feed/rosters.h"
 
+#include "feed/fixture_decoder.h"
 #include "text/ascii_case.h"
 #include "text/replace_all.h"
-#include "feed/fixture_decoder.h"
 
 namespace velmora::feed {
 namespace {

@@ -45,14 +45,13 @@ PhrasePattern PhrasePattern::literal(std::string_view text) {
     return PhrasePattern(std::move(tokens));
 }
 
-bool PhrasePattern::tokenMatches(const Token& token, std::string_view text,
-                                    std::size_t at) const {
+bool PhrasePattern::tokenMatches(const Token& token, std::string_view text, std::size_t at) const {
     return at < text.size() &&
            (token.anyByte || static_cast<unsigned char>(text[at]) == token.byte);
 }
 
 std::optional<std::size_t> PhrasePattern::matchAt(std::string_view text, std::size_t token,
-                                                     std::size_t at) const {
+                                                  std::size_t at) const {
     for (; token < tokens_.size(); ++token, ++at) {
         const Token& current = tokens_[token];
         if (current.repeatLazily) {
@@ -74,7 +73,7 @@ std::optional<std::size_t> PhrasePattern::matchAt(std::string_view text, std::si
 }
 
 std::optional<PhrasePattern::Match> PhrasePattern::findFrom(std::string_view text,
-                                                                  std::size_t from) const {
+                                                            std::size_t from) const {
     while (from <= text.size()) {
         const std::size_t begin = text.find(prefix_, from);
         if (begin == std::string_view::npos) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "i18n/phrase_pattern.h"
 #include "i18n/phrase_map.h"
+#include "i18n/phrase_pattern.h"
 #include "store/file_sqlite.h"
 
 #include <functional>

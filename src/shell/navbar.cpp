@@ -1,10 +1,10 @@
 #include "shell/navbar.h"
 
 #include "app/app.h"
-#include "shell/idioma.h"
-#include "text/ascii_case.h"
 #include "platform/dialogs/mail_composer.h"
 #include "platform/log/console_log.h"
+#include "shell/idioma.h"
+#include "text/ascii_case.h"
 
 namespace velmora::shell {
 

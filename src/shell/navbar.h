@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/side_menu.h"
 #include "app/shell.h"
+#include "shell/side_menu.h"
 #include "shell/ui_button.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/ui_button.h"
 #include "platform/widgets/on_off_switch.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "shell/ui_button.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,6 @@ class App;
 }
 
 namespace velmora::shell {
-
 
 // The side menu: a dimmed screen with the menu sliding in from the left over it. Its four entries
 // are a suggestion e-mail, the social page, the reminders switch and the language screen. A

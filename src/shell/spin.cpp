@@ -1,7 +1,7 @@
 #include "shell/spin.h"
 
-#include "style/palette.h"
 #include "platform/log/console_log.h"
+#include "style/palette.h"
 
 namespace velmora::shell {
 

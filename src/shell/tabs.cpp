@@ -1,9 +1,9 @@
 #include "shell/tabs.h"
 
 #include "app/app.h"
-#include "style/palette.h"
-#include "shell/tab_table.h"
 #include "platform/log/console_log.h"
+#include "shell/tab_table.h"
+#include "style/palette.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,6 @@ class App;
 
 namespace velmora::shell {
 
-
 // The tab bar (`tabs`): the strip under the top bar that switches between the app's scenes. The
 // current tab is green, marked by the indicator and off; all tabs are off while a download or
 // an overlay runs.

@@ -56,8 +56,9 @@ void Velmora::registerScenes() {
     scenes.registerScene(matches::Partidos::kSceneName, [this] {
         return std::make_unique<matches::Partidos>(screens_, matchListState_);
     });
-    scenes.registerScene(std::string(standings::kPickerScene),
-                         [this] { return std::make_unique<standings::Tabla>(screens_, standingsScreens_); });
+    scenes.registerScene(std::string(standings::kPickerScene), [this] {
+        return std::make_unique<standings::Tabla>(screens_, standingsScreens_);
+    });
     scenes.registerScene(std::string(standings::Goleadores::kSceneName),
                          [this] { return std::make_unique<standings::Goleadores>(screens_); });
     scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/app_settings.h"
 #include "app/cargar_data.h"
 #include "app/main_module.h"
-#include "app/app_settings.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/detail_openers.h"

@@ -1,9 +1,9 @@
 // The bracket image replaces the last one only when it is a whole PNG from a 2xx reply.
 
 #include "app/bracket_image.h"
+#include "support/temp_dir.h"
 #include "tools/feed/feed_process.h"
 #include "tools/feed/generated_feed.h"
-#include "support/temp_dir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // The whole app against a real `velmora-feed serve` on a free loopback port, launched the way
 // a user launches it: splash, then the download chain.
 
-#include "tools/feed/feed_process.h"
 #include "platform/log/console_log.h"
 #include "support/app_harness.h"
+#include "tools/feed/feed_process.h"
 
 #include <memory>
 #include <set>

@@ -3,9 +3,9 @@
 // The feed's building blocks on their own: lists, translator, reminders and a store with the
 // reminders switch, on a virtual clock at a fixed now, without the app around them.
 
+#include "app/feed_documents.h"
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
-#include "app/feed_documents.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"

@@ -1,14 +1,14 @@
 // Kick-off reminders: which matches get one, when it fires, its text, and how the scheduled
 // set lives across downloads and launches.
 
-#include "feed/builder_rig.h"
 #include "app/cargar_data.h"
 #include "app/chain_rig.h"
+#include "feed/builder_rig.h"
 #include "feed/due_reminders.h"
 #include "feed/local_time.h"
-#include "tools/feed/generated_feed.h"
 #include "platform/host/dump.h"
 #include "platform/host/host_options.h"
+#include "tools/feed/generated_feed.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shell/publicidad.h"
 #include "platform/ads/house_ads.h"
 #include "platform/log/console_log.h"
+#include "shell/publicidad.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>

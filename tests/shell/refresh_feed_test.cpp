@@ -1,5 +1,5 @@
-#include "tools/feed/feed_process.h"
 #include "shell/shell_fixture.h"
+#include "tools/feed/feed_process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "shell/shell_fixture.h"
 
-#include "shell/side_menu.h"
 #include "platform/host/dump.h"
+#include "shell/side_menu.h"
 
 #include <QJsonArray>
 

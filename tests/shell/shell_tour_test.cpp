@@ -1,5 +1,5 @@
-#include "tools/feed/feed_process.h"
 #include "support/temp_dir.h"
+#include "tools/feed/feed_process.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
-#include "shell/error_scene.h"
-#include "shell/tabs.h"
 #include "platform/log/console_log.h"
+#include "shell/error_scene.h"
 #include "shell/shell_fixture.h"
+#include "shell/tabs.h"
 
 #include <gtest/gtest.h>
 

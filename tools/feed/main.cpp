@@ -1,8 +1,8 @@
 // velmora-feed: generates a season of sample feed documents and serves them over HTTP.
 
 #include "tools/feed/calendar.h"
-#include "tools/feed/generate.h"
 #include "tools/feed/feed_server.h"
+#include "tools/feed/generate.h"
 
 #include <QGuiApplication>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/limites.h"
-#include "style/palette.h"
 #include "platform/platform.h"
 #include "platform/widgets/widget_button.h"
+#include "style/palette.h"
 
 #include <QPointF>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "screens/matches/detalle_equipo.h"
 
-#include "text/ascii_case.h"
-#include "text/display_names.h"
-#include "text/split.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/team_fixture_texts.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
+#include "text/split.h"
 
 namespace velmora::matches {
 namespace {
@@ -77,8 +77,7 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     // The competition comes from the first match as the feed writes it.
-    const std::string competition =
-        matches.empty() ? "" : splitStage(matches[0].fase).competition;
+    const std::string competition = matches.empty() ? "" : splitStage(matches[0].fase).competition;
     display.newText(&screen, competition, centre, top + 240,
                     TextStyle{"Helvetica", 22, 0, TextAlign::Center, toColor(style::kGreyBlue)});
 }

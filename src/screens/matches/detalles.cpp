@@ -90,8 +90,10 @@ double Detalles::crearTabs(double top) {
     lineupButton_ = tab(1, &Detalles::mostrarFormacion);
 
     const double quarter = painter().visibleWidth() / 4;
-    iconMatch_ = painter().imagen(&frame_.group(), "images/icon_match.png", kCentre - quarter, middle);
-    iconField_ = painter().imagen(&frame_.group(), "images/icon_field.png", kCentre + quarter, middle);
+    iconMatch_ =
+        painter().imagen(&frame_.group(), "images/icon_match.png", kCentre - quarter, middle);
+    iconField_ =
+        painter().imagen(&frame_.group(), "images/icon_field.png", kCentre + quarter, middle);
     return top + (band ? band->height() : kTabsHeight);
 }
 

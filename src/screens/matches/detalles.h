@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/ui_button.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/painter.h"
 #include "screens/screen_context.h"
+#include "shell/ui_button.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "text/ascii_case.h"
-#include "text/display_names.h"
 #include "screens/matches/detalles.h"
 #include "screens/matches/free_text_readers.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
 
 // The fixed header of the match detail: date, stage, both teams, the score and the marker.
 namespace velmora::matches {
@@ -39,21 +39,21 @@ double Detalles::buildHeader() {
     const double caption = top + kStatusOffset;
 
     d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentre, caption + 22,
-            {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
+              {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
     d.caption(g, d.tr(p.fase), kCentre, caption + 52,
-            {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
+              {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
 
     const double line = top + kScoreLine;
     d.caption(g, scoreText(p), kCentre, line,
-            {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
+              {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
     const ImageLoadable canLoad = [&d](const std::string& file) { return d.canLoad(file); };
     auto equipo = [&](const std::string& nombre, double x) {
-        if (auto picture = d.imagen(
-                g, teamPicturePath(nombre, text::ImageNameForm::Form1, canLoad), x, line)) {
+        if (auto picture = d.imagen(g, teamPicturePath(nombre, text::ImageNameForm::Form1, canLoad),
+                                    x, line)) {
             picture->setScale(kTeamScale, kTeamScale);
         }
         d.caption(g, d.tr(text::replaceCharsA(nombre)), x, line + 50,
-                {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
+                  {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
     };
     equipo(p.eq_local, d.topLeft().x() + kTeamMargin);
     equipo(p.eq_visitante, d.bottomRight().x() - kTeamMargin);
@@ -63,7 +63,7 @@ double Detalles::buildHeader() {
         d.imagen(g, "images/" + d.tr("live.png"), kCentre, below);
     } else if (p.estado == "FINISHED") {
         d.caption(g, "FINAL", kCentre, below,
-                {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
+                  {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
     }
 
     frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30});

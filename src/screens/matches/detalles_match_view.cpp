@@ -1,6 +1,6 @@
 #include "screens/matches/detalles.h"
-#include "screens/matches/match_view_blocks.h"
 #include "screens/matches/free_text_readers.h"
+#include "screens/matches/match_view_blocks.h"
 
 // The match view (`crearMatch`): the blocks of the match view in their order, as the state of
 // the match allows.
@@ -52,8 +52,8 @@ void Detalles::crearMatch() {
         }
     } else {
         y = drawNotice(d, g, kEventsBandHeight,
-                         d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
-                                                      : "El partido no ha empezado."));
+                       d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
+                                                    : "El partido no ha empezado."));
     }
     drawInformation(d, g, y, p, stadium_, context_.app.traductor().language());
 }

@@ -1,8 +1,8 @@
 #include "screens/matches/formation_drawing.h"
 
-#include "text/image_names.h"
 #include "screens/matches/lineup.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "text/image_names.h"
 
 namespace velmora::matches {
 namespace {
@@ -28,7 +28,7 @@ double jugador(Painter& d, platform::Group* g, const std::string& shirtFile,
     // The name hangs under the picture's natural height, not its drawn one.
     const double nameCentre = y + height / 2 + 5;
     d.caption(g, nombre, x, nameCentre,
-            {"Helvetica", 21, 170, TextAlign::Center, color(style::kWhite)});
+              {"Helvetica", 21, 170, TextAlign::Center, color(style::kWhite)});
     return nameCentre;
 }
 
@@ -36,18 +36,18 @@ double jugador(Painter& d, platform::Group* g, const std::string& shirtFile,
 
 void noLineupNotice(Painter& d, platform::Group* group, double y) {
     d.caption(group, d.tr("Las formaciones de los equipos aún no estan disponibles"), kCentre, y,
-            {"Helvetica", 25, 450, TextAlign::Center, color(style::kWhite)});
+              {"Helvetica", 25, 450, TextAlign::Center, color(style::kWhite)});
 }
 
 bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::string>& caption,
-                      const std::string& equipo, bool local, const Pitch& pitch) {
+                   const std::string& equipo, bool local, const Pitch& pitch) {
     const auto lineup = caption ? readLineup(*caption) : std::nullopt;
     if (!lineup) {
         noLineupNotice(d, g, pitch.top + 330);
         return false;
     }
     d.caption(g, formationText(*lineup), kFormationLeft, pitch.top + 30,
-            {"Helvetica", 24, 0, TextAlign::Left, color(style::kLightBlue)}, kLeft);
+              {"Helvetica", 24, 0, TextAlign::Left, color(style::kLightBlue)}, kLeft);
 
     const double goalkeeperNameY =
         jugador(d, g, "images/shirts/Fportero.png", lineup->goalkeeper, kCentre, kGoalkeeperY);
@@ -65,12 +65,11 @@ bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::stri
         const auto& names = lineup->lines[l];
         const int n = static_cast<int>(names.size());
         // An empty line still takes its room, so the lines after it keep their places.
-        lastNameY[l] =
-            referenceY + offsetY(*lineup, l, 1, local) + kShirtHeight / 2 + 5;
+        lastNameY[l] = referenceY + offsetY(*lineup, l, 1, local) + kShirtHeight / 2 + 5;
         for (int i = 1; i <= n; ++i) {
             lastNameY[l] = jugador(d, g, shirtFile, names[static_cast<std::size_t>(i - 1)],
-                                      centreX(kinds[l], n, i, pitch.width),
-                                      referenceY + offsetY(*lineup, l, i, local));
+                                   centreX(kinds[l], n, i, pitch.width),
+                                   referenceY + offsetY(*lineup, l, i, local));
         }
     }
     return true;

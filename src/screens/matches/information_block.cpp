@@ -13,14 +13,14 @@ using platform::TextAlign;
 double drawNotice(Painter& d, platform::Group* g, double top, const std::string& notice) {
     auto node =
         d.caption(g, notice, platform::Canvas::kWidth / 2, top + 40,
-                {"Helvetica", 24, 500, TextAlign::Center, color(style::kHeaderLight)}, kTop);
+                  {"Helvetica", 24, 500, TextAlign::Center, color(style::kHeaderLight)}, kTop);
     return top + 40 + node->height() + 20;
 }
 
 double drawInformation(Painter& d, platform::Group* g, double top, const feed::Partido& p,
-                          const std::string& estadio, const std::string& language) {
-    double y =
-        d.separatorBand(g, top + 20, d.tr("Información"), "images/icono_informacion.png") + kFirstLine;
+                       const std::string& estadio, const std::string& language) {
+    double y = d.separatorBand(g, top + 20, d.tr("Información"), "images/icono_informacion.png") +
+               kFirstLine;
     const platform::TextStyle textStyle{"Helvetica", 21, 0, TextAlign::Left, color(style::kWhite)};
     auto line = [&](const std::string& label, const std::string& value) {
         d.caption(g, d.tr(label) + ": " + value, d.topLeft().x() + 30, y, textStyle, kLeft);

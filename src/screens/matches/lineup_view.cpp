@@ -1,10 +1,10 @@
 #include "screens/matches/lineup_view.h"
 
-#include "text/display_names.h"
 #include "platform/display/capture.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/formation_drawing.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "text/display_names.h"
 
 namespace velmora::matches {
 namespace {
@@ -23,15 +23,15 @@ using platform::TextAlign;
 } // namespace
 
 std::shared_ptr<LineupView> LineupView::crear(screens::ScreenContext& context,
-                                            platform::Group& parent, const feed::Partido& partido,
-                                            const Painter& painter, double bottomTabs) {
+                                              platform::Group& parent, const feed::Partido& partido,
+                                              const Painter& painter, double bottomTabs) {
     std::shared_ptr<LineupView> lineupView(new LineupView(context, partido, painter));
     lineupView->crearFormacion(parent, bottomTabs);
     return lineupView;
 }
 
 LineupView::LineupView(screens::ScreenContext& context, const feed::Partido& partido,
-                     const Painter& painter)
+                       const Painter& painter)
     : context_(context), match_(partido), painter_(painter) {}
 
 void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
@@ -41,8 +41,7 @@ void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
     options.height = d.bottomRight().y() - options.top;
     options.bounce = false;
     options.bottomPadding = 40;
-    scrollView_ =
-        platform::ScrollView::create(context_.app.platform().widgets(), &parent, options);
+    scrollView_ = platform::ScrollView::create(context_.app.platform().widgets(), &parent, options);
     scrollView_->group().setName("scrollview_formacion");
     platform::Group* g = &scrollView_->content();
 
@@ -71,8 +70,8 @@ void LineupView::buildCrests() {
     platform::Group* g = lineupGroup_.get();
     const ImageLoadable canLoad = [&d](const std::string& file) { return d.canLoad(file); };
     auto crest = [&](const std::string& equipo, Anchor anchor) {
-        auto node = d.imagen(g, teamPicturePath(equipo, text::ImageNameForm::Form1, canLoad), 0, 0,
-                             anchor);
+        auto node =
+            d.imagen(g, teamPicturePath(equipo, text::ImageNameForm::Form1, canLoad), 0, 0, anchor);
         if (node) {
             node->setScale(kCrestScale, kCrestScale);
             node->setAlpha(kCrestAlpha);
@@ -92,7 +91,7 @@ void LineupView::buildCrests() {
     }
     x += width * kCrestScale / 2 + 10;
     vs_ = d.caption(g, "VS.", x, middle,
-                  {"Helvetica-Bold", 20, 0, TextAlign::Left, color(style::kWhite)}, kLeft);
+                    {"Helvetica-Bold", 20, 0, TextAlign::Left, color(style::kWhite)}, kLeft);
     x += vs_->width() + 10;
     if (away_.crest) {
         away_.crest->setPosition(x, middle);
@@ -106,23 +105,23 @@ void LineupView::crearTabs(platform::Group* g) {
                    void (LineupView::*action)(), const std::string& nombre) {
         std::weak_ptr<LineupView> weak = weak_from_this();
         equipo.tab = shell::UiButton::create(context_.app.platform(), g,
-                                           {normal, pressed, [weak, action](const auto&) {
-                                                if (auto self = weak.lock()) {
-                                                    (self.get()->*action)();
-                                                }
-                                                return true;
-                                            }});
+                                             {normal, pressed, [weak, action](const auto&) {
+                                                  if (auto self = weak.lock()) {
+                                                      (self.get()->*action)();
+                                                  }
+                                                  return true;
+                                              }});
         const QRectF box = equipo.tab->group().localBounds();
         tabHeight_ = box.isNull() ? kTabHeight : box.height();
         const double x = kCentre + side * (box.isNull() ? 280 : box.width()) / 2;
         equipo.tab->group().setPosition(x, tabHeight_ / 2);
         equipo.nombre = d.caption(nullptr, d.tr(text::replaceCharsA(nombre)), x, tabHeight_ / 2,
-                                {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
+                                  {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
     };
     tab(local_, "images/tab_formacion.png", "images/tab_formacion_over.png", -1,
         &LineupView::mostrarFormacionLocal, match_.eq_local);
-    tab(away_, "images/tab_formacion_visitante.png", "images/tab_formacion_visitante_over.png",
-        1, &LineupView::mostrarFormacionVisitante, match_.eq_visitante);
+    tab(away_, "images/tab_formacion_visitante.png", "images/tab_formacion_visitante_over.png", 1,
+        &LineupView::mostrarFormacionVisitante, match_.eq_visitante);
     selectionMarker_ = d.imagen(g, "images/tab_formacion_over.png", 0, tabHeight_ / 2);
     // The names lie above the marker, which lies above the tabs.
     g->insert(local_.nombre);
@@ -147,19 +146,19 @@ void LineupView::buildShareButton(platform::Group* g) {
 }
 
 void LineupView::formacionLocal(const std::optional<std::string>& lineup,
-                               const std::string& equipo) {
+                                const std::string& equipo) {
     local_.group = painter_.display().newGroup(lineupGroup_.get());
     local_.group->setName("formacionLocalGroup");
-    local_.drawable = drawFormation(painter_, local_.group.get(), lineup, equipo, true,
-                                        {pitchTop_, pitchWidth_});
+    local_.drawable =
+        drawFormation(painter_, local_.group.get(), lineup, equipo, true, {pitchTop_, pitchWidth_});
 }
 
 void LineupView::formacionVisitante(const std::optional<std::string>& lineup,
-                                   const std::string& equipo) {
+                                    const std::string& equipo) {
     away_.group = painter_.display().newGroup(lineupGroup_.get());
     away_.group->setName("formacionVisitanteGroup");
-    away_.drawable = drawFormation(painter_, away_.group.get(), lineup, equipo,
-                                            false, {pitchTop_, pitchWidth_});
+    away_.drawable =
+        drawFormation(painter_, away_.group.get(), lineup, equipo, false, {pitchTop_, pitchWidth_});
 }
 
 void LineupView::mostrarFormacionLocal() {
@@ -209,8 +208,7 @@ void LineupView::compartirFormacion() {
     shareButton_->removeListener();
     showCrests(true);
     const auto file = platform.display().documents() / kSharedFile;
-    if (!platform::captureGroupToJpeg(*lineupGroup_, file,
-                                      platform.display().canvas().scale())) {
+    if (!platform::captureGroupToJpeg(*lineupGroup_, file, platform.display().canvas().scale())) {
         platform::logLine("No se pudo guardar la formación");
         endShare();
         return;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/ui_button.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/painter.h"
 #include "screens/screen_context.h"
+#include "shell/ui_button.h"
 
 #include <memory>
 #include <optional>
@@ -21,8 +21,8 @@ public:
     // Builds the view (`crearFormacion`) in `parent`, its top 12 units over the bottom of the
     // detail's tab strip at `bottomTabs`.
     static std::shared_ptr<LineupView> crear(screens::ScreenContext& context,
-                                            platform::Group& parent, const feed::Partido& partido,
-                                            const Painter& painter, double bottomTabs);
+                                             platform::Group& parent, const feed::Partido& partido,
+                                             const Painter& painter, double bottomTabs);
 
     // The view's frame, which the detail moves in and out of sight.
     platform::Group& pane() { return scrollView_->group(); }
@@ -44,14 +44,14 @@ private:
         bool drawable = false;
     };
 
-    LineupView(screens::ScreenContext& context, const feed::Partido& partido, const Painter& painter);
+    LineupView(screens::ScreenContext& context, const feed::Partido& partido,
+               const Painter& painter);
     void crearFormacion(platform::Group& parent, double bottomTabs);
     void crearTabs(platform::Group* g);
     void buildShareButton(platform::Group* g);
     void buildCrests();
     void formacionLocal(const std::optional<std::string>& lineup, const std::string& equipo);
-    void formacionVisitante(const std::optional<std::string>& lineup,
-                            const std::string& equipo);
+    void formacionVisitante(const std::optional<std::string>& lineup, const std::string& equipo);
     void selectTeam(bool local);
     void showCrests(bool visible);
     void endShare();

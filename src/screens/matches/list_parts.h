@@ -1,11 +1,11 @@
 #pragma once
 
-#include "style/palette.h"
-#include "text/image_names.h"
 #include "platform/display/display.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "style/palette.h"
+#include "text/image_names.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,16 +19,16 @@ Painter::Painter(platform::Display& display, Translate traducir)
     : display_(display), translate_(std::move(traducir)) {}
 
 std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string caption,
-                                                  double x, double y, platform::TextStyle style,
-                                                  Anchor anchor) {
+                                                     double x, double y, platform::TextStyle style,
+                                                     Anchor anchor) {
     auto node = display_.newText(parent, std::move(caption), x, y, std::move(style));
     node->setAnchor(anchor.x, anchor.y);
     return node;
 }
 
 std::shared_ptr<platform::ImageNode> Painter::imagen(platform::Group* parent,
-                                                    const std::string& file, double x, double y,
-                                                    Anchor anchor, const std::string& fallback) {
+                                                     const std::string& file, double x, double y,
+                                                     Anchor anchor, const std::string& fallback) {
     auto node = display_.newImage(parent, file);
     if (!node && !fallback.empty()) {
         node = display_.newImage(parent, fallback);
@@ -43,7 +43,7 @@ std::shared_ptr<platform::ImageNode> Painter::imagen(platform::Group* parent,
 }
 
 double Painter::separatorBand(platform::Group* parent, double top, const std::string& title,
-                     const std::string& icon) {
+                              const std::string& icon) {
     auto band =
         imagen(parent, "images/partido_separador.png", platform::Canvas::kWidth / 2, top, kTop);
     const double height = band ? band->height() : kBandHeight;
@@ -54,7 +54,7 @@ double Painter::separatorBand(platform::Group* parent, double top, const std::st
         x += kIconWidth + 12;
     }
     caption(parent, title, x, middle,
-          {"Helvetica-Bold", 22, 0, platform::TextAlign::Left, color(style::kWhite)}, kLeft);
+            {"Helvetica-Bold", 22, 0, platform::TextAlign::Left, color(style::kWhite)}, kLeft);
     return top + height;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "style/palette.h"
 #include "platform/display/display.h"
+#include "style/palette.h"
 
 #include <QPointF>
 #include <functional>
@@ -36,9 +36,9 @@ public:
     QPointF bottomRight() const { return display_.canvas().bottomRight(); }
     double visibleWidth() const { return bottomRight().x() - topLeft().x(); }
 
-    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string caption, double x,
-                                              double y, platform::TextStyle style,
-                                              Anchor anchor = {});
+    std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string caption,
+                                                double x, double y, platform::TextStyle style,
+                                                Anchor anchor = {});
     // The picture, or `fallback` when it cannot be loaded; nothing when neither loads.
     std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
                                                 double x, double y, Anchor anchor = {},
@@ -50,7 +50,7 @@ public:
     // with a title at the visible left edge (after an icon when there is one). Returns the
     // band's bottom.
     double separatorBand(platform::Group* parent, double top, const std::string& title,
-                 const std::string& icon = {});
+                         const std::string& icon = {});
 
 private:
     platform::Display& display_;

@@ -1,5 +1,5 @@
-#include "screens/matches/match_view_blocks.h"
 #include "screens/matches/free_text_readers.h"
+#include "screens/matches/match_view_blocks.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void shot(Painter& d, platform::Group* g, const Kick& kick, double y, int side) 
 
 double drawShootOut(Painter& d, platform::Group* g, double top, const feed::Penalties& penalties) {
     d.caption(g, d.tr("Penalties"), kCentre, top + 40,
-            {"Helvetica-Bold", 24, 0, TextAlign::Center, color(style::kWhite)});
+              {"Helvetica-Bold", 24, 0, TextAlign::Center, color(style::kWhite)});
     const auto local = readKicks(penalties.home);
     const auto away = readKicks(penalties.away);
     const std::size_t rows = std::max(local.size(), away.size());
@@ -44,7 +44,7 @@ double drawShootOut(Painter& d, platform::Group* g, double top, const feed::Pena
         auto circle = d.display().newCircle(g, kCentre, y, kRadio);
         circle->setFill(color(style::kAccentBlue));
         d.caption(g, std::to_string(k + 1), kCentre, y,
-                {"Helvetica-Bold", 20, 0, TextAlign::Center, color(style::kWhite)});
+                  {"Helvetica-Bold", 20, 0, TextAlign::Center, color(style::kWhite)});
         if (k < local.size()) {
             shot(d, g, local[k], y, -1);
         }

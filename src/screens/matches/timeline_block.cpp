@@ -1,5 +1,5 @@
-#include "screens/matches/match_view_blocks.h"
 #include "screens/matches/free_text_readers.h"
+#include "screens/matches/match_view_blocks.h"
 
 namespace velmora::matches {
 namespace {
@@ -36,7 +36,7 @@ void event(Painter& d, platform::Group* g, const TimelineEvent& e, double y) {
     circle->setStroke(color(style::kHairline), 2);
     if (!e.minute.empty()) {
         d.caption(g, e.minute + "'", kCentre, y,
-                {"Helvetica-Bold", 19, 0, TextAlign::Center, color(style::kWhite)});
+                  {"Helvetica-Bold", 19, 0, TextAlign::Center, color(style::kWhite)});
     }
     d.imagen(g, icon(e.kind), kCentre + side * kIconOffset, y);
 
@@ -70,7 +70,7 @@ void event(Painter& d, platform::Group* g, const TimelineEvent& e, double y) {
 } // namespace
 
 double drawTimeline(Painter& d, platform::Group* g, double top,
-                          const std::vector<feed::MatchEvent>& eventos) {
+                    const std::vector<feed::MatchEvent>& eventos) {
     std::vector<TimelineEvent> parsedEvents;
     for (const auto& e : eventos) {
         if (auto parsed = readEvent(e)) {

@@ -1,10 +1,10 @@
 #include "screens/squads/detalle_plantilla.h"
 
-#include "text/ascii_case.h"
-#include "text/display_names.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/squad_pages.h"
+#include "text/ascii_case.h"
+#include "text/display_names.h"
 
 #include <algorithm>
 
@@ -151,7 +151,7 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     if (equipo == kNationalTeam) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
         pages_.push_back(buildNationalTeamPage(frame, &frame_.group(),
-                                              games ? *games : std::vector<PartidoPlantilla>{}));
+                                               games ? *games : std::vector<PartidoPlantilla>{}));
         pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {

@@ -1,8 +1,8 @@
 #include "screens/squads/equipos.h"
 
-#include "text/display_names.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/partido_plantilla.h"
+#include "text/display_names.h"
 
 namespace velmora::squads {
 namespace {
@@ -20,8 +20,7 @@ constexpr double kSpaceAfterRows = 120;
 
 void Equipos::create(platform::Group& view) {
     app::App& app = context_.app;
-    const std::vector<feed::PlantillaEquipo> teams =
-        sortTeams(context_.feed.retornarEquipos());
+    const std::vector<feed::PlantillaEquipo> teams = sortTeams(context_.feed.retornarEquipos());
 
     const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
     platform::ScrollViewOptions options;
@@ -107,8 +106,7 @@ void Equipos::addListeners() {
 void Equipos::abrirPlantilla(const std::string& equipo) {
     app::openOverlay(context_.app.platform().scenes(), context_.app.shell());
     const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
-    detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido),
-                           std::string(kSceneName));
+    detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido), std::string(kSceneName));
 }
 
 } // namespace velmora::squads

@@ -41,8 +41,7 @@ std::string competitionOf(const std::string& fase) {
     return text::split(fase, " | ").front();
 }
 
-SquadMatches teamFixtures(const std::string& equipo,
-                                    const std::vector<feed::Partido>& matches) {
+SquadMatches teamFixtures(const std::string& equipo, const std::vector<feed::Partido>& matches) {
     const std::string wanted = text::toLowerAscii(equipo);
     std::vector<PartidoPlantilla> games;
     for (const feed::Partido& partido : matches) {

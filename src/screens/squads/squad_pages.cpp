@@ -1,9 +1,9 @@
 #include "screens/squads/squad_pages.h"
 
+#include "screens/matches/list_parts.h"
 #include "text/display_names.h"
 #include "text/replace_all.h"
 #include "text/split.h"
-#include "screens/matches/list_parts.h"
 
 #include <array>
 
@@ -91,7 +91,7 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
 
 std::shared_ptr<platform::ScrollView>
 buildCompetitionPage(const PageFrame& frame, Group* parent,
-                       const std::vector<PartidoPlantilla>& games) {
+                     const std::vector<PartidoPlantilla>& games) {
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
@@ -112,7 +112,7 @@ buildCompetitionPage(const PageFrame& frame, Group* parent,
 
 std::shared_ptr<platform::ScrollView>
 buildNationalTeamPage(const PageFrame& frame, Group* parent,
-                     const std::vector<PartidoPlantilla>& games) {
+                      const std::vector<PartidoPlantilla>& games) {
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
                               screens::colour(style::kLightBlue)};
@@ -134,7 +134,7 @@ buildNationalTeamPage(const PageFrame& frame, Group* parent,
 
 std::shared_ptr<platform::ScrollView>
 buildSquadPage(const PageFrame& frame, Group* parent, const std::string& equipo,
-                     const std::optional<feed::PlantillaEquipo>& squad) {
+               const std::optional<feed::PlantillaEquipo>& squad) {
     platform::Display& display = frame.widgets.display;
     const auto traducir = [&frame](std::string_view text) {
         return frame.traductor.traducir(frame.language, text);

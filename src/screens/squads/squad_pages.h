@@ -25,18 +25,18 @@ struct PageFrame {
 // match row.
 std::shared_ptr<platform::ScrollView>
 buildCompetitionPage(const PageFrame& frame, platform::Group* parent,
-                       const std::vector<PartidoPlantilla>& games);
+                     const std::vector<PartidoPlantilla>& games);
 
 // The national team's matches: a date band and a stage band over each row; the page opens
 // scrolled to its end, where the latest matches are.
 std::shared_ptr<platform::ScrollView>
 buildNationalTeamPage(const PageFrame& frame, platform::Group* parent,
-                     const std::vector<PartidoPlantilla>& games);
+                      const std::vector<PartidoPlantilla>& games);
 
 // The squad by position with a shirt per player, or the notice that no squad is published
 // (no record, or no goalkeepers in it).
 std::shared_ptr<platform::ScrollView>
 buildSquadPage(const PageFrame& frame, platform::Group* parent, const std::string& equipo,
-                     const std::optional<feed::PlantillaEquipo>& squad);
+               const std::optional<feed::PlantillaEquipo>& squad);
 
 } // namespace velmora::squads

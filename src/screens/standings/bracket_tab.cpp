@@ -16,7 +16,8 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Painter& d, platform::Gr
     }
     box->setPosition(platform::Canvas::kWidth / 2, 1 + box->height() / 2);
     // Like the other lists, room after the end so the banner never hides the picture's foot.
-    d.transparentBlock(&view->content(), 1 + box->height() + kListFooterHeight / 2, kListFooterHeight);
+    d.transparentBlock(&view->content(), 1 + box->height() + kListFooterHeight / 2,
+                       kListFooterHeight);
     return view;
 }
 

@@ -1,10 +1,10 @@
 #include "screens/standings/detalles_goleador.h"
 
-#include "text/first_to_upper.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/standings/scorer_figures.h"
+#include "text/first_to_upper.h"
 
 namespace velmora::standings {
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/standings/goleadores.h"
 
-#include "text/first_to_upper.h"
-#include "text/replace_all.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "text/first_to_upper.h"
+#include "text/replace_all.h"
 
 #include <array>
 
@@ -98,8 +98,7 @@ void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
             abrirGoleador(posicion);
         }));
 
-    screens::pictureAt(display, &content,
-                       scorerCrest(scorer.equipo, screens::loadableOn(display)),
+    screens::pictureAt(display, &content, scorerCrest(scorer.equipo, screens::loadableOn(display)),
                        left + kCrestOffset, middle, matches::getSizeEscudo());
     screens::textAt(
         display, &content,

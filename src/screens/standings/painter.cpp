@@ -1,8 +1,8 @@
 #include "screens/standings/painter.h"
 
-#include "text/split.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "text/split.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,15 +19,16 @@ std::string Painter::traducir(std::string_view caption) const {
 }
 
 std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string content,
-                                                  double x, double y, platform::TextStyle textStyle,
-                                                  double anchorX) const {
+                                                     double x, double y,
+                                                     platform::TextStyle textStyle,
+                                                     double anchorX) const {
     auto node = platform.display().newText(parent, std::move(content), x, y, std::move(textStyle));
     node->setAnchor(anchorX, 0.5);
     return node;
 }
 
 platform::TextStyle Painter::wordsFit(const std::string& content,
-                                          platform::TextStyle textStyle) const {
+                                      platform::TextStyle textStyle) const {
     if (textStyle.wrapWidth <= 0) {
         return textStyle;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app.h"
-#include "style/palette.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
+#include "style/palette.h"
 
 #include <QPointF>
 #include <memory>
@@ -35,18 +35,17 @@ struct Painter {
 
     // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
     std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string content,
-                                              double x, double y, platform::TextStyle textStyle,
-                                              double anchorX = 0.5) const;
+                                                double x, double y, platform::TextStyle textStyle,
+                                                double anchorX = 0.5) const;
     // The style with its font made smaller, when need be, so that the widest word of `content`
     // fits the wrapping width: a long club name then wraps between words instead of being cut.
-    platform::TextStyle wordsFit(const std::string& content,
-                                      platform::TextStyle textStyle) const;
+    platform::TextStyle wordsFit(const std::string& content, platform::TextStyle textStyle) const;
     // A resources picture centred on (x, y), or none when it cannot be loaded.
     std::shared_ptr<platform::ImageNode> imagen(platform::Group* parent, const std::string& file,
                                                 double x, double y) const;
     // The club's picture drawn side × side centred on (x, y); the no-shield picture stands in.
     void crest(platform::Group* parent, std::string_view equipo, double x, double y,
-                double side) const;
+               double side) const;
     // An invisible block that only lengthens a scroll view's content.
     void transparentBlock(platform::Group* parent, double centreY, double height) const;
 

@@ -1,6 +1,6 @@
-#include "text/first_to_upper.h"
-#include "screens/standings/tab_contents.h"
 #include "screens/standings/scrollable_row.h"
+#include "screens/standings/tab_contents.h"
+#include "text/first_to_upper.h"
 
 namespace velmora::standings {
 namespace {
@@ -12,18 +12,18 @@ constexpr double kCrestSize = 40;
 } // namespace
 
 TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
-                           const std::vector<feed::Goleador>& scorers, double top,
-                           RowReleased onRowReleased) {
+                        const std::vector<feed::Goleador>& scorers, double top,
+                        RowReleased onRowReleased) {
     const std::string bar = "images/fondo_header.png";
     const double barHeight = d.imageHeight(bar, 50);
     const double y = top + barHeight / 2;
     d.imagen(&tab, bar, platform::Canvas::kWidth / 2, y);
     auto jugador = d.caption(&tab, d.traducir("JUGADOR"), Painter::baseColumn() + 60, y,
-                           {kFont, 20, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
+                             {kFont, 20, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
     const double goalsColumn =
         platform::Canvas::kWidth / 2 + platform::Canvas::kWidth / 3 - jugador->width() / 2;
     d.caption(&tab, d.traducir("GOLES"), goalsColumn, y,
-            {kBoldFont, 20, 0, platform::TextAlign::Left, color(style::kHeaderLighter)});
+              {kBoldFont, 20, 0, platform::TextAlign::Left, color(style::kHeaderLighter)});
 
     TabRows out;
     out.list = verticalList(d, tab, top + barHeight, false);
@@ -40,16 +40,17 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         const std::string posicion = std::to_string(i + 1);
         // The first row's top edge sits one unit above the top of the list.
         const double centre = -1 + (i + 0.5) * rowHeight;
-        out.rows.push_back(createScrollableRow(
-            d.platform.widgets(), out.list, {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
+        out.rows.push_back(
+            createScrollableRow(d.platform.widgets(), out.list,
+                                {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
         d.crest(g, scorer.equipo, crest, centre, kCrestSize);
         d.caption(g, posicion + ". " + scorer.jugador, caption, centre - rowHeight / 4 + 4,
-                {kFont, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
+                  {kFont, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
         d.caption(g, text::firstToUpperLeadingLetter(scorer.equipo), caption,
-                centre + rowHeight / 4 - 2,
-                {kFont, 21, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
+                  centre + rowHeight / 4 - 2,
+                  {kFont, 21, 0, platform::TextAlign::Left, color(style::kGreyBlue)}, 0);
         d.caption(g, std::to_string(scorer.cantidad_goles), goalsColumn, centre,
-                {kBoldFont, 25, 250, platform::TextAlign::Center, color(style::kWhite)});
+                  {kBoldFont, 25, 250, platform::TextAlign::Center, color(style::kWhite)});
     }
     d.transparentBlock(g, scorers.size() * rowHeight + 50, 100);
     return out;

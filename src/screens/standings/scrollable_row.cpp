@@ -6,7 +6,7 @@ namespace velmora::standings {
 
 std::shared_ptr<platform::WidgetButton>
 createScrollableRow(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry) {
+                    const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry) {
     std::weak_ptr<platform::ScrollView> weak = list;
     platform::WidgetButtonOptions options;
     options.id = entry.id;
@@ -24,8 +24,8 @@ createScrollableRow(platform::WidgetContext widgets,
             view->takeFocus(event);
         }
     };
-    options.onRelease = [onRowReleased = std::move(entry.onRowReleased)](const platform::TouchEvent&,
-                                                              platform::WidgetButton& button) {
+    options.onRelease = [onRowReleased = std::move(entry.onRowReleased)](
+                            const platform::TouchEvent&, platform::WidgetButton& button) {
         if (onRowReleased) {
             onRowReleased(button.id());
         }

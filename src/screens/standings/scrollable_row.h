@@ -11,9 +11,9 @@ namespace velmora::standings {
 
 struct ScrollableRow {
     std::string id;
-    std::string imagen;        // resting picture
+    std::string imagen;       // resting picture
     std::string pressedImage; // pressed picture
-    double centreY;            // in the scroll content
+    double centreY;           // in the scroll content
     // The finger was lifted on the row without having moved it along the list.
     std::function<void(const std::string& id)> onRowReleased;
 };
@@ -22,6 +22,6 @@ struct ScrollableRow {
 // slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
 std::shared_ptr<platform::WidgetButton>
 createScrollableRow(platform::WidgetContext widgets,
-                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);
+                    const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);
 
 } // namespace velmora::standings

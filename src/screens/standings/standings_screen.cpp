@@ -1,9 +1,9 @@
 #include "screens/standings/standings_screen.h"
 
-#include "text/display_names.h"
 #include "platform/log/console_log.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/team_filter.h"
+#include "text/display_names.h"
 
 #include <cmath>
 
@@ -20,10 +20,10 @@ constexpr int kEntranceMs = 700;
 
 StandingsScreen::StandingsScreen(screens::ScreenContext& ctx, StandingsVariant variant)
     : ctx_(ctx), variant_(std::move(variant)), frame_(ctx.app.platform(), ctx.app.limites(),
-                                                        {.name = variant_.modulo,
-                                                         .backdropCatchesTouches = true,
-                                                         .slideInMs = kEntranceMs,
-                                                         .fadeOut = true}) {}
+                                                      {.name = variant_.modulo,
+                                                       .backdropCatchesTouches = true,
+                                                       .slideInMs = kEntranceMs,
+                                                       .fadeOut = true}) {}
 
 double StandingsScreen::barBottom() const {
     return painter_->topLeft.y() + kTopBarHeight;
@@ -50,15 +50,16 @@ void StandingsScreen::crearTabla(const std::string& nombre,
 void StandingsScreen::buildFrame(const std::string& nombre) {
     const Painter& d = *painter_;
     if (auto bar = d.imagen(&frame_.group(), "images/navbar.png", platform::Canvas::kWidth / 2,
-                              d.topLeft.y() + kTopBarHeight / 2)) {
+                            d.topLeft.y() + kTopBarHeight / 2)) {
         bar->setSize(platform::Canvas::kWidth, kTopBarHeight);
     }
     // Level with the bar's bottom edge, flush with the visible left.
     platform::Group& back = frame_.addBackButton("volver", {}).group();
     const QRectF bounds = back.localBounds();
     back.setPosition(d.topLeft.x() + bounds.width() / 2, barBottom() - bounds.height() / 2);
-    d.caption(&frame_.group(), d.traducir(text::replaceCharsB(nombre)), platform::Canvas::kWidth / 2,
-            back.y(), {kFont, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
+    d.caption(&frame_.group(), d.traducir(text::replaceCharsB(nombre)),
+              platform::Canvas::kWidth / 2, back.y(),
+              {kFont, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
 }
 
 void StandingsScreen::buildTabStrip() {
@@ -98,10 +99,9 @@ void StandingsScreen::buildTabStrip() {
         indicator_->setSize(width, indicator_->height());
     }
     for (std::size_t i = 0; i < variant_.tabs.size(); ++i) {
-        labels_.push_back(
-            d.caption(&strip_->content(), d.traducir(variant_.tabs[i].key), (i + 0.5) * width,
-                    kTabHeight / 2,
-                    {kFont, 21, 163, platform::TextAlign::Center, color(style::kLightGrey)}));
+        labels_.push_back(d.caption(
+            &strip_->content(), d.traducir(variant_.tabs[i].key), (i + 0.5) * width, kTabHeight / 2,
+            {kFont, 21, 163, platform::TextAlign::Center, color(style::kLightGrey)}));
     }
 }
 
@@ -203,8 +203,7 @@ void StandingsScreen::returnFromDetail(TabRows& rows, int tab) {
 void StandingsScreen::abrirDetalleEquipo(const std::string& club) {
     removeListeners();
     removeListenersTabla();
-    auto matches =
-        teamFixtures(club, ctx_.feed.retornarPartidos().partido, variant_.stageFilter);
+    auto matches = teamFixtures(club, ctx_.feed.retornarPartidos().partido, variant_.stageFilter);
     const int tab = variant_.tabOf(TabContent::Standings);
     ctx_.openers.abrirDetalleEquipo(club, matches, [this, tab] { addListenersTabla(tab); });
 }

@@ -2,9 +2,9 @@
 
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
-#include "screens/standings/tab_contents.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/standings_variant.h"
+#include "screens/standings/tab_contents.h"
 
 #include <map>
 #include <memory>
@@ -66,7 +66,7 @@ private:
     std::vector<std::shared_ptr<platform::WidgetButton>> tabs_;
     std::vector<std::shared_ptr<platform::TextNode>> labels_;
     std::shared_ptr<platform::ImageNode> indicator_;
-    TabRows general_;    // `scrollView_general` and the standings rows
+    TabRows general_; // `scrollView_general` and the standings rows
     TabRows scorers_; // `scrollView_goleadores` and the scorer rows
     std::shared_ptr<platform::ScrollView> bracket_;
 };

@@ -1,7 +1,7 @@
-#include "text/display_names.h"
-#include "screens/standings/tab_contents.h"
-#include "screens/standings/scrollable_row.h"
 #include "screens/standings/group_letter.h"
+#include "screens/standings/scrollable_row.h"
+#include "screens/standings/tab_contents.h"
+#include "text/display_names.h"
 
 namespace velmora::standings {
 namespace {
@@ -63,32 +63,33 @@ struct Tabla {
     platform::Group* content() const { return &out.list->content(); }
 
     void entry(int i, const feed::FilaPosicion& f, double y, const Columns& c) const {
-        out.rows.push_back(createScrollableRow(d.platform.widgets(), out.list,
-                                                 {f.equipos, kRowImage, kRowPressedImage, y, onRowReleased}));
+        out.rows.push_back(
+            createScrollableRow(d.platform.widgets(), out.list,
+                                {f.equipos, kRowImage, kRowPressedImage, y, onRowReleased}));
         platform::Group* g = content();
         if (auto zone = zoneColour(variant.zones, i)) {
             auto separatorBand = d.platform.display().newRect(g, d.topLeft.x() + kBandWidth / 2, y,
-                                                      kBandWidth, rowHeight - 2);
+                                                              kBandWidth, rowHeight - 2);
             separatorBand->setFill(color(*zone));
         }
         d.crest(g, f.equipos, crestColumn(), y, variant.crest);
         auto rank = d.caption(g, std::to_string(i) + ". ", crestColumn() + 50, y,
-                             {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
+                              {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
         const double rankCentre = crestColumn() + 50 + rank->width() / 2;
         const std::string nombre = d.traducir(text::replaceCharsB(f.equipos));
         d.caption(g, nombre, rankCentre + 30, y,
-                d.wordsFit(nombre, {kBoldFont, variant.nameSize, 160,
-                                         platform::TextAlign::Left, color(style::kWhite)}),
-                0);
+                  d.wordsFit(nombre, {kBoldFont, variant.nameSize, 160, platform::TextAlign::Left,
+                                      color(style::kWhite)}),
+                  0);
         d.caption(g, std::to_string(f.partidos_jugados), c.p, y,
-                cellStyle(50, kFont, style::kLightGrey));
-        d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goals, y,
-                cellStyle(70, kFont, style::kLightGrey));
+                  cellStyle(50, kFont, style::kLightGrey));
+        d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goals,
+                  y, cellStyle(70, kFont, style::kLightGrey));
         // A whole number prints its minus sign when negative and no sign otherwise.
         d.caption(g, std::to_string(f.goles_favor - f.goles_contra), c.dg, y,
-                cellStyle(50, kFont, style::kLightGrey));
+                  cellStyle(50, kFont, style::kLightGrey));
         d.caption(g, std::to_string(f.puntos), c.pts, y,
-                cellStyle(50, kBoldFont, style::kBrightest));
+                  cellStyle(50, kBoldFont, style::kBrightest));
     }
 
     // Rows of one group, the first one's top edge at `top` of the content.
@@ -102,11 +103,11 @@ struct Tabla {
         double y = lastRowCentre + 107;
         double last = y;
         for (const Zone& zone : variant.zones) {
-            auto box = d.platform.display().newRect(content(), crestColumn(), y, kSquareSide,
-                                                       kSquareSide);
+            auto box =
+                d.platform.display().newRect(content(), crestColumn(), y, kSquareSide, kSquareSide);
             box->setFill(color(zone.color));
             d.caption(content(), d.traducir(zone.legend), crestColumn() + 50, y,
-                    {kFont, 24, 0, platform::TextAlign::Left, color(style::kLightGrey)}, 0);
+                      {kFont, 24, 0, platform::TextAlign::Left, color(style::kLightGrey)}, 0);
             last = y;
             y += 55;
         }
@@ -121,8 +122,8 @@ bool noStandings(const std::vector<feed::GroupTable>& groups) {
 } // namespace
 
 TabRows crearTablaGeneral(const Painter& d, platform::Group& tab, const StandingsVariant& variant,
-                             const std::vector<feed::GroupTable>& groups, double top,
-                             RowReleased onRowReleased) {
+                          const std::vector<feed::GroupTable>& groups, double top,
+                          RowReleased onRowReleased) {
     const double barHeight = d.imageHeight(kHeaderBar, 50);
     TabRows out;
     const Tabla table{d, variant, out, onRowReleased, d.imageHeight(kRowImage, 60)};
@@ -150,8 +151,8 @@ TabRows crearTablaGeneral(const Painter& d, platform::Group& tab, const Standing
         platform::Group* content = table.content();
         const double title = y + barHeight / 2;
         d.imagen(content, kHeaderBar, platform::Canvas::kWidth / 2, title);
-        d.caption(content, d.traducir("Grupo ") + groupLetter(g), platform::Canvas::kWidth / 2, title,
-                {kFont, 23, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
+        d.caption(content, d.traducir("Grupo ") + groupLetter(g), platform::Canvas::kWidth / 2,
+                  title, {kFont, 23, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
         d.imagen(content, kHeaderBar, platform::Canvas::kWidth / 2, title + barHeight);
         const Columns c = columnHeader(d, content, title + barHeight, variant.stressPoints);
         table.rows(groups[g], y + 2 * barHeight, c);

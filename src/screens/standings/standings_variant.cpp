@@ -16,8 +16,7 @@ int StandingsVariant::tabOf(TabContent content) const {
 StandingsVariant leagueVariant(std::string leagueLabel) {
     StandingsVariant v;
     v.modulo = std::string(kLeagueScreen);
-    v.tabs = {{"Posiciones", TabContent::Standings},
-                  {"Goleadores", TabContent::Goleadores}};
+    v.tabs = {{"Posiciones", TabContent::Standings}, {"Goleadores", TabContent::Goleadores}};
     v.groupsOf = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
         return feed.retornarPosiciones();
     };
@@ -35,8 +34,8 @@ StandingsVariant cupVariant() {
     StandingsVariant v;
     v.modulo = std::string(kCupScreen);
     v.tabs = {{"Posiciones", TabContent::Standings},
-                  {"Playoffs", TabContent::Bracket},
-                  {"Goleadores", TabContent::Goleadores}};
+              {"Playoffs", TabContent::Bracket},
+              {"Goleadores", TabContent::Goleadores}};
     v.groupsOf = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
         return feed.retornarPosicionesChampions();
     };

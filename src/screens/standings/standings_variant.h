@@ -1,7 +1,7 @@
 #pragma once
 
-#include "style/palette.h"
 #include "feed/feed_lists.h"
+#include "style/palette.h"
 
 #include <functional>
 #include <optional>
@@ -38,7 +38,7 @@ struct StandingsVariant {
     bool blockPerGroup = false;
     // The league stresses its points header (bold, lighter).
     bool stressPoints = true;
-    double crest = 42;       // crest size in the table
+    double crest = 42;    // crest size in the table
     double nameSize = 18; // club name font size in the table
     std::vector<Zone> zones;
     // The text a match's stage must contain to count as one of this competition's fixtures.

@@ -32,13 +32,14 @@ inline constexpr std::string_view kNoScorersNotice = "There is not scorers in th
 // The standings: the league's one group under a fixed column header, or the cup's groups as
 // blocks one below the other; a row's identifier is its club's name.
 TabRows crearTablaGeneral(const Painter& painter, platform::Group& tab,
-                             const StandingsVariant& variant, const std::vector<feed::GroupTable>& groups,
-                             double top, RowReleased onRowReleased);
+                          const StandingsVariant& variant,
+                          const std::vector<feed::GroupTable>& groups, double top,
+                          RowReleased onRowReleased);
 
 // The scorers in list order; a row's identifier is its 1-based position as decimal text.
 TabRows tablaGoleadores(const Painter& painter, platform::Group& tab,
-                           const std::vector<feed::Goleador>& scorers, double top,
-                           RowReleased onRowReleased);
+                        const std::vector<feed::Goleador>& scorers, double top,
+                        RowReleased onRowReleased);
 
 // The bracket picture `imagen` + ".png" from the documents directory, scrolling vertically;
 // the tab stays empty when the picture cannot be loaded.
@@ -47,7 +48,7 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Painter& painter, platfo
 
 // A transparent vertical list from `top` to the bottom of the visible area.
 std::shared_ptr<platform::ScrollView> verticalList(const Painter& painter, platform::Group& tab,
-                                                    double top, bool bounce);
+                                                   double top, bool bounce);
 // A notice in place of a list's rows, near its top.
 void listNotice(const Painter& painter, platform::ScrollView& list, std::string caption);
 

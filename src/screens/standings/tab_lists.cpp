@@ -5,7 +5,7 @@
 namespace velmora::standings {
 
 std::shared_ptr<platform::ScrollView> verticalList(const Painter& d, platform::Group& tab,
-                                                    double top, bool bounce) {
+                                                   double top, bool bounce) {
     platform::ScrollViewOptions options;
     options.top = top;
     options.height = std::max(0.0, d.bottomRight.y() - top);
@@ -15,7 +15,7 @@ std::shared_ptr<platform::ScrollView> verticalList(const Painter& d, platform::G
 
 void listNotice(const Painter& d, platform::ScrollView& list, std::string caption) {
     d.caption(&list.content(), std::move(caption), platform::Canvas::kWidth / 2, 60,
-            {kFont, 26, 500, platform::TextAlign::Center, color(style::kWhite)});
+              {kFont, 26, 500, platform::TextAlign::Center, color(style::kWhite)});
 }
 
 } // namespace velmora::standings

@@ -2,9 +2,9 @@
 
 #include "platform/log/console_log.h"
 #include "screens/standings/competition.h"
-#include "screens/standings/tab_contents.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/scrollable_row.h"
+#include "screens/standings/tab_contents.h"
 
 namespace velmora::standings {
 namespace {
@@ -28,8 +28,8 @@ void Tabla::create(platform::Group& view) {
     const double barCentre = tabsBottom + barHeight / 2;
     d.imagen(&view, bar, platform::Canvas::kWidth / 2, barCentre);
     d.caption(&view, d.traducir("Elige un torneo para ver la tabla de posiciones:"),
-            platform::Canvas::kWidth / 2, barCentre,
-            {kFont, 22, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
+              platform::Canvas::kWidth / 2, barCentre,
+              {kFont, 22, 0, platform::TextAlign::Left, color(style::kAccentBlue)});
 
     scrollView_ = verticalList(d, view, tabsBottom + barHeight, true);
     const double step = d.imageHeight(kRowImage, 60);
@@ -48,7 +48,7 @@ void Tabla::create(platform::Group& view) {
             imagen->setX(logoCentre);
         }
         d.caption(&scrollView_->content(), std::string(competition.nombre), logoCentre + 35, centre,
-                {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
+                  {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
     }
     d.transparentBlock(&scrollView_->content(), 200, kListFooterHeight);
 }

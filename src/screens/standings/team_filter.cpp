@@ -27,12 +27,12 @@ std::string standingsName(std::string_view equipo) {
 }
 
 std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
-                                                      const std::vector<feed::Partido>& matches,
-                                                      std::string_view label) {
+                                                 const std::vector<feed::Partido>& matches,
+                                                 std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {
-        const bool plays = standingsName(partido.eq_local) == club ||
-                           standingsName(partido.eq_visitante) == club;
+        const bool plays =
+            standingsName(partido.eq_local) == club || standingsName(partido.eq_visitante) == club;
         if (plays && partido.fase.find(label) != std::string::npos) {
             list.push_back(teamMatchOf(partido));
         }

@@ -28,7 +28,8 @@ TEST(MatchDetailEventReading, SidePrefixMinuteAndPlayersByKind) {
         {"goal", "L-5' Kane (P)(OG)", EventKind::OwnGoal, true, "5", "Kane (P)", ""},
         // Markers only count at the end of the player text.
         {"goal", "L-5' (P) Kane", EventKind::Goal, true, "5", "(P) Kane", ""},
-        {"change", "L-70' Mane,Sturridge", EventKind::Substitution, true, "70", "Mane", "Sturridge"},
+        {"change", "L-70' Mane,Sturridge", EventKind::Substitution, true, "70", "Mane",
+         "Sturridge"},
         {"change", "V-70' Mane", EventKind::Substitution, false, "70", "Mane", ""},
         // A key the detail does not know is read as a change.
         {"sub", "V-75' Young,Dalot", EventKind::Substitution, false, "75", "Young", "Dalot"},
@@ -60,9 +61,8 @@ TEST(MatchDetailEventReading, TextsWithoutASeparatorKeepOnlyKindAndSide) {
 }
 
 TEST(MatchDetailEventReading, ObjectsWithNothingToReadAreSkipped) {
-    for (const feed::MatchEvent& e :
-         {feed::MatchEvent{"card", ""}, feed::MatchEvent{"goal", ""},
-          feed::MatchEvent{"goal", "L"}}) {
+    for (const feed::MatchEvent& e : {feed::MatchEvent{"card", ""}, feed::MatchEvent{"goal", ""},
+                                      feed::MatchEvent{"goal", "L"}}) {
         EXPECT_FALSE(readEvent(e)) << e.kind << " " << e.caption;
     }
 }

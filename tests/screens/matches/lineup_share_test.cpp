@@ -1,6 +1,6 @@
-#include "screens/matches/match_detail_support.h"
 #include "platform/host/dump.h"
 #include "screens/matches/lineup_view.h"
+#include "screens/matches/match_detail_support.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -67,8 +67,7 @@ TEST(LineupPlaces, HorizontalCentresByLineAndSize) {
     };
     for (const auto& c : cases) {
         for (int i = 1; i <= c.n; ++i) {
-            EXPECT_DOUBLE_EQ(centreX(c.line, c.n, i, kPitch),
-                             c.xs[static_cast<std::size_t>(i - 1)])
+            EXPECT_DOUBLE_EQ(centreX(c.line, c.n, i, kPitch), c.xs[static_cast<std::size_t>(i - 1)])
                 << static_cast<int>(c.line) << " n=" << c.n << " i=" << i;
         }
     }
@@ -110,8 +109,7 @@ TEST(LineupPlaces, VerticalOffsetsBelowTheReferenceName) {
     for (const auto& c : cases) {
         const Lineup a = lineup(c.caption);
         for (std::size_t i = 1; i <= c.offsets.size(); ++i) {
-            EXPECT_DOUBLE_EQ(offsetY(a, c.line, static_cast<int>(i), c.local),
-                             c.offsets[i - 1])
+            EXPECT_DOUBLE_EQ(offsetY(a, c.line, static_cast<int>(i), c.local), c.offsets[i - 1])
                 << c.caption << " line " << c.line << " player " << i;
         }
     }

@@ -28,9 +28,9 @@ feed::Partido fixtureMatch(FixtureMatch which) {
         auto p = base("ARSENAL", "CHELSEA", "FINISHED");
         score(p, 1, 1);
         p.penalties = feed::Penalties{"Aubameyang/T,Lacazette/F,Ozil/T,Xhaka/T,Torreira/T",
-                                    "Hazard/T,Jorginho/T,Kante/F,Willian/F"};
-        p.eventos = std::vector<feed::MatchEvent>{{"goal", "L-23' Aubameyang"},
-                                                     {"goal", "V-67' Hazard"}};
+                                      "Hazard/T,Jorginho/T,Kante/F,Willian/F"};
+        p.eventos =
+            std::vector<feed::MatchEvent>{{"goal", "L-23' Aubameyang"}, {"goal", "V-67' Hazard"}};
         p.posesion = "58-42";
         p.estadio = "Emirates Stadium";
         return p;

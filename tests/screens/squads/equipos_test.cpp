@@ -36,7 +36,8 @@ struct HeaderCase {
     }
 };
 
-class TeamsSceneHeadersTest : public TeamsSceneTest, public ::testing::WithParamInterface<HeaderCase> {};
+class TeamsSceneHeadersTest : public TeamsSceneTest,
+                              public ::testing::WithParamInterface<HeaderCase> {};
 
 // Each header stands over the rows it names, whichever teams there are.
 TEST_P(TeamsSceneHeadersTest, HeadersStandOnlyOverTheRowsTheyName) {

@@ -56,8 +56,7 @@ TEST(TeamMatches, HomeAndAwayMatchesAreMatchedLowerCased) {
     };
     // Lower-casing touches ASCII letters only: "Ú" stays "Ú" on both sides and matches, while a
     // small "ú" is another letter.
-    const auto groups =
-        std::get<std::vector<GrupoCompetencia>>(squads::teamFixtures("PERÚ", list));
+    const auto groups = std::get<std::vector<GrupoCompetencia>>(squads::teamFixtures("PERÚ", list));
     ASSERT_EQ(groups.size(), 1u);
     std::vector<std::string> rivals;
     for (const PartidoPlantilla& game : groups[0].games) {
@@ -101,8 +100,8 @@ TEST(TeamMatches, NationalTeamGetsOneFlatListInMatchListOrder) {
 TEST(TeamMatches, TeamWithoutMatchesGetsNoGroups) {
     feed::FeedLists lists;
     fillSquadsFeed(lists);
-    EXPECT_TRUE(competitions(squads::teamFixtures("ARSENAL", lists.retornarPartidos().partido))
-                    .empty());
+    EXPECT_TRUE(
+        competitions(squads::teamFixtures("ARSENAL", lists.retornarPartidos().partido)).empty());
 }
 
 TEST(TeamMatchRecord, CopiesTheMatchWithItsScoreAndShortTime) {

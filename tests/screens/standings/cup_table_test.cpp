@@ -94,7 +94,7 @@ TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPas
         feed::GroupTable group;
         for (std::size_t i = 0; i < sizes[g]; ++i) {
             group.push_back(testing::entry(std::string("club ") + char('a' + g) + char('0' + i), 5,
-                                          3, 10 - int(i)));
+                                           3, 10 - int(i)));
         }
         groups.push_back(group);
     }
@@ -156,7 +156,8 @@ TEST(CupGroups, GroupTitlesFollowTheLanguageButTheLetterStays) {
 }
 
 TEST(CupGroups, AnEmptyDrawShowsTheDrawNotice) {
-    for (const auto& groupsOf : {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
+    for (const auto& groupsOf :
+         {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
         StandingsApp app;
         app.feed().retornarPosicionesChampions() = groupsOf;
         app.showPicker();

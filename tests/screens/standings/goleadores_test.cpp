@@ -123,7 +123,8 @@ struct EmptyCase {
     }
 };
 
-class ScorersSceneEmptyTest : public ScorersSceneTest, public ::testing::WithParamInterface<EmptyCase> {
+class ScorersSceneEmptyTest : public ScorersSceneTest,
+                              public ::testing::WithParamInterface<EmptyCase> {
 protected:
     ScorersSceneEmptyTest() : ScorersSceneTest(GetParam().lang) {}
 };

@@ -6,8 +6,8 @@
 namespace velmora::standings {
 namespace {
 
-using testing::StandingsApp;
 using testing::DrawnText;
+using testing::StandingsApp;
 
 bool sameColour(const platform::Color& a, const style::Colour& b) {
     return std::abs(a.r - b.r) < 1e-3 && std::abs(a.g - b.g) < 1e-3 && std::abs(a.b - b.b) < 1e-3;
@@ -192,8 +192,8 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
         const auto row = app.textsOnLine(app.text("1. ")->bounds.center().y());
         const std::vector<std::string> cells = {"16", "40:10", "30", "45"};
         for (int i = 0; i < 4; ++i) {
-            const auto cell = std::find_if(
-                row.begin(), row.end(), [&](const DrawnText& t) { return t.text == cells[i]; });
+            const auto cell = std::find_if(row.begin(), row.end(),
+                                           [&](const DrawnText& t) { return t.text == cells[i]; });
             ASSERT_NE(cell, row.end()) << c.lang << " " << cells[i];
             EXPECT_NEAR(cell->bounds.center().x(), h[i + 1].bounds.center().x(), 0.5)
                 << c.lang << " " << cells[i];

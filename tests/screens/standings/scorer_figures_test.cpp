@@ -12,7 +12,7 @@ feed::Goleador scorer(int goals, std::string minutes, int tiros = 10, int aciert
 struct MinutesCase {
     int goals;
     const char* minutesText;
-    const char* minutes;       // lower right cell
+    const char* minutes;        // lower right cell
     const char* minutesPerGoal; // upper right cell
 };
 

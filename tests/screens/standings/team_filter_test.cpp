@@ -1,6 +1,6 @@
-#include "screens/standings/team_filter.h"
 #include "screens/standings/group_letter.h"
 #include "screens/standings/standings_fixture.h"
+#include "screens/standings/team_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
         {"Copa del Rey", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(opponents(teamFixtures("liverpool", matches, c.label)), c.expected)
-            << c.label;
+        EXPECT_EQ(opponents(teamFixtures("liverpool", matches, c.label)), c.expected) << c.label;
     }
 }
 

@@ -41,7 +41,7 @@ bool within(std::int64_t e, std::int64_t from, std::int64_t below) {
 } // namespace
 
 std::string clockText(std::int64_t e, std::string_view estado,
-                       const std::function<std::string(std::string_view)>& traducir) {
+                      const std::function<std::string(std::string_view)>& traducir) {
     // A second the timetable leaves between two windows goes to the later one.
     if (e >= 0 && e <= kFirstHalfEnd) {
         return minutesAndSeconds(e + 1);
@@ -91,11 +91,11 @@ std::string clockText(std::int64_t e, std::string_view estado,
 }
 
 MatchClock::MatchClock(platform::Runtime& runtime, const platform::Device& device,
-                           const i18n::Traductor& traductor)
+                       const i18n::Traductor& traductor)
     : runtime_(runtime), device_(device), traductor_(traductor) {}
 
 platform::TimerId MatchClock::restarFechas(const feed::Partido& partido,
-                                             const std::shared_ptr<platform::TextNode>& label) {
+                                           const std::shared_ptr<platform::TextNode>& label) {
     // Only the two fields a tick reads; the record itself may go with the next download.
     feed::Partido snapshot;
     snapshot.kickoffUtc = partido.kickoffUtc;

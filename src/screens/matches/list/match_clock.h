@@ -19,7 +19,7 @@ namespace velmora::matches {
 // list's language. Each window includes its lower second and excludes its upper one, so no
 // second of the match falls between two windows.
 std::string clockText(std::int64_t elapsed, std::string_view estado,
-                       const std::function<std::string(std::string_view)>& traducir);
+                      const std::function<std::string(std::string_view)>& traducir);
 
 // The running clocks of the match list (`restarFechas`, `updateTime`). A clock keeps nothing
 // between ticks; each tick works its text out afresh from the record it was started with: the
@@ -31,7 +31,7 @@ public:
     static constexpr int kTickMs = 1000;
 
     MatchClock(platform::Runtime& runtime, const platform::Device& device,
-                 const i18n::Traductor& traductor);
+               const i18n::Traductor& traductor);
 
     // Starts the clock of `partido` in `label`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.

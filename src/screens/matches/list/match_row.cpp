@@ -1,10 +1,10 @@
 #include "screens/matches/list/match_row.h"
 
-#include "style/palette.h"
-#include "text/display_names.h"
 #include "screens/matches/list/row_centre.h"
 #include "screens/matches/lookups/competition_logo.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "style/palette.h"
+#include "text/display_names.h"
 
 namespace velmora::matches {
 namespace {
@@ -69,8 +69,8 @@ double scaledWidth(const std::shared_ptr<platform::ImageNode>& picture) {
 } // namespace
 
 MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
-                        const feed::Partido& partido, int index,
-                        platform::ButtonHandler abrirPartido) {
+                      const feed::Partido& partido, int index,
+                      platform::ButtonHandler abrirPartido) {
     platform::Platform& platform = canvas.platform;
     platform::Display& display = platform.display();
     const double left = canvas.topLeft.x();
@@ -158,7 +158,7 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
 }
 
 double drawDayHeader(const ListCanvas& canvas, Group& content, double top,
-                          const std::string& caption) {
+                     const std::string& caption) {
     platform::Display& display = canvas.platform.display();
     if (auto band = display.newImage(&content, "images/fondo_fecha.png")) {
         band->setPosition(kCentreX, top + kHeaderHeight / 2);
@@ -171,7 +171,7 @@ double drawDayHeader(const ListCanvas& canvas, Group& content, double top,
 }
 
 double drawStageHeader(const ListCanvas& canvas, Group& content, double top,
-                           const std::string& stage) {
+                       const std::string& stage) {
     platform::Display& display = canvas.platform.display();
     const double left = canvas.topLeft.x();
     const double middle = top + kHeaderHeight / 2;

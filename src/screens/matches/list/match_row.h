@@ -35,15 +35,15 @@ struct MatchRow {
 // The row of `partido` (match index `index`) with its top edge at `top` of `content`.
 // `abrirPartido` hears every phase of the row's touches.
 MatchRow drawMatchRow(const ListCanvas& canvas, platform::Group& content, double top,
-                        const feed::Partido& partido, int index,
-                        platform::ButtonHandler abrirPartido);
+                      const feed::Partido& partido, int index,
+                      platform::ButtonHandler abrirPartido);
 
 // A day's header band with its date text; returns its height.
 double drawDayHeader(const ListCanvas& canvas, platform::Group& content, double top,
-                          const std::string& caption);
+                     const std::string& caption);
 
 // A stage's header band with the competition logo and the translated stage; returns its height.
 double drawStageHeader(const ListCanvas& canvas, platform::Group& content, double top,
-                           const std::string& stage);
+                       const std::string& stage);
 
 } // namespace velmora::matches

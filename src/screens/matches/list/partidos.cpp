@@ -1,9 +1,9 @@
 #include "screens/matches/list/partidos.h"
 
-#include "text/ascii_case.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list/match_row.h"
+#include "text/ascii_case.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -88,8 +88,8 @@ void Partidos::graficarDatos(platform::Group& view) {
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
     const ListCanvas canvas{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
-                                 return app.traductor().traducir(text);
-                             }};
+                                return app.traductor().traducir(text);
+                            }};
     clock_.emplace(platform.runtime(), device, app.traductor());
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
@@ -145,7 +145,7 @@ void Partidos::graficarDatos(platform::Group& view) {
             continue;
         }
         const std::string header = day.fecha == today      ? canvas.traducir("HOY")
-                                     : day.fecha == tomorrow ? canvas.traducir("MAÑANA")
+                                   : day.fecha == tomorrow ? canvas.traducir("MAÑANA")
                                                            : text::toUpperAscii(day.fecha_formato);
         y += drawDayHeader(canvas, content, y, header);
         const auto& dayMatches = byDay[day.fecha];

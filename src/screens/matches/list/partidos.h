@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/ui_button.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
 #include "screens/matches/list/match_clock.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/screen_context.h"
+#include "shell/ui_button.h"
 
 #include <map>
 #include <memory>

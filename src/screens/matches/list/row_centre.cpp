@@ -7,7 +7,7 @@ bool isInPlay(std::string_view estado) {
 }
 
 RowCentre rowCentre(const feed::Partido& partido,
-                          const std::function<std::string(std::string_view)>& traducir) {
+                    const std::function<std::string(std::string_view)>& traducir) {
     if (partido.estado == "TBD") {
         return {traducir("Horario a definir"), CentreStyle::ToBeDefined};
     }

@@ -15,9 +15,9 @@ bool isInPlay(std::string_view estado);
 // Which of the four looks the text in the middle of a match row takes.
 enum class CentreStyle {
     ToBeDefined, // kick-off not fixed yet
-    KickOff,       // kick-off time
-    Postponed,  // postponed, with a score already given
-    Score,   // the score
+    KickOff,     // kick-off time
+    Postponed,   // postponed, with a score already given
+    Score,       // the score
 };
 
 struct RowCentre {
@@ -29,6 +29,6 @@ struct RowCentre {
 // is to be fixed (even with a score), no score or "TIMED" shows the kick-off time, "POSTPONED"
 // says so, anything else shows the score.
 RowCentre rowCentre(const feed::Partido& partido,
-                          const std::function<std::string(std::string_view)>& traducir);
+                    const std::function<std::string(std::string_view)>& traducir);
 
 } // namespace velmora::matches

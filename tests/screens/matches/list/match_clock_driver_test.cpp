@@ -1,5 +1,5 @@
-#include "platform/host/headless_app.h"
 #include "feed/builder_rig.h"
+#include "platform/host/headless_app.h"
 #include "tools/feed/feed_process.h"
 
 #include <QFile>

@@ -129,28 +129,25 @@ TEST(MatchListClocks, ARebuildLeavesExactlyOneTimerPerInPlayRow) {
     auto& runtime = app.harness().platform().runtime();
     const std::size_t baseline = runtime.pendingTimers();
     const std::string today = relativeDay(0);
-    app.showList({{.fecha = today,
-                  .hora = "19:00:00",
-                  .estado = "LIVE",
-                  .homeGoals = 0,
-                  .awayGoals = 0},
-                 {.fecha = today,
-                  .hora = "19:10:00",
-                  .estado = "EXTRATIME",
-                  .homeGoals = 0,
-                  .awayGoals = 0},
-                 {.fecha = today,
-                  .hora = "19:20:00",
-                  .estado = "PENALTIES",
-                  .homeGoals = 0,
-                  .awayGoals = 0},
-                 {.fecha = today,
-                  .hora = "19:30:00",
-                  .estado = "PENALTIES",
-                  .homeGoals = 0,
-                  .awayGoals = 0,
-                  .mensaje = "Global 1-1"},
-                 {.fecha = today, .hora = "22:00:00"}});
+    app.showList(
+        {{.fecha = today, .hora = "19:00:00", .estado = "LIVE", .homeGoals = 0, .awayGoals = 0},
+         {.fecha = today,
+          .hora = "19:10:00",
+          .estado = "EXTRATIME",
+          .homeGoals = 0,
+          .awayGoals = 0},
+         {.fecha = today,
+          .hora = "19:20:00",
+          .estado = "PENALTIES",
+          .homeGoals = 0,
+          .awayGoals = 0},
+         {.fecha = today,
+          .hora = "19:30:00",
+          .estado = "PENALTIES",
+          .homeGoals = 0,
+          .awayGoals = 0,
+          .mensaje = "Global 1-1"},
+         {.fecha = today, .hora = "22:00:00"}});
     EXPECT_EQ(runtime.pendingTimers(), baseline + 3);
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
         app.scenes().removeScene("Partidos");

@@ -61,7 +61,7 @@ TEST(MatchListHeaders, StagesOfADayComeInTheirListOrderUnderTheirLogo) {
     const std::string league = "English Premier League | Jornada 17";
     MatchListHarness app("es");
     app.showList({{.fecha = relativeDay(0), .hora = "21:00:00", .fase = cup},
-                 {.fecha = relativeDay(0), .hora = "18:00:00", .fase = league}});
+                  {.fecha = relativeDay(0), .hora = "18:00:00", .fase = league}});
     const auto& traductor = app.harness().app().traductor();
     const auto cupHeader = app.texts(traductor.traducir("es", cup));
     const auto leagueHeader = app.texts(traductor.traducir("es", league));

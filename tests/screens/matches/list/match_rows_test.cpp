@@ -1,5 +1,5 @@
-#include "style/palette.h"
 #include "screens/matches/list/match_list_support.h"
+#include "style/palette.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ Color colour(style::Colour c) {
 }
 
 const MatchListHarness::RowText* find(const std::vector<MatchListHarness::RowText>& texts,
-                                 const std::string& text) {
+                                      const std::string& text) {
     for (const auto& t : texts) {
         if (t.caption == text) {
             return &t;
@@ -23,7 +23,7 @@ const MatchListHarness::RowText* find(const std::vector<MatchListHarness::RowTex
 }
 
 const MatchListHarness::RowImage* findImage(const std::vector<MatchListHarness::RowImage>& images,
-                                       const std::string& file) {
+                                            const std::string& file) {
     for (const auto& i : images) {
         if (i.file == file) {
             return &i;
@@ -201,16 +201,16 @@ TEST(MatchRowCentre, TbdTextWrapsInsideTheResultBox) {
 TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
     MatchListHarness app;
     app.showList({{.fecha = relativeDay(0),
-                  .hora = "19:00:00",
-                  .estado = "PENALTIES",
-                  .homeGoals = 1,
-                  .awayGoals = 1,
-                  .mensaje = "Global 2-2"},
-                 {.fecha = relativeDay(0),
-                  .hora = "20:00:00",
-                  .estado = "LIVE",
-                  .homeGoals = 0,
-                  .awayGoals = 0}});
+                   .hora = "19:00:00",
+                   .estado = "PENALTIES",
+                   .homeGoals = 1,
+                   .awayGoals = 1,
+                   .mensaje = "Global 2-2"},
+                  {.fecha = relativeDay(0),
+                   .hora = "20:00:00",
+                   .estado = "LIVE",
+                   .homeGoals = 0,
+                   .awayGoals = 0}});
     const QPointF withMessage = *app.entry(1);
     const auto texts1 = app.rowTexts(1);
     const auto images1 = app.rowImages(1);
@@ -267,10 +267,10 @@ TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
     for (const auto& [roundName, team] : cases) {
         MatchListHarness app;
         app.showList({{.fecha = relativeDay(0),
-                      .estado = "FINISHED",
-                      .homeGoals = 1,
-                      .awayGoals = 1,
-                      .siguiente_ronda = roundName}});
+                       .estado = "FINISHED",
+                       .homeGoals = 1,
+                       .awayGoals = 1,
+                       .siguiente_ronda = roundName}});
         const auto images = app.rowImages(1);
         const auto* star = findImage(images, "images/star.png");
         if (!team) {
