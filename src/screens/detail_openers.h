@@ -18,7 +18,7 @@ public:
     // The match detail, given the match index as decimal text.
     virtual void abrirPartido(const std::string& index) = 0;
 
-    // The scorer card: the scorer's 1-based position in `lista`; `alCerrar` is the caller's
+    // The scorer card: the scorer's 1-based position in `list`; `onClosed` is the caller's
     // return (its `addListenersGoleadores` with its tab number), run when the card has closed.
     virtual void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
                                std::function<void()> onClosed) = 0;
