@@ -54,7 +54,7 @@ std::string Traductor::traducir(std::string_view language, std::string_view text
     return std::string(text);
 }
 
-const std::string& Traductor::language() const {
+const std::string& Traductor::consultarIdioma() const {
     if (!language_ || *language_ == store::FileSqlite::kMissingLanguage) {
         // A store not open yet holds no language to keep: ask again next time.
         language_ = store_.consultarTablaIdioma();

@@ -30,11 +30,11 @@ public:
     // language other than "en" and "es" leaves the text as it is.
     std::string traducir(std::string_view language, std::string_view text) const;
     // In the current language.
-    std::string traducir(std::string_view text) const { return traducir(language(), text); }
+    std::string traducir(std::string_view text) const { return traducir(consultarIdioma(), text); }
 
     // The current language: the stored one, read at the first call (once the store holds its
     // default) and kept from then on.
-    const std::string& language() const;
+    const std::string& consultarIdioma() const;
 
     // Stores `code` as the language and makes it the current one, then tells every listener,
     // also when it is the language already current.

@@ -31,7 +31,7 @@ void Idioma::crearIdioma() {
     }
     platform::Platform& platform = app_.platform();
     platform::Display& display = platform.display();
-    const std::string& language = app_.traductor().language();
+    const std::string& language = app_.traductor().consultarIdioma();
     const QPointF topLeft = app_.limites().topLeft();
     const double centreX = Canvas::kWidth / 2;
     const double barHeight = app_.shell().navbar.height();

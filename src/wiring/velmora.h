@@ -60,7 +60,7 @@ public:
     shell::Tabs& tabs() { return tabs_; }
     shell::Publicidad& publicidad() { return publicidad_; }
     shell::Spin& spin() { return spin_; }
-    shell::Idioma& language() { return language_; }
+    shell::Idioma& languageScreen() { return languageScreen_; }
     matches::MatchListState& matchListState() { return matchListState_; }
     app::CargarData& cargarData() { return cargarData_; }
     matches::Detalles& matchDetail() { return details_; }
@@ -77,7 +77,7 @@ private:
     shell::Publicidad publicidad_;
     shell::Spin spin_;
     shell::Tabs tabs_;
-    shell::Idioma language_;
+    shell::Idioma languageScreen_;
     shell::Navbar navbar_;
     shell::InterfaceRebuild interfaceRebuild_;
     matches::MatchListState matchListState_;

@@ -100,22 +100,22 @@ TEST_F(TraductorTest, OtherLanguagesLeaveTheTextAlone) {
 }
 
 TEST_F(TraductorTest, ReadsTheStoredLanguageOnceAndKeepsIt) {
-    EXPECT_EQ(traductor_.language(), "es");
+    EXPECT_EQ(traductor_.consultarIdioma(), "es");
     EXPECT_EQ(traductor_.traducir("Si"), "Si");
 
     // A write to the file behind its back is not the app's language until the next launch.
     store::FileSqlite other;
     other.crearBD(dir_.path());
     other.updateTablaIdioma("en", 1);
-    EXPECT_EQ(traductor_.language(), "es");
+    EXPECT_EQ(traductor_.consultarIdioma(), "es");
     EXPECT_EQ(traductor_.traducir("Si"), "Si");
-    EXPECT_EQ(Traductor(other).language(), "en");
+    EXPECT_EQ(Traductor(other).consultarIdioma(), "en");
 }
 
 TEST_F(TraductorTest, AChangeIsStoredAndTellsEachListenerOnceWithTheNewLanguageInPlace) {
     std::vector<std::string> seen;
     traductor_.addChangeListener([&] { seen.push_back("first " + traductor_.traducir("Si")); });
-    traductor_.addChangeListener([&] { seen.push_back("second " + traductor_.language()); });
+    traductor_.addChangeListener([&] { seen.push_back("second " + traductor_.consultarIdioma()); });
 
     traductor_.cambiarIdioma("en");
     EXPECT_EQ(seen, (std::vector<std::string>{"first Yes", "second en"}));
@@ -129,11 +129,11 @@ TEST_F(TraductorTest, AChangeIsStoredAndTellsEachListenerOnceWithTheNewLanguageI
 }
 
 TEST_F(TraductorTest, PhrasesKeepTheLanguageTheyWereMadeInThroughAChange) {
-    const Frases before(traductor_, traductor_.language());
+    const Frases before(traductor_, traductor_.consultarIdioma());
     traductor_.cambiarIdioma("en");
     EXPECT_EQ(before("Si"), "Si");
     EXPECT_EQ(before.language(), "es");
-    EXPECT_EQ(Frases(traductor_, traductor_.language())("Si"), "Yes");
+    EXPECT_EQ(Frases(traductor_, traductor_.consultarIdioma())("Si"), "Yes");
 }
 
 TEST_F(TraductorTest, LeagueLabelComesFromTheSettingAndMatchesLiterally) {

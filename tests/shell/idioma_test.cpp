@@ -13,13 +13,13 @@ constexpr QPointF kEnglishRadio{672 - 30 - 18 * 1.3, 270};
 class IdiomaTest : public ShellTest {
 protected:
     explicit IdiomaTest(const char* lang = "en") : ShellTest(inLanguage(lang)) {}
-    shell::Idioma& language() { return harness.velmora().language(); }
+    shell::Idioma& languageScreen() { return harness.velmora().languageScreen(); }
     std::string stored() { return harness.app().store().consultarTablaIdioma(); }
 
     void openLanguageScreen(bool grown = true) {
         openMenu();
         tapImage(stored() == "en" ? "images/menu_btn_idioma_en.png" : "images/menu_btn_idioma.png");
-        ASSERT_TRUE(language().showing());
+        ASSERT_TRUE(languageScreen().showing());
         if (grown) {
             harness.advance(shell::Idioma::kGrowMs + 50);
         }
@@ -28,7 +28,7 @@ protected:
     // Back, and the download that follows it finishes.
     void backAndDownload() {
         tap(kBack);
-        ASSERT_FALSE(language().showing());
+        ASSERT_FALSE(languageScreen().showing());
         finishDownload();
     }
 };
@@ -67,7 +67,7 @@ TEST_F(IdiomaTest, GrowsFromTheCanvasCentreToFullSize) {
 TEST_F(IdiomaTest, EachPressIsStoredAtOnceAndTheLastOneWins) {
     startToMatchList();
     openLanguageScreen();
-    ASSERT_EQ(language().selected(), "en");
+    ASSERT_EQ(languageScreen().selected(), "en");
     tap(kSpanishRadio);
     EXPECT_EQ(stored(), "es");
     tap(kEnglishRadio);
@@ -88,7 +88,7 @@ TEST_F(IdiomaTest, BackRebuildsTheBarsAndScenesAndDownloadsAgainEvenWithoutAChoi
     StandInScene* before = scene("Tabla");
     openLanguageScreen();
     tap(kBack);
-    EXPECT_FALSE(language().showing());
+    EXPECT_FALSE(languageScreen().showing());
     EXPECT_FALSE(harness.platform().scenes().exists("Tabla"));
     EXPECT_EQ(current(), "Partidos");
     EXPECT_EQ(harness.app().store().consultarTablaParametros(1), 0);
@@ -137,7 +137,7 @@ TEST_P(LanguageChangeTest, TheWholeInterfaceFollowsTheNewLanguage) {
 
     openLanguageScreen();
     EXPECT_TRUE(harness.showsText(c.title));
-    EXPECT_EQ(language().selected(), stored());
+    EXPECT_EQ(languageScreen().selected(), stored());
     backAndDownload();
 
     tapImage("images/btn_actualizar.png");

@@ -144,7 +144,7 @@ TEST_F(SideMenuTest, SwipeThatStartsOnAnEntryClosesWithoutOpeningIt) {
     harness.advance(shell::SideMenu::kSlideOutMs + 50);
     EXPECT_NE(navbar().menu(), nullptr);
     EXPECT_TRUE(harness.platform().device().openedUrls().empty());
-    EXPECT_FALSE(harness.velmora().language().showing());
+    EXPECT_FALSE(harness.velmora().languageScreen().showing());
 }
 
 class MenuLanguageTest : public ShellTest, public ::testing::WithParamInterface<const char*> {

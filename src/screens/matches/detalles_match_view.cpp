@@ -55,7 +55,7 @@ void Detalles::crearMatch() {
                        d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
                                                     : "El partido no ha empezado."));
     }
-    drawInformation(d, g, y, p, stadium_, context_.app.traductor().language());
+    drawInformation(d, g, y, p, stadium_, context_.app.traductor().consultarIdioma());
 }
 
 } // namespace velmora::matches

@@ -130,7 +130,7 @@ void LineupView::crearTabs(platform::Group* g) {
 
 void LineupView::buildShareButton(platform::Group* g) {
     std::weak_ptr<LineupView> weak = weak_from_this();
-    const std::string& language = context_.app.traductor().language();
+    const std::string& language = context_.app.traductor().consultarIdioma();
     shareButton_ = shell::UiButton::create(
         context_.app.platform(), g,
         {"images/btn_compartir_formacion_" + language + ".png",

@@ -142,7 +142,7 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     const QPointF bottomRight = app.limites().bottomRight();
     const PageFrame frame{app.platform().widgets(),
                           app.traductor(),
-                          app.traductor().language(),
+                          app.traductor().consultarIdioma(),
                           topLeft.x(),
                           bottomRight.x() - topLeft.x(),
                           topLeft.y() + kTitleBand + kStripHeight,

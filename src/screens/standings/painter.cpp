@@ -10,8 +10,8 @@
 namespace velmora::standings {
 
 Painter Painter::forApp(app::App& app) {
-    return {app.platform(), app.traductor(), app.traductor().language(), app.limites().topLeft(),
-            app.limites().bottomRight()};
+    return {app.platform(), app.traductor(), app.traductor().consultarIdioma(),
+            app.limites().topLeft(), app.limites().bottomRight()};
 }
 
 std::string Painter::traducir(std::string_view caption) const {

@@ -116,8 +116,8 @@ void Partidos::graficarDatos(platform::Group& view) {
         screens::ScreenContext& context = context_;
         loadMoreButton_ = shell::UiButton::create(
             platform, &content,
-            {"images/btn_cargar_mas_" + app.traductor().language() + ".png",
-             "images/btn_cargar_mas_over_" + app.traductor().language() + ".png",
+            {"images/btn_cargar_mas_" + app.traductor().consultarIdioma() + ".png",
+             "images/btn_cargar_mas_over_" + app.traductor().consultarIdioma() + ".png",
              [&context, &estado](const platform::TouchEvent&) {
                  actualizarApp(context, estado);
                  return true;
