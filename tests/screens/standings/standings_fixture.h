@@ -17,8 +17,7 @@ namespace velmora::standings::testing {
 feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, int puntos);
 // `rows` clubs of the league in standings order, each with real pictures.
 feed::GroupTable league(int rows);
-// The feed tool's eight groups of four, in feed order; the first club of each names its group's
-// letter.
+// The feed tool's eight groups of four, in feed order, each ranked in the tool's order.
 std::vector<feed::GroupTable> eightGroups();
 std::vector<feed::Goleador> scorers(int count);
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
