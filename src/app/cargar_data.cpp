@@ -100,7 +100,7 @@ void CargarData::obtenerDatos() {
     // One chain at a time: a start while one runs replaces it rather than running beside it.
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
-    texts_ = i18n::Frases(app_.traductor(), app_.traductor().consultarIdioma());
+    texts_ = i18n::Frases(app_.traductor());
     app_.shell().spin.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -119,7 +119,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
 }
 
 void CargarData::obtenerDatosInglaterra() {
-    texts_ = i18n::Frases(app_.traductor(), app_.traductor().consultarIdioma());
+    texts_ = i18n::Frases(app_.traductor());
     logLine("partidos: " + address(kLeagueFixtures));
     requestText(kLeagueFixtures, &CargarData::insertPartidosInglaterra);
 }

@@ -48,7 +48,7 @@ void MainModule::startup() {
     const std::string deviceLanguage = device.preferredLanguage();
     store_.crearTablaIdioma();
     store_.insertDatosIdioma(1, deviceLanguage == "es" ? "es" : "en");
-    launchTexts_ = i18n::Frases(traductor_, traductor_.consultarIdioma());
+    launchTexts_ = i18n::Frases(traductor_);
     device.setBadge(0);
 
     if (device.profile() == platform::PlatformProfile::Android) {

@@ -13,6 +13,8 @@ class Frases {
 public:
     Frases(const Traductor& traductor, std::string language)
         : traductor_(&traductor), language_(std::move(language)) {}
+    // In the language current now.
+    explicit Frases(const Traductor& traductor) : Frases(traductor, traductor.consultarIdioma()) {}
 
     std::string operator()(std::string_view text) const {
         return traductor_->traducir(language_, text);

@@ -140,13 +140,9 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     app::App& app = context_.app;
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const PageFrame frame{app.platform().widgets(),
-                          app.traductor(),
-                          app.traductor().consultarIdioma(),
-                          topLeft.x(),
-                          bottomRight.x() - topLeft.x(),
-                          topLeft.y() + kTitleBand + kStripHeight,
-                          bottomRight.y()};
+    const PageFrame frame{
+        app.platform().widgets(),      i18n::Frases(app.traductor()),           topLeft.x(),
+        bottomRight.x() - topLeft.x(), topLeft.y() + kTitleBand + kStripHeight, bottomRight.y()};
     pages_.clear();
     if (equipo == kNationalTeam) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);

@@ -51,7 +51,7 @@ void band(const PageFrame& frame, Group& content, const std::string& file, doubl
 std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, double& size) {
     if (game.estado == "TBD") {
         size = 22;
-        return frame.traductor.traducir(frame.language, "Horario a definir");
+        return frame.texts("Horario a definir");
     }
     size = 30;
     return game.estado == "FINISHED" ? game.resultado : game.hora;
@@ -72,7 +72,7 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
     const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
                               screens::colour(style::kLightGrey)};
     const auto name = [&](const std::string& team, double x, TextAlign align) {
-        std::string shown = frame.traductor.traducir(frame.language, text::replaceCharsC(team));
+        std::string shown = frame.texts(text::replaceCharsC(team));
         TextStyle style = nameStyle;
         style.align = align;
         style = screens::fitWords(shown, style, kSmallestName);
@@ -99,7 +99,7 @@ buildCompetitionPage(const PageFrame& frame, Group* parent,
         std::string header = game.fecha_detalles;
         const std::vector<std::string> stage = text::split(game.fase, " | ");
         if (stage.size() > 1) {
-            header += " | " + frame.traductor.traducir(frame.language, stage[1]);
+            header += " | " + frame.texts(stage[1]);
         }
         band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
              headerStyle);
@@ -123,7 +123,7 @@ buildNationalTeamPage(const PageFrame& frame, Group* parent,
              dateStyle);
         top += kDateBand;
         band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
-             frame.traductor.traducir(frame.language, game.fase), stageStyle);
+             frame.texts(game.fase), stageStyle);
         top += kDateBand;
         matchRow(frame, page->content(), game, top);
         top += kMatchRow;
@@ -136,9 +136,7 @@ std::shared_ptr<platform::ScrollView>
 buildSquadPage(const PageFrame& frame, Group* parent, const std::string& equipo,
                const std::optional<feed::PlantillaEquipo>& squad) {
     platform::Display& display = frame.widgets.display;
-    const auto traducir = [&frame](std::string_view text) {
-        return frame.traductor.traducir(frame.language, text);
-    };
+    const auto traducir = [&frame](std::string_view text) { return frame.texts(text); };
     if (!squad || squad->porteros.empty()) {
         auto page = newPage(frame, parent, 0);
         auto notice = display.newText(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "feed/records.h"
-#include "i18n/traductor.h"
+#include "i18n/frases.h"
 #include "platform/widgets/scroll_view.h"
 #include "screens/squads/partido_plantilla.h"
 
@@ -16,8 +16,7 @@ namespace velmora::squads {
 // `left`, from `top` (under the tab strip) to `bottom` (the visible bottom edge).
 struct PageFrame {
     platform::WidgetContext widgets;
-    const i18n::Traductor& traductor;
-    std::string language;
+    i18n::Frases texts;
     double left = 0, width = 0, top = 0, bottom = 0;
 };
 

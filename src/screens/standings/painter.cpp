@@ -10,12 +10,12 @@
 namespace velmora::standings {
 
 Painter Painter::forApp(app::App& app) {
-    return {app.platform(), app.traductor(), app.traductor().consultarIdioma(),
-            app.limites().topLeft(), app.limites().bottomRight()};
+    return {app.platform(), i18n::Frases(app.traductor()), app.limites().topLeft(),
+            app.limites().bottomRight()};
 }
 
 std::string Painter::traducir(std::string_view caption) const {
-    return traductor.traducir(language, caption);
+    return texts(caption);
 }
 
 std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string content,

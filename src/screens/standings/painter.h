@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "i18n/traductor.h"
+#include "i18n/frases.h"
 #include "platform/platform.h"
 #include "style/palette.h"
 
@@ -23,8 +23,7 @@ inline constexpr const char* kBoldFont = "Helvetica-Bold";
 // build and the corners of the visible area, read once when the screen is built.
 struct Painter {
     platform::Platform& platform;
-    const i18n::Traductor& traductor;
-    std::string language;
+    i18n::Frases texts;
     QPointF topLeft;
     QPointF bottomRight;
 
