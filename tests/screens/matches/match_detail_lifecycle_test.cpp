@@ -139,7 +139,7 @@ TEST(MatchDetailLifecycle, TwoHundredOpeningsLeaveNodesAndTimersWhereTheyWere) {
 }
 
 TEST(MatchDetailWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnLeaving) {
-    DetailHarness h({}, ShellModules::App);
+    DetailHarness h({}, ShellChoice::App);
     auto& ads = h.app().platform().ads();
     h.open(kLiveLineups);
     h.app().advance(3000);
@@ -164,7 +164,7 @@ TEST(MatchDetailWithTheAppsShell, BannerFollowsTheTabsAndTheInterstitialComesOnL
 TEST(MatchDetailWithTheAppsShell, TwoHundredOpeningsWithoutInterstitialsLeaveCountsAlone) {
     HarnessOptions options;
     options.ads = platform::AdProvider::NoFill;
-    DetailHarness h(options, ShellModules::App);
+    DetailHarness h(options, ShellChoice::App);
     auto& platform = h.app().platform();
     h.app().advance(3000);
     const std::size_t nodes = countNodes(platform.display());

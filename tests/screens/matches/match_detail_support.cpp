@@ -39,14 +39,14 @@ std::vector<QRectF> drawnBounds(const platform::Platform& platform,
 namespace {
 
 // The fixture stands in for a download: no chain runs, so no failure alert covers the screen.
-HarnessOptions withShell(HarnessOptions options, RecordingShell& log, ShellModules modules) {
-    options.standIns = modules == ShellModules::Recording ? log.all() : log.chainOnly();
+HarnessOptions withShell(HarnessOptions options, RecordingShell& log, ShellChoice modules) {
+    options.standIns = modules == ShellChoice::Recording ? log.all() : log.chainOnly();
     return options;
 }
 
 } // namespace
 
-DetailHarness::DetailHarness(HarnessOptions options, ShellModules modules)
+DetailHarness::DetailHarness(HarnessOptions options, ShellChoice modules)
     : harness_(withShell(std::move(options), log, modules)) {
     harness_.start();
     harness_.advance(4200);

@@ -13,7 +13,7 @@
 namespace velmora::testing {
 
 // Which shell modules the detail talks to.
-enum class ShellModules {
+enum class ShellChoice {
     Recording, // the recording shell, in place of the app's own
     App,       // the app's own top bar, tab bar and advertising
 };
@@ -22,7 +22,7 @@ enum class ShellModules {
 class DetailHarness {
 public:
     explicit DetailHarness(HarnessOptions options = {},
-                           ShellModules modules = ShellModules::Recording);
+                           ShellChoice modules = ShellChoice::Recording);
     ~DetailHarness();
 
     AppHarness& app() { return harness_; }
