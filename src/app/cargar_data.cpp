@@ -26,8 +26,9 @@ void logTransportError(const char* line, const NetworkEvent& event) {
 CargarData::CargarData(App& app, feed::FeedLists& lists)
     : app_(app), lists_(lists), reminders_(app.platform().notifications(), app.platform().device(),
                                            app.store(), app.traductor()),
-      builder_(lists, app.traductor(), reminders_,
-               [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }),
+      documents_(
+          lists, app.traductor(), reminders_,
+          [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }),
       texts_(app.traductor(), "") {}
 
 CargarData::~CargarData() {
@@ -111,7 +112,7 @@ void CargarData::insertPartidos(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.cupFixtures(event.response, texts_.language(), kCupFixtures),
+    if (unusable(documents_.cupFixtures(event.response, texts_.language(), kCupFixtures),
                  kCupFixtures, Alert::A)) {
         return;
     }
@@ -129,7 +130,7 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(builder_.leagueFixtures(event.response, texts_.language(), kLeagueFixtures),
+    if (unusable(documents_.leagueFixtures(event.response, texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
         return;
     }
@@ -147,7 +148,7 @@ void CargarData::insertGoleadoresChampions(const NetworkEvent& event) {
         return;
     }
     if (unusable(
-            builder_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
+            documents_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
             kCupScorers, Alert::C)) {
         return;
     }
@@ -189,7 +190,7 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (unusable(builder_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
+    if (unusable(documents_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
                  kLeagueScorers, Alert::C)) {
         return;
     }

@@ -52,8 +52,6 @@ public:
     // The listener of every failure alert.
     void updateApp(const platform::AlertEvent& event);
 
-    // The language the running (or last) download builds its texts in.
-    const std::string& downloadLanguage() const { return texts_.language(); }
     std::string address(const char* path) const;
 
 private:
@@ -69,7 +67,7 @@ private:
     App& app_;
     feed::FeedLists& lists_;
     Reminders reminders_;
-    FeedDocuments builder_;
+    FeedDocuments documents_;
     // The texts of the running download (its alerts and dates), in its language.
     i18n::Frases texts_;
     platform::RequestId current_ = 0;

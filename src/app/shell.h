@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-// The shell's operations that the screens call, and the touch protocol every screen follows.
-// The shell's own modules implement these; the screens see only this header.
+// The shell's operations that the app and the screens call, and the touch protocol every screen
+// follows. The shell's own modules implement these; this is the one place they are declared.
 namespace velmora::app {
 
 // Every scene module and the top bar can be turned off while an overlay covers it and on again

@@ -65,7 +65,10 @@ const std::string& Traductor::consultarIdioma() const {
 void Traductor::cambiarIdioma(const std::string& code) {
     store_.updateTablaIdioma(code, 1);
     language_ = code;
-    for (const auto& listener : listeners_) {
+    // By place and by copy: a listener may register another while it runs, which may move the
+    // one running.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        const auto listener = listeners_[i];
         listener();
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // The one set of colours of the app. The screens paint their texts and bars with these and the
 // pictures tool draws every image from them, so a bar drawn by a screen and a band drawn into a
 // picture never disagree. Plain fractions of full intensity, as the screens use them.
@@ -9,15 +7,6 @@ namespace velmora::style {
 
 struct Colour {
     float r, g, b;
-
-    constexpr std::uint8_t red8() const { return toByte(r); }
-    constexpr std::uint8_t green8() const { return toByte(g); }
-    constexpr std::uint8_t blue8() const { return toByte(b); }
-
-private:
-    static constexpr std::uint8_t toByte(float f) {
-        return static_cast<std::uint8_t>(f <= 0.f ? 0 : f >= 1.f ? 255 : f * 255.f + 0.5f);
-    }
 };
 
 // Surfaces, darkest first.

@@ -1,5 +1,6 @@
 #include "screens/matches/detalle_equipo.h"
 
+#include "platform/widgets/scroll_view.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/team_fixture_texts.h"
@@ -42,18 +43,18 @@ double fittingSize(const std::string& name, TextStyle style) {
 } // namespace
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
-    : context_(context), screen_(context.app.platform(), context.app.limites()) {}
+    : context_(context), frame_(context.app.platform(), context.app.limites()) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,
                                   std::function<void()> onClosed) {
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
-    platform::Group& screen = screen_.open([this] { cerrarPlantilla(); }, std::move(onClosed));
+    platform::Group& screen = frame_.open([this] { cerrarPlantilla(); }, std::move(onClosed));
     drawHeader(screen, club, matches);
     drawRows(screen, matches);
-    screen_.addBackButton();
-    screen_.slideIn();
+    frame_.addBackButton();
+    frame_.slideIn();
 }
 
 void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
@@ -92,7 +93,7 @@ void DetalleEquipo::drawRows(platform::Group& screen,
     options.bounce = false;
     auto detailView =
         platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
-    screen_.keep(detailView);
+    frame_.keep(detailView);
     platform::Group& content = detailView->content();
     double y = 0;
     for (const screens::PartidoEquipo& partido : matches) {
@@ -155,11 +156,11 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
 }
 
 void DetalleEquipo::cerrarPlantilla() {
-    screen_.slideOut();
+    frame_.slideOut();
 }
 
 void DetalleEquipo::destroyInterface() {
-    screen_.destroy();
+    frame_.destroy();
 }
 
 } // namespace velmora::matches

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/widgets/scroll_view.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +27,6 @@ public:
     // The end of the slide: removes the screen, then runs the caller's return.
     void destroyInterface();
 
-    bool open() const { return screen_.isOpen(); }
-
 private:
     void drawHeader(platform::Group& screen, const std::string& club,
                     const std::vector<screens::PartidoEquipo>& matches);
@@ -38,7 +34,7 @@ private:
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
 
     screens::ScreenContext& context_;
-    DetailFrame screen_;
+    DetailFrame frame_;
 };
 
 } // namespace velmora::matches

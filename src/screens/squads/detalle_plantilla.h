@@ -33,7 +33,6 @@ public:
     void destroyInterface();
 
     bool isOpen() const { return frame_.isOpen(); }
-    const std::vector<std::string>& tabLabels() const { return labels_; }
 
 private:
     void addTitleBand(const std::string& equipo);

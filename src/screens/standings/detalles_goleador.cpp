@@ -27,7 +27,7 @@ struct Cell {
 } // namespace
 
 DetallesGoleador::DetallesGoleador(screens::ScreenContext& context)
-    : context_(context), screen_(context.app.platform(), context.app.limites()) {}
+    : context_(context), frame_(context.app.platform(), context.app.limites()) {}
 
 void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Goleador>& list,
                                      std::function<void()> onClosed) {
@@ -43,13 +43,13 @@ void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Golea
     list_ = list;
     const feed::Goleador& scorer = list_[static_cast<std::size_t>(posicion - 1)];
 
-    platform::Group& card = screen_.open([this] { cerrarGoleador(); }, std::move(onClosed));
+    platform::Group& card = frame_.open([this] { cerrarGoleador(); }, std::move(onClosed));
     drawHeader(card, scorer);
     const ScorerFigures figures = scorerFigures(scorer);
     drawGrid(card, figures);
     drawShots(card, figures);
-    screen_.addBackButton();
-    screen_.slideIn();
+    frame_.addBackButton();
+    frame_.slideIn();
 }
 
 void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& scorer) {
@@ -157,7 +157,7 @@ void DetallesGoleador::drawShots(platform::Group& card, const ScorerFigures& fig
 }
 
 void DetallesGoleador::cerrarGoleador() {
-    screen_.slideOut();
+    frame_.slideOut();
 }
 
 } // namespace velmora::standings

@@ -29,15 +29,13 @@ public:
     // The back button's release.
     void cerrarGoleador();
 
-    bool open() const { return screen_.isOpen(); }
-
 private:
     void drawHeader(platform::Group& card, const feed::Goleador& scorer);
     void drawGrid(platform::Group& card, const ScorerFigures& figures);
     void drawShots(platform::Group& card, const ScorerFigures& figures);
 
     screens::ScreenContext& context_;
-    matches::DetailFrame screen_;
+    matches::DetailFrame frame_;
     std::vector<feed::Goleador> list_;
 };
 

@@ -39,7 +39,6 @@ public:
 
     // The list as drawn, for the screens' own checks.
     platform::ScrollView* scrollView() const { return scrollView_main_.get(); }
-    std::size_t activeClocks() const { return clocks_.size(); }
 
 private:
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
