@@ -182,12 +182,8 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(stages(days[1]), std::vector<std::string>{kCupStage});
     EXPECT_EQ(stages(days[2]), (std::vector<std::string>{kCupStage, otherCup, kLeagueStage}));
 
-    std::vector<std::string> order;
-    for (const auto& p : matches) {
-        order.push_back(p.eq_local);
-    }
     // By date and time across both documents; equal kick-offs keep document order.
-    EXPECT_EQ(order, (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
+    EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
 }
 
 // In the hour a clock change repeats, local text order is not time order: 01:10 winter time
@@ -208,11 +204,12 @@ TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"C3", "L1", "C1", "L3"}));
-    std::vector<std::string> horas;
+    std::vector<std::string> kickOffTexts;
     for (const auto& p : matches) {
-        horas.push_back(p.hora);
+        kickOffTexts.push_back(p.hora);
     }
-    EXPECT_EQ(horas, (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
+    EXPECT_EQ(kickOffTexts,
+              (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
 }
 
 // A record made by hand may have no kick-off instant, and then cannot be placed among instants:

@@ -1,4 +1,5 @@
 #include "platform/host/headless_app.h"
+#include "screens/matches/list/match_list_support.h"
 #include "tools/feed/feed_process.h"
 
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRectF>
-#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kNow = "2018-12-11T20:31:00Z";
-constexpr std::time_t kNowSeconds = 1544560260;
 const std::string kLeagueStage = "English Premier League | Jornada 17";
 const std::string kCupStage = "Champions League | Octavos de Final";
 
@@ -36,21 +35,13 @@ struct Fixture {
     std::string stage = kLeagueStage;
 };
 
-std::string isoDay(int days) {
-    const std::time_t t = kNowSeconds + static_cast<std::time_t>(days) * 86400;
-    std::tm day{};
-    gmtime_r(&t, &day);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &day);
-    return buffer;
-}
-
 QJsonObject fixtureJson(const Fixture& f) {
-    QJsonObject o{{"homeTeamName", QString::fromStdString(f.home)},
-                  {"awayTeamName", QString::fromStdString(f.away)},
-                  {"date", QString::fromStdString(isoDay(f.days) + "T" + f.time + "Z")},
-                  {"status", QString::fromStdString(f.status)},
-                  {"stage", QString::fromStdString(f.stage)}};
+    QJsonObject o{
+        {"homeTeamName", QString::fromStdString(f.home)},
+        {"awayTeamName", QString::fromStdString(f.away)},
+        {"date", QString::fromStdString(matchtest::relativeDay(f.days) + "T" + f.time + "Z")},
+        {"status", QString::fromStdString(f.status)},
+        {"stage", QString::fromStdString(f.stage)}};
     QJsonObject result{{"goalsHomeTeam", QJsonValue::Null}, {"goalsAwayTeam", QJsonValue::Null}};
     if (f.result) {
         result = {{"goalsHomeTeam", f.result->first}, {"goalsAwayTeam", f.result->second}};
