@@ -30,6 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsqlite3-0 (>= 3.7.15)"
     "libsimdjson14"
     "libcpp-httplib0.11"
+    "libicu72"
     "fonts-liberation2"
     "fonts-roboto-unhinted"
     "tzdata")

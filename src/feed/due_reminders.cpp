@@ -1,5 +1,7 @@
 #include "feed/due_reminders.h"
 
+#include "text/unicode_case.h"
+
 namespace velmora::feed {
 
 void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLine) {
@@ -18,10 +20,10 @@ void DueReminders::consider(const Partido& partido) {
     if (now_ > kickoff) {
         return;
     }
-    std::string alert;
-    alert.reserve(firstLine_.size() + partido.eq_local.size() + partido.eq_visitante.size() + 6);
-    alert.append(firstLine_).append("\n").append(partido.eq_local).append(" VS. ");
-    alert.append(partido.eq_visitante);
+    // The stored names are upper-cased in ASCII only; the user reads them in full capitals.
+    std::string alert = firstLine_;
+    alert.append("\n").append(text::toUpperUnicode(partido.eq_local)).append(" VS. ");
+    alert.append(text::toUpperUnicode(partido.eq_visitante));
     due_.push_back({kickoff - kLeadSeconds, std::move(alert)});
 }
 

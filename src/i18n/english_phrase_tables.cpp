@@ -101,6 +101,10 @@ constexpr auto kWholeTextRows = std::to_array<PhrasePair>({
     {"DG", "GD"},
     {"Las formaciones de los equipos aún no estan disponibles",
      "Team formations are not yet available"},
+    {"No hay partidos de este equipo.", "There are no matches for this team."},
+    {"Guardar en Imágenes", "Save to Pictures"},
+    {"Copiar imagen", "Copy image"},
+    {"Cancelar", "Cancel"},
     // Texts of the results feed and older vocabulary.
     {"Partidos", "Matches"},
     {"Plantilla", "Squad"},

@@ -8,6 +8,7 @@
 #include "feed/local_time.h"
 #include "platform/host/dump.h"
 #include "platform/host/host_options.h"
+#include "text/unicode_case.h"
 #include "tools/feed/generated_feed.h"
 
 #include <QJsonArray>
@@ -85,6 +86,20 @@ TEST(ReminderText, KeepsTheLanguageOfTheDownload) {
     EXPECT_EQ(rig.notifications.scheduled()[0].alert, "El partido va a comenzar!\nPERÚ VS. CHILE");
 }
 
+TEST(ReminderText, NamesAreNotifiedInFullCapitalsWhileTheRecordsKeepTheirKeys) {
+    BuilderRig rig;
+    ASSERT_FALSE(rig.builder.leagueFixtures(
+        BuilderRig::document({BuilderRig::fixture("Bayern München", "Viktoria Plzeň",
+                                                  "2018-12-12T20:00:00Z", kStage)}),
+        "en", "league"));
+    ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
+    EXPECT_EQ(rig.notifications.scheduled()[0].alert,
+              "The match is going to start!\nBAYERN MÜNCHEN VS. VIKTORIA PLZEŇ");
+    const feed::Partido& stored = rig.lists.retornarPartidos().partido.at(0);
+    EXPECT_EQ(stored.eq_local, "BAYERN MüNCHEN");
+    EXPECT_EQ(stored.eq_visitante, "VIKTORIA PLZEň");
+}
+
 TEST(ReminderSwitch, OffCancelsTheOldAndSchedulesNone) {
     BuilderRig rig;
     rig.notifications.schedule(at("2018-12-20T10:00:00Z"), "old", 1, {});
@@ -125,8 +140,9 @@ std::multiset<std::pair<std::int64_t, std::string>> upcomingReminders(feed::Feed
         local.tm_isdst = -1;
         const std::int64_t kickoff = std::mktime(&local);
         if (kickoff >= now) {
-            expected.emplace(kickoff - 60, "The match is going to start!\n" + p.eq_local + " VS. " +
-                                               p.eq_visitante);
+            expected.emplace(kickoff - 60, "The match is going to start!\n" +
+                                               text::toUpperUnicode(p.eq_local) + " VS. " +
+                                               text::toUpperUnicode(p.eq_visitante));
         }
     }
     return expected;

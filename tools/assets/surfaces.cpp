@@ -1,3 +1,4 @@
+#include "style/message_band.h"
 #include "tools/assets/catalogue.h"
 
 #include <QPainterPath>
@@ -166,11 +167,9 @@ void paintResultBox(QPainter& p, bool live) {
 }
 
 void paintMessageBand(QPainter& p) {
-    // The row's result stays readable above the band: only the lower part, behind the message
-    // line, is filled.
-    const QRectF pill(6, 56, 308, 27);
+    const QRectF pill(kMessagePill.left, kMessagePill.top, kMessagePill.width, kMessagePill.height);
     QPainterPath shape;
-    shape.addRoundedRect(pill, 13.5, 13.5);
+    shape.addRoundedRect(pill, kMessagePill.height / 2, kMessagePill.height / 2);
     p.fillPath(shape, qcolour(kAccentBlue, 0.18));
     p.setPen(QPen(qcolour(kLightBlue, 0.45), 1));
     p.drawPath(shape);
@@ -210,7 +209,9 @@ Pictures surfacePictures(const Studio& studio) {
         {"images/fondo_resultado.png", kResultBox, [](QPainter& p) { paintResultBox(p, false); }},
         {"images/fondo_resultado_live.png", kResultBox,
          [](QPainter& p) { paintResultBox(p, true); }},
-        {"images/partido_message.png", {320, 84}, paintMessageBand},
+        {"images/partido_message.png",
+         {static_cast<int>(kMessageBandWidth), static_cast<int>(kMessageBandHeight)},
+         paintMessageBand},
         {"images/partido_fondo_resultado.png",
          {kWidth, 300},
          [](QPainter& p) { paintStageHeader(p, 300); }},

@@ -99,12 +99,12 @@ void ShareSheet::build(const ShareRequest& request) {
     }
 
     const struct {
-        const char* label;
+        const std::string& label;
         Action action;
         Color colour;
-    } rows[] = {{"Save to Pictures", Action::Save, kLabel},
-                {"Copy image", Action::Copy, kLabel},
-                {"Cancel", Action::Cancel, kCancelLabel}};
+    } rows[] = {{request.labels.save, Action::Save, kLabel},
+                {request.labels.copy, Action::Copy, kLabel},
+                {request.labels.cancel, Action::Cancel, kCancelLabel}};
     double y = top + kPadding + previewHeight + kRowHeight / 2;
     for (const auto& row : rows) {
         addDialogButton(

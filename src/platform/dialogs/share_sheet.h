@@ -12,11 +12,20 @@
 
 namespace velmora::platform {
 
+// The sheet's three actions as the user reads them. The platform knows no language of its own,
+// so the caller hands them over already in the interface's.
+struct ShareLabels {
+    std::string save;
+    std::string copy;
+    std::string cancel;
+};
+
 struct ShareRequest {
     std::string service; // "share", "facebook", …
     std::string message;
     // A picture in the documents directory, by file name.
     std::string imageFile;
+    ShareLabels labels;
 };
 
 struct ShareEvent {
@@ -34,9 +43,9 @@ struct SharedFile {
 
 // The social share sheet. The desktop has no social accounts, so only the general "share"
 // service can be shown: an in-app sheet on the overlay with the picture and three actions.
-// "Save to Pictures" copies the picture into the pictures folder under a name no other file
-// has, "Copy image" puts it on the clipboard (both report "sent"), "Cancel" reports
-// "cancelled". While it shows, nothing beneath it gets a touch.
+// Save copies the picture into the pictures folder under a name no other file has, copy puts it
+// on the clipboard (both report "sent"), cancel reports "cancelled". While it shows, nothing
+// beneath it gets a touch.
 class ShareSheet {
 public:
     ShareSheet(Display& display, Input& input);

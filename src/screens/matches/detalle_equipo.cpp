@@ -7,6 +7,7 @@
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/split.h"
+#include "text/unicode_case.h"
 
 namespace velmora::matches {
 namespace {
@@ -73,8 +74,8 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
     if (auto image = display.newImage(&screen, picture)) {
         image->setPosition(centre, top + 110);
     }
-    const std::string name =
-        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(club)));
+    const std::string name = text::toUpperUnicode(
+        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(club))));
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     // The competition comes from the first match as the feed writes it.

@@ -3,6 +3,7 @@
 #include "screens/matches/lookups/team_pictures.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
 
 // The fixed header of the match detail: date, stage, both teams, the score and the marker.
 namespace velmora::matches {
@@ -52,7 +53,7 @@ double Detalles::buildHeader() {
                                     x, line)) {
             picture->setScale(kTeamScale, kTeamScale);
         }
-        d.caption(g, d.tr(text::replaceCharsA(nombre)), x, line + 50,
+        d.caption(g, text::toUpperUnicode(d.tr(text::replaceCharsA(nombre))), x, line + 50,
                   {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
     };
     equipo(p.eq_local, d.topLeft().x() + kTeamMargin);

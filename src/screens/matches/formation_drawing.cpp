@@ -1,5 +1,6 @@
 #include "screens/matches/formation_drawing.h"
 
+#include "screens/matches/fitted_name.h"
 #include "screens/matches/lineup.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "text/image_names.h"
@@ -13,12 +14,21 @@ constexpr double kShirtScale = 0.7;
 constexpr double kFormationLeft = 112;
 constexpr double kShirtHeight = 100;
 constexpr const char* kNoShirt = "images/shirts/noLineup.png";
+constexpr double kNameSize = 21;
+constexpr double kSmallestNameSize = 14;
+constexpr int kNameLines = 2;
+// The widest a name may wrap at, and the least room between two names of a line.
+constexpr double kNameWrap = 170;
+constexpr double kNameGap = 8;
+// Between the pitch's on-screen edges and the names.
+constexpr double kNameInset = 6;
 
 using platform::TextAlign;
 
-// A shirt with the player's name under it; returns the centre of the name.
+// A shirt with the player's name under it, the name fitted to a box `nameWidth` wide; returns
+// the centre of the name.
 double jugador(Painter& d, platform::Group* g, const std::string& shirtFile,
-               const std::string& nombre, double x, double y) {
+               const std::string& nombre, double x, double y, double nameWidth) {
     auto shirt = d.imagen(g, shirtFile, x, y, {}, kNoShirt);
     double height = kShirtHeight;
     if (shirt) {
@@ -27,9 +37,17 @@ double jugador(Painter& d, platform::Group* g, const std::string& shirtFile,
     }
     // The name hangs under the picture's natural height, not its drawn one.
     const double nameCentre = y + height / 2 + 5;
-    d.caption(g, nombre, x, nameCentre,
-              {"Helvetica", 21, 170, TextAlign::Center, color(style::kWhite)});
+    platform::TextStyle look{"Helvetica", kNameSize, nameWidth, TextAlign::Center,
+                             color(style::kWhite)};
+    FittedName fitted = fitName(nombre, look, nameWidth, kNameLines, kSmallestNameSize);
+    look.size = fitted.size;
+    d.caption(g, std::move(fitted.text), x, nameCentre, look);
     return nameCentre;
+}
+
+std::vector<double> nameBoxWidths(const std::vector<double>& centres, const Pitch& pitch) {
+    return matches::nameWidths(
+        centres, {pitch.left + kNameInset, pitch.right - kNameInset, kNameWrap, kNameGap});
 }
 
 } // namespace
@@ -50,7 +68,8 @@ bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::stri
               {"Helvetica", 24, 0, TextAlign::Left, color(style::kLightBlue)}, kLeft);
 
     const double goalkeeperNameY =
-        jugador(d, g, "images/shirts/Fportero.png", lineup->goalkeeper, kCentre, kGoalkeeperY);
+        jugador(d, g, "images/shirts/Fportero.png", lineup->goalkeeper, kCentre, kGoalkeeperY,
+                nameBoxWidths({kCentre}, pitch).front());
     // Outfield shirts always come from the shirts folder, whatever the crest folder is.
     const std::string shirtFile =
         picturePath("shirts/F", text::replaceCharsImage1(equipo), kNoShirt,
@@ -66,10 +85,15 @@ bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::stri
         const int n = static_cast<int>(names.size());
         // An empty line still takes its room, so the lines after it keep their places.
         lastNameY[l] = referenceY + offsetY(*lineup, l, 1, local) + kShirtHeight / 2 + 5;
+        std::vector<double> xs;
         for (int i = 1; i <= n; ++i) {
-            lastNameY[l] = jugador(d, g, shirtFile, names[static_cast<std::size_t>(i - 1)],
-                                   centreX(kinds[l], n, i, pitch.width),
-                                   referenceY + offsetY(*lineup, l, i, local));
+            xs.push_back(centreX(kinds[l], n, i, pitch.width));
+        }
+        const std::vector<double> widths = nameBoxWidths(xs, pitch);
+        for (int i = 1; i <= n; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            lastNameY[l] = jugador(d, g, shirtFile, names[k], xs[k],
+                                   referenceY + offsetY(*lineup, l, i, local), widths[k]);
         }
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "text/split.h"
 
+#include <algorithm>
+
 namespace velmora::matches {
 namespace {
 
@@ -172,6 +174,23 @@ double offsetY(const Lineup& a, std::size_t line, int i, bool local) {
         return lineSize(a, 1) == 4 ? 85 : lineSize(a, 1) == 5 ? 80 : 100;
     }
     return 0;
+}
+
+std::vector<double> nameWidths(const std::vector<double>& centres, const NameRoom& room) {
+    std::vector<double> widths;
+    widths.reserve(centres.size());
+    for (std::size_t k = 0; k < centres.size(); ++k) {
+        const double x = centres[k];
+        double half = std::min({room.widest / 2, x - room.left, room.right - x});
+        if (k > 0) {
+            half = std::min(half, (x - centres[k - 1] - room.gap) / 2);
+        }
+        if (k + 1 < centres.size()) {
+            half = std::min(half, (centres[k + 1] - x - room.gap) / 2);
+        }
+        widths.push_back(std::max(half, 0.0) * 2);
+    }
+    return widths;
 }
 
 } // namespace velmora::matches

@@ -40,4 +40,17 @@ double centreX(Line line, int n, int i, double pitchWidth);
 // team's midfield of four stands a little higher than the home team's.
 double offsetY(const Lineup& lineup, std::size_t line, int i, bool local);
 
+// The horizontal room a name may take on screen, between `left` and `right`.
+struct NameRoom {
+    double left = 0;
+    double right = 0;
+    double widest = 0; // no name box is wider, whatever room there is
+    double gap = 0;    // between neighbouring name boxes
+};
+
+// The width of each name box of a line whose shirts stand at `centres` (left to right): centred
+// under its shirt, so that the shirts keep their places, clear of its neighbours' boxes and
+// inside the room.
+std::vector<double> nameWidths(const std::vector<double>& centres, const NameRoom& room);
+
 } // namespace velmora::matches

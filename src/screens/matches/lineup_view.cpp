@@ -5,6 +5,9 @@
 #include "screens/matches/formation_drawing.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
+
+#include <algorithm>
 
 namespace velmora::matches {
 namespace {
@@ -17,6 +20,9 @@ constexpr double kPitchHeight = 720;
 constexpr double kCrestScale = 0.65;
 constexpr double kCrestAlpha = 0.6;
 constexpr double kCrestSide = 100;
+constexpr double kCrestGap = 10;
+// Between the away crest and the pitch's right edge, clear of its rounded corner.
+constexpr double kCrestCornerInset = 30;
 
 using platform::TextAlign;
 
@@ -57,6 +63,8 @@ void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
     auto pitch = d.imagen(lineupGroup_.get(), "images/campo.png", kCentre, pitchTop_, kTop);
     pitchWidth_ = pitch ? pitch->width() : kPitchWidth;
     pitchBottom_ = pitchTop_ + (pitch ? pitch->height() : kPitchHeight);
+    pitchLeft_ = std::max(kCentre - pitchWidth_ / 2, d.topLeft().x());
+    pitchRight_ = std::min(kCentre + pitchWidth_ / 2, d.bottomRight().x());
     formacionLocal(match_.formacion_local, match_.eq_local);
     formacionVisitante(match_.formacion_visitante, match_.eq_visitante);
 
@@ -82,17 +90,20 @@ void LineupView::buildCrests() {
     away_.crest = crest(match_.eq_visitante, kLeft);
     const double width = local_.crest ? local_.crest->width() : kCrestSide;
     const double height = local_.crest ? local_.crest->height() : kCrestSide;
-    // Home crest, "VS." and away crest in a row in the pitch's bottom-right corner; the row may
-    // run past the screen's edge, which the capture includes.
+    // Home crest, "VS." and away crest in a row in the pitch's bottom-right corner, the row's
+    // end inside the pitch's edge: the capture is the pitch and nothing beside it.
     const double middle = pitchBottom_ - 5 - height * kCrestScale / 2;
-    double x = platform::Canvas::kWidth - (width + 50);
-    if (local_.crest) {
-        local_.crest->setPosition(x, middle);
-    }
-    x += width * kCrestScale / 2 + 10;
-    vs_ = d.caption(g, "VS.", x, middle,
+    vs_ = d.caption(g, "VS.", 0, middle,
                     {"Helvetica-Bold", 20, 0, TextAlign::Left, color(style::kWhite)}, kLeft);
-    x += vs_->width() + 10;
+    const double side = width * kCrestScale;
+    const double rowWidth = side + kCrestGap + vs_->width() + kCrestGap + side;
+    double x = kCentre + pitchWidth_ / 2 - kCrestCornerInset - rowWidth;
+    if (local_.crest) {
+        local_.crest->setPosition(x + side / 2, middle);
+    }
+    x += side + kCrestGap;
+    vs_->setX(x);
+    x += vs_->width() + kCrestGap;
     if (away_.crest) {
         away_.crest->setPosition(x, middle);
     }
@@ -115,7 +126,8 @@ void LineupView::crearTabs(platform::Group* g) {
         tabHeight_ = box.isNull() ? kTabHeight : box.height();
         const double x = kCentre + side * (box.isNull() ? 280 : box.width()) / 2;
         equipo.tab->group().setPosition(x, tabHeight_ / 2);
-        equipo.nombre = d.caption(nullptr, d.tr(text::replaceCharsA(nombre)), x, tabHeight_ / 2,
+        equipo.nombre = d.caption(nullptr, text::toUpperUnicode(d.tr(text::replaceCharsA(nombre))),
+                                  x, tabHeight_ / 2,
                                   {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
     };
     tab(local_, "images/tab_formacion.png", "images/tab_formacion_over.png", -1,
@@ -145,20 +157,22 @@ void LineupView::buildShareButton(platform::Group* g) {
     shareButton_->group().setPosition(kCentre, pitchBottom_ + 24 + box.height() / 2);
 }
 
+Pitch LineupView::pitch() const {
+    return {pitchTop_, pitchWidth_, pitchLeft_, pitchRight_};
+}
+
 void LineupView::formacionLocal(const std::optional<std::string>& lineup,
                                 const std::string& equipo) {
     local_.group = painter_.display().newGroup(lineupGroup_.get());
     local_.group->setName("formacionLocalGroup");
-    local_.drawable =
-        drawFormation(painter_, local_.group.get(), lineup, equipo, true, {pitchTop_, pitchWidth_});
+    local_.drawable = drawFormation(painter_, local_.group.get(), lineup, equipo, true, pitch());
 }
 
 void LineupView::formacionVisitante(const std::optional<std::string>& lineup,
                                     const std::string& equipo) {
     away_.group = painter_.display().newGroup(lineupGroup_.get());
     away_.group->setName("formacionVisitanteGroup");
-    away_.drawable =
-        drawFormation(painter_, away_.group.get(), lineup, equipo, false, {pitchTop_, pitchWidth_});
+    away_.drawable = drawFormation(painter_, away_.group.get(), lineup, equipo, false, pitch());
 }
 
 void LineupView::mostrarFormacionLocal() {
@@ -219,7 +233,12 @@ void LineupView::compartirFormacion() {
     const bool shown =
         platform.share().canShowPopup(service) &&
         platform.share().showPopup(
-            {service, "", kSharedFile}, [weak](const platform::ShareEvent& event) {
+            {service,
+             "",
+             kSharedFile,
+             {painter_.tr("Guardar en Imágenes"), painter_.tr("Copiar imagen"),
+              painter_.tr("Cancelar")}},
+            [weak](const platform::ShareEvent& event) {
                 auto self = weak.lock();
                 if (self && (event.action == "sent" || event.action == "cancelled")) {
                     self->endShare();

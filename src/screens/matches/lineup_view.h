@@ -2,6 +2,7 @@
 
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
+#include "screens/matches/formation_drawing.h"
 #include "screens/matches/painter.h"
 #include "screens/screen_context.h"
 #include "shell/ui_button.h"
@@ -50,6 +51,7 @@ private:
     void crearTabs(platform::Group* g);
     void buildShareButton(platform::Group* g);
     void buildCrests();
+    Pitch pitch() const;
     void formacionLocal(const std::optional<std::string>& lineup, const std::string& equipo);
     void formacionVisitante(const std::optional<std::string>& lineup, const std::string& equipo);
     void selectTeam(bool local);
@@ -63,6 +65,9 @@ private:
     double pitchTop_ = 0;
     double pitchWidth_ = 0;
     double pitchBottom_ = 0;
+    // The part of the pitch's width on screen.
+    double pitchLeft_ = 0;
+    double pitchRight_ = 0;
 
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::shared_ptr<platform::Group> lineupGroup_;

@@ -5,6 +5,7 @@
 #include "screens/squads/squad_pages.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
 
 #include <algorithm>
 
@@ -67,8 +68,8 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
     if (auto bar = display.newImage(&frame_.group(), "images/navbar.png")) {
         bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + kTitleBand / 2);
     }
-    const std::string title =
-        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(equipo)));
+    const std::string title = text::toUpperUnicode(
+        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(equipo))));
     screens::textAt(
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
@@ -152,6 +153,10 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
             pages_.push_back(buildCompetitionPage(frame, &frame_.group(), group.games));
+        }
+        if (groups->empty()) {
+            // No competition, so no tab: the one page says that there is nothing to list.
+            pages_.push_back(buildCompetitionPage(frame, &frame_.group(), {}));
         }
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {

@@ -25,6 +25,7 @@ constexpr double kSpaceAfterMatches = 110;
 constexpr double kSpaceAfterSquad = 105;
 constexpr double kNoticeTop = 88;
 constexpr double kSmallestName = 12;
+constexpr const char* kNoMatches = "No hay partidos de este equipo.";
 
 std::shared_ptr<platform::ScrollView> newPage(const PageFrame& frame, Group* parent,
                                               double spaceAfter) {
@@ -46,6 +47,17 @@ void band(const PageFrame& frame, Group& content, const std::string& file, doubl
         picture->setPosition(frame.width / 2, top + height / 2);
     }
     screens::textAt(display, &content, std::move(text), kTextMargin, top + height / 2, style);
+}
+
+// A page that holds only a notice, as where there is nothing to list.
+std::shared_ptr<platform::ScrollView> noticePage(const PageFrame& frame, Group* parent,
+                                                 std::string_view notice) {
+    auto page = newPage(frame, parent, 0);
+    auto text = frame.widgets.display.newText(
+        &page->content(), frame.texts(notice), frame.width / 2, kNoticeTop,
+        TextStyle{"Helvetica", 25, 450, TextAlign::Center, screens::colour(style::kWhite)});
+    text->setAnchor(0.5, 0);
+    return page;
 }
 
 std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, double& size) {
@@ -92,6 +104,9 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
 std::shared_ptr<platform::ScrollView>
 buildCompetitionPage(const PageFrame& frame, Group* parent,
                      const std::vector<PartidoPlantilla>& games) {
+    if (games.empty()) {
+        return noticePage(frame, parent, kNoMatches);
+    }
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
@@ -113,6 +128,9 @@ buildCompetitionPage(const PageFrame& frame, Group* parent,
 std::shared_ptr<platform::ScrollView>
 buildNationalTeamPage(const PageFrame& frame, Group* parent,
                       const std::vector<PartidoPlantilla>& games) {
+    if (games.empty()) {
+        return noticePage(frame, parent, kNoMatches);
+    }
     auto page = newPage(frame, parent, kSpaceAfterMatches);
     const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
                               screens::colour(style::kLightBlue)};
@@ -138,13 +156,7 @@ buildSquadPage(const PageFrame& frame, Group* parent, const std::string& equipo,
     platform::Display& display = frame.widgets.display;
     const auto traducir = [&frame](std::string_view text) { return frame.texts(text); };
     if (!squad || squad->porteros.empty()) {
-        auto page = newPage(frame, parent, 0);
-        auto notice = display.newText(
-            &page->content(), traducir("La lista de convocados aún no se encuentra disponible."),
-            frame.width / 2, kNoticeTop,
-            TextStyle{"Helvetica", 25, 450, TextAlign::Center, screens::colour(style::kWhite)});
-        notice->setAnchor(0.5, 0);
-        return page;
+        return noticePage(frame, parent, "La lista de convocados aún no se encuentra disponible.");
     }
     auto page = newPage(frame, parent, kSpaceAfterSquad);
     Group& content = page->content();

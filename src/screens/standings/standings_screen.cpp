@@ -4,6 +4,7 @@
 #include "screens/standings/competition.h"
 #include "screens/standings/team_filter.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ void StandingsScreen::buildFrame(const std::string& nombre) {
     platform::Group& back = frame_.addBackButton("volver", {}).group();
     const QRectF bounds = back.localBounds();
     back.setPosition(d.topLeft.x() + bounds.width() / 2, barBottom() - bounds.height() / 2);
-    d.caption(&frame_.group(), d.traducir(text::replaceCharsB(nombre)),
+    d.caption(&frame_.group(), text::toUpperUnicode(d.traducir(text::replaceCharsB(nombre))),
               platform::Canvas::kWidth / 2, back.y(),
               {kFont, 22, 0, platform::TextAlign::Left, color(style::kWhite)});
 }

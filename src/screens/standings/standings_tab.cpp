@@ -2,6 +2,7 @@
 #include "screens/standings/scrollable_row.h"
 #include "screens/standings/tab_contents.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
 
 namespace velmora::standings {
 namespace {
@@ -76,7 +77,7 @@ struct Tabla {
         auto rank = d.caption(g, std::to_string(i) + ". ", crestColumn() + 50, y,
                               {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
         const double rankCentre = crestColumn() + 50 + rank->width() / 2;
-        const std::string nombre = d.traducir(text::replaceCharsB(f.equipos));
+        const std::string nombre = text::toUpperUnicode(d.traducir(text::replaceCharsB(f.equipos)));
         d.caption(g, nombre, rankCentre + 30, y,
                   d.wordsFit(nombre, {kBoldFont, variant.nameSize, 160, platform::TextAlign::Left,
                                       color(style::kWhite)}),

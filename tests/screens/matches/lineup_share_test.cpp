@@ -5,9 +5,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 
 namespace velmora::testing {
 namespace {
@@ -23,14 +25,14 @@ matches::LineupView& lineups(DetailHarness& h) {
 }
 
 // Opens the line-up view of the live match, scrolls to the share button and presses it.
-void share(DetailHarness& h) {
+void share(DetailHarness& h, const std::string& lang = "en") {
     if (!h.app().velmora().matchDetail().isOpen()) {
         h.open(kLiveLineups);
         h.showLineups();
         h.app().drag(384, 950, 384, 300);
         h.app().advance(1500);
     }
-    ASSERT_TRUE(h.app().tapImage("images/btn_compartir_formacion_en.png"));
+    ASSERT_TRUE(h.app().tapImage("images/btn_compartir_formacion_" + lang + ".png"));
     h.app().advance(50);
 }
 
@@ -65,13 +67,23 @@ TEST(ShareOnAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
     EXPECT_TRUE(h.app().showsText("Cancel"));
     EXPECT_FALSE(lineups(h).shareListening());
 
-    // While the sheet shows, the crests and "VS." are out: one crest beside the pitch's corner
-    // and the other past the pitch's right edge.
+    // While the sheet shows, the crests and "VS." are out, in a row inside the pitch's
+    // bottom-right corner.
     const auto vs = drawnTextBounds(platform, "VS.");
     ASSERT_EQ(vs.size(), 1u);
     const auto homeCrests = drawnImageBounds(platform, "images/shirts/Fliverpool.png");
     const QRectF homeCrest = homeCrests.back();
+    const auto awayCrests = drawnImageBounds(platform, "images/shirts/Fmanchester-united.png");
+    ASSERT_FALSE(awayCrests.empty());
+    const QRectF awayCrest = awayCrests.back();
+    const auto pitches = drawnImageBounds(platform, "images/campo.png");
+    ASSERT_EQ(pitches.size(), 1u);
+    const QRectF pitch = pitches[0];
     EXPECT_LT(homeCrest.right(), vs[0].left());
+    EXPECT_LT(vs[0].right(), awayCrest.left());
+    for (const QRectF& part : {homeCrest, vs[0], awayCrest}) {
+        EXPECT_TRUE(pitch.contains(part)) << "out of the pitch at x " << part.right();
+    }
 
     const auto file = h.app().documents() / "TarvikFormacion.jpg";
     const QImage jpeg(QString::fromStdString(file.string()), "JPEG");
@@ -80,12 +92,12 @@ TEST(ShareOnAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
     const double scale = platform.display().canvas().scale();
     EXPECT_NEAR(jpeg.width(), group.localBounds().width() * scale, 2);
     EXPECT_NEAR(jpeg.height(), group.localBounds().height() * scale, 2);
-    // Wider than the pitch (560 units): the crests past its edge are in the picture.
-    EXPECT_GT(jpeg.width(), 600 * scale);
+    // The picture is the pitch, with nothing beside it.
+    EXPECT_NEAR(jpeg.width(), pitch.width() * scale, 2);
+    EXPECT_NEAR(jpeg.height(), pitch.height() * scale, 2);
 
-    // The away crest, off the screen past "VS.", is in the picture: its shirt is red.
-    const QColor away =
-        pixelAt(jpeg, group, scale, {vs[0].right() + 10 + 65.0 / 2, homeCrest.center().y()});
+    // The away crest past "VS." is in the picture: its shirt is red.
+    const QColor away = pixelAt(jpeg, group, scale, awayCrest.center());
     EXPECT_GT(away.red(), 120);
     EXPECT_LT(away.green(), 100);
     bool white = false;
@@ -94,8 +106,9 @@ TEST(ShareOnAndroid, TheSharedJpegShowsTheLineupWithBothCrestsAndVs) {
         white = c.red() > 200 && c.green() > 200 && c.blue() > 200;
     }
     EXPECT_TRUE(white) << "no white of \"VS.\" in the picture";
-    // Past the pitch and away from the crests the transparent background reads black.
-    EXPECT_TRUE(dark(pixelAt(jpeg, group, scale, {vs[0].center().x(), vs[0].top() - 60})));
+    // No band of transparent background (black in a JPEG) at the right: the pitch reaches the
+    // picture's right edge.
+    EXPECT_FALSE(dark(pixelAt(jpeg, group, scale, {pitch.right() - 3, pitch.center().y()})));
     // The selected (home) formation is in the picture: the keeper's yellow shirt at the top.
     const QColor keeper = pixelAt(jpeg, group, scale, {384, group.canvasBounds().top() + 42});
     EXPECT_GT(keeper.red(), 150);
@@ -164,6 +177,29 @@ TEST(ShareOnAndroid, APictureThatCannotBeSavedLeavesTheSheetUp) {
     EXPECT_TRUE(sharedInDump(h).at(0).toObject()["outcome"].isNull());
     ASSERT_TRUE(h.app().tapText("Cancel"));
     EXPECT_TRUE(lineups(h).shareListening());
+}
+
+TEST(ShareSheetLabels, FollowTheInterfaceLanguage) {
+    const std::array<std::array<const char*, 3>, 2> labels{{
+        {"Guardar en Imágenes", "Copiar imagen", "Cancelar"},
+        {"Save to Pictures", "Copy image", "Cancel"},
+    }};
+    for (const auto& [lang, own, other] :
+         {std::tuple{"es", labels[0], labels[1]}, std::tuple{"en", labels[1], labels[0]}}) {
+        HarnessOptions options;
+        options.lang = lang;
+        DetailHarness h(options);
+        share(h, lang);
+        ASSERT_TRUE(h.app().platform().share().showing()) << lang;
+        for (const char* label : own) {
+            EXPECT_TRUE(h.app().showsText(label)) << lang << ": " << label;
+        }
+        for (const char* label : other) {
+            EXPECT_FALSE(h.app().showsText(label)) << lang << ": " << label;
+        }
+        ASSERT_TRUE(h.app().tapText(own[2])) << lang;
+        EXPECT_EQ(sharedInDump(h).at(0).toObject()["outcome"].toString(), "cancelled") << lang;
+    }
 }
 
 TEST(ShareOnIos, FacebookHasNoAccountHereSoTheAlertShows) {

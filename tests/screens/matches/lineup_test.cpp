@@ -126,5 +126,27 @@ TEST(LineupPlaces, EachLineHangsFromItsReference) {
     EXPECT_EQ(referenceLine(fiveParts, 3), 2);
 }
 
+TEST(LineupNameRoom, EachBoxIsCentredUnderItsShirtAndClearOfItsNeighboursAndTheEdges) {
+    const NameRoom room{104, 664, 170, 8};
+    const struct {
+        std::vector<double> centres;
+        std::vector<double> widths;
+    } cases[] = {
+        {{384}, {170}},                                    // alone: the widest wrap
+        {{190, 320, 450, 580}, {122, 122, 122, 122}},      // a back four: the spacing less the gap
+        {{173, 278, 383, 488, 593}, {97, 97, 97, 97, 97}}, // a back five
+        {{120, 384}, {32, 170}},                           // a shirt near the edge
+        {{300, 310}, {2, 2}},                              // shirts closer than the gap
+        {{100}, {0}},                                      // a shirt off the room
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = nameWidths(c.centres, room);
+        ASSERT_EQ(widths.size(), c.widths.size());
+        for (std::size_t k = 0; k < widths.size(); ++k) {
+            EXPECT_DOUBLE_EQ(widths[k], c.widths[k]) << "centre " << c.centres[k];
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora::matches

@@ -94,9 +94,12 @@ TEST_F(SquadDetailTest, OnlyAFinishedMatchShowsItsScore) {
     EXPECT_EQ(centres, (std::vector<std::string>{"2 - 1", "20:00", "To be defined", "21:00", ""}));
 }
 
-TEST_F(SquadDetailTest, TeamWithoutMatchesGetsNoTabsAndClosesAsUsual) {
+TEST_F(SquadDetailTest, TeamWithoutMatchesGetsNoTabsTheNoticeAndClosesAsUsual) {
     openTeam("ARSENAL");
-    EXPECT_EQ(textsInOrder("DetallePlantilla"), std::vector<std::string>{"ARSENAL"});
+    EXPECT_EQ(textsInOrder("DetallePlantilla"),
+              (std::vector<std::string>{"ARSENAL", "There are no matches for this team."}));
+    EXPECT_EQ(textsInOrder("pagina-1"),
+              std::vector<std::string>{"There are no matches for this team."});
     EXPECT_TRUE(tabs().empty());
     for (const Drawn& d : drawn("DetallePlantilla")) {
         EXPECT_NE(d.what, "images/tab_barra_over.png");
@@ -146,6 +149,16 @@ TEST_F(SquadDetailTest, SquadWithoutGoalkeepersShowsOnlyTheNotice) {
     EXPECT_EQ(textsInOrder("pagina-2"),
               std::vector<std::string>{"The squad is not yet available."});
     EXPECT_NEAR(boundsOf("The squad is not yet available.").top(), 125 + 90 + 88, 0.5);
+}
+
+TEST_F(SquadDetailTest, NationalTeamWithoutMatchesSaysSoOnItsMatchPage) {
+    feed().retornarPartidos().partido.clear();
+    openTeam("MEXICO");
+    ASSERT_EQ(tabs().size(), 2u);
+    EXPECT_EQ(textsInOrder("pagina-1"),
+              std::vector<std::string>{"There are no matches for this team."});
+    tapOn("Squad");
+    EXPECT_EQ(textsInOrder("pagina-2").front(), "Last update: 2018-11-01");
 }
 
 TEST_F(SquadDetailTest, NationalMatchPageOpensAtItsLatestMatches) {
@@ -239,6 +252,13 @@ class SquadDetailSpanishTest : public SquadDetailTest {
 protected:
     SquadDetailSpanishTest() : SquadDetailTest(inLanguage("es")) {}
 };
+
+TEST_F(SquadDetailSpanishTest, NoMatchesNoticeInSpanish) {
+    feed().retornarPartidos().partido.clear();
+    openTeam("MÉXICO");
+    EXPECT_EQ(textsInOrder("pagina-1"),
+              std::vector<std::string>{"No hay partidos de este equipo."});
+}
 
 TEST_F(SquadDetailSpanishTest, TitleTabsAndSquadInSpanish) {
     openTeam("MÉXICO");

@@ -1,10 +1,16 @@
 #include "screens/matches/list/match_row.h"
 
+#include "screens/matches/fitted_name.h"
 #include "screens/matches/list/row_centre.h"
 #include "screens/matches/lookups/competition_logo.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "style/message_band.h"
 #include "style/palette.h"
 #include "text/display_names.h"
+#include "text/unicode_case.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace velmora::matches {
 namespace {
@@ -29,7 +35,15 @@ constexpr double kLogoScale = 0.3;
 constexpr double kMessageCentreTextLift = 11;
 constexpr double kMessageBoxLift = 5;
 constexpr double kMessageBelowCentreText = 12;
-constexpr double kClockBelowBox = 32;
+// Where the clock hangs when the result box cannot be loaded: its usual box's half height.
+constexpr double kClockBelowBox = 23;
+constexpr double kClockGap = 3;
+
+constexpr double kNameSize = 17;
+constexpr double kSmallestNameSize = 12;
+constexpr int kNameLines = 2;
+// Between a team name and the message pill under the result.
+constexpr double kPillGap = 2;
 
 platform::Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
@@ -64,6 +78,26 @@ std::shared_ptr<platform::ImageNode> teamPicture(const ListCanvas& canvas, Group
 
 double scaledWidth(const std::shared_ptr<platform::ImageNode>& picture) {
     return picture ? picture->width() * picture->xScale() : 0;
+}
+
+// How far the message band must come down so that its pill clears every name it lies under, and
+// no further than the row's bottom edge.
+double pillDrop(const platform::ImageNode& band,
+                std::initializer_list<const platform::Node*> names) {
+    const double unit = band.width() / style::kMessageBandWidth;
+    const double bandTop = band.y() - band.height() / 2;
+    const double pillLeft = band.x() - band.width() / 2 + style::kMessagePill.left * unit;
+    const double pillRight = pillLeft + style::kMessagePill.width * unit;
+    const double pillTop = bandTop + style::kMessagePill.top * unit;
+    const double pillBottom = pillTop + style::kMessagePill.height * unit;
+    double drop = 0;
+    for (const platform::Node* name : names) {
+        const QRectF box = name->localBounds().translated(name->x(), name->y());
+        if (box.right() > pillLeft && box.left() < pillRight) {
+            drop = std::max(drop, box.bottom() + kPillGap - pillTop);
+        }
+    }
+    return std::min(drop, kRowHeight - pillBottom);
 }
 
 } // namespace
@@ -103,27 +137,33 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
         away->setPosition(right - awayWidth / 2, kMiddle);
     }
 
-    const TextStyle nameStyle{"Helvetica", 17, kNameWrap, TextAlign::Center, colour(style::kWhite)};
-    auto homeName =
-        display.newText(row.get(), canvas.traducir(text::replaceCharsA(partido.eq_local)),
-                        left + homeWidth + kNameGap + kNameWrap / 2, kMiddle, nameStyle);
-    auto awayName =
-        display.newText(row.get(), canvas.traducir(text::replaceCharsA(partido.eq_visitante)),
-                        right - awayWidth - kNameGap - kNameWrap / 2, kMiddle, nameStyle);
+    const auto teamName = [&](const std::string& team, double x) {
+        TextStyle look{"Helvetica", kNameSize, kNameWrap, TextAlign::Center, colour(style::kWhite)};
+        FittedName fitted =
+            fitName(text::toUpperUnicode(canvas.traducir(text::replaceCharsA(team))), look,
+                    kNameWrap, kNameLines, kSmallestNameSize);
+        look.size = fitted.size;
+        return display.newText(row.get(), std::move(fitted.text), x, kMiddle, look);
+    };
+    auto homeName = teamName(partido.eq_local, left + homeWidth + kNameGap + kNameWrap / 2);
+    auto awayName = teamName(partido.eq_visitante, right - awayWidth - kNameGap - kNameWrap / 2);
 
     const bool inPlay = isInPlay(partido.estado);
     const bool withMessage = partido.mensaje && partido.estado != "LIVE";
     const double boxY = withMessage ? kMiddle - kMessageBoxLift : kMiddle;
     const double centreY = withMessage ? kMiddle - kMessageCentreTextLift : kMiddle;
 
+    std::shared_ptr<platform::ImageNode> band;
     if (withMessage) {
         // Behind the result, which stays readable on top of the band.
-        if (auto band = display.newImage(row.get(), "images/partido_message.png")) {
+        band = display.newImage(row.get(), "images/partido_message.png");
+        if (band) {
             band->setPosition(kCentreX, kMiddle);
         }
     }
-    if (auto box = display.newImage(row.get(), inPlay ? "images/fondo_resultado_live.png"
-                                                      : "images/fondo_resultado.png")) {
+    auto box = display.newImage(row.get(), inPlay ? "images/fondo_resultado_live.png"
+                                                  : "images/fondo_resultado.png");
+    if (box) {
         box->setPosition(kCentreX, boxY);
     }
 
@@ -148,10 +188,18 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
                             {"Helvetica", 17, 0, TextAlign::Center, colour(style::kLightBlue)});
         // The message hangs from that line, inside the band's lower part.
         message->setAnchor(0.5, 0);
+        if (band) {
+            const double drop = pillDrop(*band, {homeName.get(), awayName.get()});
+            band->setY(band->y() + drop);
+            message->setY(message->y() + drop);
+        }
     } else if (inPlay) {
+        // The clock hangs clear of the result box, whatever the box's height.
+        const double boxBottom = boxY + (box ? box->height() / 2 : kClockBelowBox);
         entry.clock =
-            display.newText(row.get(), "--", kCentreX, boxY + kClockBelowBox,
+            display.newText(row.get(), "--", kCentreX, boxBottom + kClockGap,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
+        entry.clock->setAnchor(0.5, 0);
         entry.clock->setName("clock:" + std::to_string(index));
     }
     return entry;

@@ -1,6 +1,9 @@
+#include "platform/display/fonts.h"
 #include "screens/matches/list/match_list_support.h"
+#include "style/message_band.h"
 #include "style/palette.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace velmora::matchtest {
@@ -231,7 +234,7 @@ TEST(MatchRowLayout, MessageLiftsTheResultAndClockHangsBelowTheBox) {
     EXPECT_NEAR(find(texts2, "0 - 0")->bounds.center().y(), live.y(), 0.01);
     const auto* clock = find(texts2, "--");
     ASSERT_NE(clock, nullptr);
-    EXPECT_NEAR(clock->bounds.center().y(), box2.center().y() + 32, 0.01);
+    EXPECT_NEAR(clock->bounds.top(), box2.bottom() + 3, 0.01);
     EXPECT_EQ(clock->textStyle.color, colour(style::kTabGreen));
     EXPECT_EQ(clock->textStyle.size, 19);
 }
@@ -286,12 +289,88 @@ TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
 
 TEST(MatchRowNames, ShowTheDisplayFormOfTheStoredNameInTheListsLanguage) {
     // The accent is capitalised first, then the name goes through the translator.
+    // Letters the accent step leaves small are capitalised as drawn; the record keeps its key.
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"es", "MéXICO", "MÉXICO"}, {"en", "MéXICO", "MEXICO"}, {"en", "LEóN", "LEÓN"}};
+        {"es", "MéXICO", "MÉXICO"},
+        {"en", "MéXICO", "MEXICO"},
+        {"en", "LEóN", "LEÓN"},
+        {"es", "BAYERN MüNCHEN", "BAYERN MÜNCHEN"},
+        {"en", "VIKTORIA PLZEň", "VIKTORIA PLZEŇ"}};
     for (const auto& [lang, stored, shown] : cases) {
         MatchListHarness app(lang);
         app.showList({{.fecha = relativeDay(0), .local = stored}});
         EXPECT_NE(find(app.rowTexts(1), shown), nullptr) << lang << " " << stored;
+        EXPECT_EQ(app.feed().retornarPartidos().partido.at(0).eq_local, stored);
+    }
+}
+
+// The widest line of a drawn text as the renderer lays it out in its box.
+double inkWidth(const MatchListHarness::RowText& text) {
+    const QFontMetricsF metrics(platform::fontFor(text.textStyle.font, text.textStyle.size));
+    return metrics
+        .boundingRect(QRectF(0, 0, text.textStyle.wrapWidth, 1e6), Qt::TextWordWrap,
+                      QString::fromStdString(text.caption))
+        .width();
+}
+
+TEST(MatchRowNames, ALongSingleWordShrinksToFitItsBox) {
+    MatchListHarness app;
+    app.showList({{.fecha = relativeDay(0), .local = "WOLVERHAMPTON", .away = "CHELSEA"}});
+    const auto texts = app.rowTexts(1);
+    const auto* wolves = find(texts, "WOLVERHAMPTON");
+    const auto* chelsea = find(texts, "CHELSEA");
+    ASSERT_NE(wolves, nullptr);
+    ASSERT_NE(chelsea, nullptr);
+    EXPECT_LT(wolves->textStyle.size, 17);
+    EXPECT_LE(inkWidth(*wolves), wolves->bounds.width());
+    EXPECT_EQ(chelsea->textStyle.size, 17) << "a name that fits keeps the usual size";
+}
+
+TEST(MatchRowLayout, TheMessagePillAndTheClockKeepClearOfTheNamesAndTheResultBox) {
+    MatchListHarness app;
+    app.showList({{.fecha = relativeDay(0),
+                   .hora = "19:00:00",
+                   .estado = "FINISHED",
+                   .local = "BORUSSIA DORTMUND",
+                   .away = "TOTTENHAM HOTSPUR",
+                   .homeGoals = 2,
+                   .awayGoals = 1,
+                   .mensaje = "Global 3-3, gol de visitante"},
+                  {.fecha = relativeDay(0),
+                   .hora = "20:00:00",
+                   .estado = "LIVE",
+                   .local = "ATLéTICO MADRID",
+                   .away = "REAL MADRID",
+                   .homeGoals = 0,
+                   .awayGoals = 0}});
+    const auto texts = app.rowTexts(1);
+    const auto* band = findImage(app.rowImages(1), "images/partido_message.png");
+    ASSERT_NE(band, nullptr);
+    const double unit = band->bounds.width() / style::kMessageBandWidth;
+    const QRectF pill(band->bounds.left() + style::kMessagePill.left * unit,
+                      band->bounds.top() + style::kMessagePill.top * unit,
+                      style::kMessagePill.width * unit, style::kMessagePill.height * unit);
+    const QRectF message = find(texts, "Global 3-3, gol de visitante")->bounds;
+    const double rowBottom = app.entry(1)->y() + 50;
+    for (const char* team : {"BORUSSIA DORTMUND", "TOTTENHAM HOTSPUR"}) {
+        const auto* name = find(texts, team);
+        ASSERT_NE(name, nullptr) << team;
+        ASSERT_GT(name->bounds.height(), 30) << team << " is drawn in two lines";
+        EXPECT_FALSE(name->bounds.intersects(pill)) << team;
+        EXPECT_FALSE(name->bounds.intersects(message)) << team;
+    }
+    EXPECT_LE(pill.bottom(), rowBottom);
+    EXPECT_LE(message.bottom(), rowBottom);
+
+    const auto live = app.rowTexts(2);
+    const QRectF box = findImage(app.rowImages(2), "images/fondo_resultado_live.png")->bounds;
+    const auto* clock = find(live, "--");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->bounds.intersects(box));
+    EXPECT_LE(clock->bounds.bottom(), app.entry(2)->y() + 50);
+    for (const char* team : {"ATLÉTICO MADRID", "REAL MADRID"}) {
+        ASSERT_NE(find(live, team), nullptr) << team;
+        EXPECT_FALSE(find(live, team)->bounds.intersects(clock->bounds)) << team;
     }
 }
 
