@@ -12,9 +12,6 @@
 namespace velmora::matches {
 namespace {
 
-// Glyphs drawn at the screen's pixel size come out a little wider than measured here.
-constexpr double kSlack = 0.95;
-
 struct Wrapped {
     std::vector<QString> lines;
     double widest = 0;
@@ -68,15 +65,14 @@ QString shortened(const QString& name, const QFont& font, double width, int maxL
 FittedName fitName(std::string_view name, const platform::TextStyle& style, double width,
                    int maxLines, double smallest) {
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    const double usable = width * kSlack;
     for (double size = style.size; size >= smallest; size -= 1) {
-        const Wrapped wrapped = wrap(text, platform::fontFor(style.font, size), usable);
-        if (static_cast<int>(wrapped.lines.size()) <= maxLines && wrapped.widest <= usable) {
+        const Wrapped wrapped = wrap(text, platform::fontFor(style.font, size), width);
+        if (static_cast<int>(wrapped.lines.size()) <= maxLines && wrapped.widest <= width) {
             return {std::string(name), size};
         }
     }
     const QFont font = platform::fontFor(style.font, smallest);
-    return {shortened(text, font, usable, maxLines).toStdString(), smallest};
+    return {shortened(text, font, width, maxLines).toStdString(), smallest};
 }
 
 } // namespace velmora::matches
