@@ -42,8 +42,9 @@ constexpr double kClockGap = 3;
 constexpr double kNameSize = 17;
 constexpr double kSmallestNameSize = 12;
 constexpr int kNameLines = 2;
-// Between a team name and the message pill under the result.
-constexpr double kPillGap = 2;
+// Between a team name and the message pill under the result: a name's box already holds the
+// line spacing below its capitals, and the pill must stay inside the row.
+constexpr double kPillGap = 1;
 
 platform::Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
