@@ -65,6 +65,10 @@ QString shortened(const QString& name, const QFont& font, double width, int maxL
 FittedName fitName(std::string_view name, const platform::TextStyle& style, double width,
                    int maxLines, double smallest) {
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    // Most names fit on one line as they are: the list draws hundreds of them at once.
+    if (QFontMetricsF(platform::fontFor(style.font, style.size)).horizontalAdvance(text) <= width) {
+        return {std::string(name), style.size};
+    }
     for (double size = style.size; size >= smallest; size -= 1) {
         const Wrapped wrapped = wrap(text, platform::fontFor(style.font, size), width);
         if (static_cast<int>(wrapped.lines.size()) <= maxLines && wrapped.widest <= width) {

@@ -35,8 +35,8 @@ constexpr double kLogoScale = 0.3;
 constexpr double kMessageCentreTextLift = 11;
 constexpr double kMessageBoxLift = 5;
 constexpr double kMessageBelowCentreText = 12;
-// Where the clock hangs when the result box cannot be loaded: its usual box's half height.
-constexpr double kClockBelowBox = 23;
+// The result box's half height, for placing the clock when the box cannot be loaded.
+constexpr double kUsualBoxHalfHeight = 23;
 constexpr double kClockGap = 3;
 
 constexpr double kNameSize = 17;
@@ -196,7 +196,7 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
         }
     } else if (inPlay) {
         // The clock hangs clear of the result box, whatever the box's height.
-        const double boxBottom = boxY + (box ? box->height() / 2 : kClockBelowBox);
+        const double boxBottom = boxY + (box ? box->height() / 2 : kUsualBoxHalfHeight);
         entry.clock =
             display.newText(row.get(), "--", kCentreX, boxBottom + kClockGap,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
