@@ -344,7 +344,8 @@ TEST(MatchRowLayout, TheMessagePillAndTheClockKeepClearOfTheNamesAndTheResultBox
                    .homeGoals = 0,
                    .awayGoals = 0}});
     const auto texts = app.rowTexts(1);
-    const auto* band = findImage(app.rowImages(1), "images/partido_message.png");
+    const auto images = app.rowImages(1);
+    const auto* band = findImage(images, "images/partido_message.png");
     ASSERT_NE(band, nullptr);
     const double unit = band->bounds.width() / style::kMessageBandWidth;
     const QRectF pill(band->bounds.left() + style::kMessagePill.left * unit,
