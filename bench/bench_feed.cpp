@@ -54,7 +54,8 @@ struct Builder {
     platform::LocalNotifications notifications{runtime, device};
     store::FileSqlite store;
     i18n::Traductor traductor{store};
-    app::Reminders reminders{notifications, device, store, traductor};
+    app::FollowedTeams following{store};
+    app::Reminders reminders{notifications, device, store, traductor, following, false};
     feed::FeedLists lists;
     app::FeedDocuments builder{lists, traductor, reminders};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_settings.h"
+#include "app/followed_teams.h"
 #include "app/limites.h"
 #include "app/shell.h"
 #include "i18n/traductor.h"
@@ -21,6 +22,8 @@ public:
     store::FileSqlite& store() { return store_; }
     i18n::Traductor& traductor() { return traductor_; }
     const i18n::Traductor& traductor() const { return traductor_; }
+    FollowedTeams& following() { return following_; }
+    const FollowedTeams& following() const { return following_; }
     const Limites& limites() const { return limites_; }
     const Shell& shell() const { return shell_; }
 
@@ -29,6 +32,7 @@ private:
     AppSettings settings_;
     store::FileSqlite store_;
     i18n::Traductor traductor_;
+    FollowedTeams following_{store_};
     Limites limites_;
     Shell shell_;
 };

@@ -62,6 +62,24 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
                               std::to_string(*number.target));
         }
     }
+    const std::pair<const char*, bool*> switches[] = {
+        {"reminders/only_followed", &s.remindersOnlyFollowed},
+    };
+    for (const auto& [key, target] : switches) {
+        const QString name = QString::fromLatin1(key);
+        if (!ini.contains(name)) {
+            continue;
+        }
+        const QString value = ini.value(name).toString().trimmed().toLower();
+        if (value == "1" || value == "true" || value == "on" || value == "yes") {
+            *target = true;
+        } else if (value == "0" || value == "false" || value == "off" || value == "no") {
+            *target = false;
+        } else {
+            platform::logLine("Setting " + std::string(key) + " must be true or false; keeping " +
+                              (*target ? "true" : "false"));
+        }
+    }
     if (ini.status() != QSettings::NoError) {
         platform::logLine("Settings file could not be read completely: " + file.string());
     }

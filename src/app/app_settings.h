@@ -26,6 +26,8 @@ struct AppSettings {
     int tabsCount = 2;
     // The longest wait, on the app's clock, for a loaded interstitial to report "displayed".
     int adsDisplayedTimeoutS = 5;
+    // Kick-off reminders only for the matches of followed teams.
+    bool remindersOnlyFollowed = false;
 };
 
 // Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.

@@ -23,9 +23,10 @@ void logTransportError(const char* line, const NetworkEvent& event) {
 
 } // namespace
 
-CargarData::CargarData(App& app, feed::FeedLists& lists)
-    : app_(app), lists_(lists), reminders_(app.platform().notifications(), app.platform().device(),
-                                           app.store(), app.traductor()),
+CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts)
+    : app_(app), lists_(lists), alerts_(alerts),
+      reminders_(app.platform().notifications(), app.platform().device(), app.store(),
+                 app.traductor(), app.following(), app.settings().remindersOnlyFollowed),
       documents_(
           lists, app.traductor(), reminders_,
           [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }),
@@ -134,6 +135,8 @@ void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
                  kLeagueFixtures, Alert::A)) {
         return;
     }
+    // Both fixtures documents are in: what changed since the last look at followed matches.
+    alerts_.checkAll();
     obtenerDatosGoleadoresChampions();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/feed_documents.h"
+#include "app/followed_alerts.h"
 #include "app/reminders.h"
 #include "app/shell.h"
 #include "feed/feed_lists.h"
@@ -25,7 +26,7 @@ public:
     // The bracket image's file in the documents directory.
     static constexpr const char* kBracketFile = "img_ulvenor.png";
 
-    CargarData(App& app, feed::FeedLists& lists);
+    CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts);
     ~CargarData() override;
     CargarData(const CargarData&) = delete;
     CargarData& operator=(const CargarData&) = delete;
@@ -66,6 +67,7 @@ private:
 
     App& app_;
     feed::FeedLists& lists_;
+    FollowedAlerts& alerts_;
     Reminders reminders_;
     FeedDocuments documents_;
     // The texts of the running download (its alerts and dates), in its language.

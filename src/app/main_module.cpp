@@ -15,10 +15,10 @@ constexpr const char* kExitQuestion = "¿Estás seguro que deseas salir de la ap
 } // namespace
 
 MainModule::MainModule(platform::Platform& platform, const AppSettings& settings,
-                       store::FileSqlite& store, const i18n::Traductor& traductor,
-                       const Shell& shell)
-    : platform_(platform), settings_(settings), store_(store), traductor_(traductor), shell_(shell),
-      launchTexts_(traductor, "") {}
+                       store::FileSqlite& store, FollowedTeams& following,
+                       const i18n::Traductor& traductor, const Shell& shell)
+    : platform_(platform), settings_(settings), store_(store), following_(following),
+      traductor_(traductor), shell_(shell), launchTexts_(traductor, "") {}
 
 MainModule::~MainModule() {
     if (backKeyListener_) {
@@ -48,6 +48,7 @@ void MainModule::startup() {
     const std::string deviceLanguage = device.preferredLanguage();
     store_.crearTablaIdioma();
     store_.insertDatosIdioma(1, deviceLanguage == "es" ? "es" : "en");
+    following_.load();
     launchTexts_ = i18n::Frases(traductor_);
     device.setBadge(0);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_settings.h"
+#include "app/followed_teams.h"
 #include "app/shell.h"
 #include "i18n/frases.h"
 #include "i18n/traductor.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int kSplashFadeOutMs = 900;
 
     MainModule(platform::Platform& platform, const AppSettings& settings, store::FileSqlite& store,
-               const i18n::Traductor& traductor, const Shell& shell);
+               FollowedTeams& following, const i18n::Traductor& traductor, const Shell& shell);
     ~MainModule();
     MainModule(const MainModule&) = delete;
     MainModule& operator=(const MainModule&) = delete;
@@ -47,6 +48,7 @@ private:
     platform::Platform& platform_;
     const AppSettings& settings_;
     store::FileSqlite& store_;
+    FollowedTeams& following_;
     const i18n::Traductor& traductor_;
     const Shell& shell_;
 

@@ -5,8 +5,10 @@
 namespace velmora::app {
 
 Reminders::Reminders(platform::LocalNotifications& notifications, const platform::Device& device,
-                     store::FileSqlite& store, const i18n::Traductor& traductor)
-    : notifications_(notifications), device_(device), store_(store), traductor_(traductor) {}
+                     store::FileSqlite& store, const i18n::Traductor& traductor,
+                     const FollowedTeams& following, bool onlyFollowed)
+    : notifications_(notifications), device_(device), store_(store), traductor_(traductor),
+      following_(following), onlyFollowed_(onlyFollowed) {}
 
 Reminders::~Reminders() {
     if (listener_) {
@@ -15,8 +17,12 @@ Reminders::~Reminders() {
 }
 
 void Reminders::beginDocument(feed::DueReminders& due, const std::string& language) const {
+    feed::DueReminders::Wanted wanted;
+    if (onlyFollowed_) {
+        wanted = [this](const feed::Partido& partido) { return following_.followsEither(partido); };
+    }
     due.beginDocument(store_.consultarTablaNotificaciones() == 1, device_.nowSeconds(),
-                      traductor_.traducir(language, feed::DueReminders::kAlert));
+                      traductor_.traducir(language, feed::DueReminders::kAlert), std::move(wanted));
 }
 
 void Reminders::schedule(feed::DueReminders& due) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/followed_teams.h"
 #include "feed/due_reminders.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
@@ -14,16 +15,18 @@ namespace velmora::app {
 // them on the device and logs the ones the user opens.
 class Reminders {
 public:
+    // With `onlyFollowed`, only the matches of followed teams get a reminder.
     Reminders(platform::LocalNotifications& notifications, const platform::Device& device,
-              store::FileSqlite& store, const i18n::Traductor& traductor);
+              store::FileSqlite& store, const i18n::Traductor& traductor,
+              const FollowedTeams& following, bool onlyFollowed);
     ~Reminders();
     Reminders(const Reminders&) = delete;
     Reminders& operator=(const Reminders&) = delete;
 
     void cancelAll() { notifications_.cancelAll(); }
 
-    // Gives `due` the rules for the next document: the stored switch, the device clock and the
-    // alert's first line in `language`.
+    // Gives `due` the rules for the next document: the stored switch, the device clock, the
+    // alert's first line in `language` and which matches qualify.
     void beginDocument(feed::DueReminders& due, const std::string& language) const;
     // Schedules every reminder `due` found, one badge each.
     void schedule(feed::DueReminders& due);
@@ -35,6 +38,8 @@ private:
     const platform::Device& device_;
     store::FileSqlite& store_;
     const i18n::Traductor& traductor_;
+    const FollowedTeams& following_;
+    bool onlyFollowed_;
     int listener_ = 0;
     const QJsonObject payload_{{"foo", "bar"}};
 };

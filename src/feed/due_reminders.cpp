@@ -4,15 +4,20 @@
 
 namespace velmora::feed {
 
-void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLine) {
+void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLine, Wanted wanted) {
     on_ = on;
     now_ = now;
     firstLine_ = std::move(firstLine);
+    wanted_ = std::move(wanted);
     due_.clear();
 }
 
 void DueReminders::consider(const Partido& partido) {
-    if (!on_ || !partido.kickoffUtc) {
+    // A postponed match, or one whose time is still "TBD", has no kick-off to remind of.
+    if (!on_ || !partido.kickoffUtc || partido.estado == "POSTPONED" || partido.estado == "TBD") {
+        return;
+    }
+    if (wanted_ && !wanted_(partido)) {
         return;
     }
     const std::int64_t utc = *partido.kickoffUtc;

@@ -3,6 +3,7 @@
 #include "feed/records.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,15 +17,20 @@ struct DueReminder {
 };
 
 // Which matches of a document get a kick-off reminder: one a minute before each match that has
-// not started, while the reminders switch is on. The app schedules what this finds.
+// not started and has a kick-off to remind of (not postponed, its time set), while the
+// reminders switch is on. The app schedules what this finds.
 class DueReminders {
 public:
+    // Which matches the user wants reminders for; empty wants every match.
+    using Wanted = std::function<bool(const Partido&)>;
+
     static constexpr int kLeadSeconds = 60;
     static constexpr const char* kAlert = "El partido va a comenzar!";
 
-    // The switch, the device clock and the alert's first line, read once for a document: all
-    // three hold while its fixtures are built, which run without a break on the event loop.
-    void beginDocument(bool on, std::int64_t now, std::string firstLine);
+    // The switch, the device clock, the alert's first line and the choice of matches, read once
+    // for a document: all hold while its fixtures are built, which run without a break on the
+    // event loop.
+    void beginDocument(bool on, std::int64_t now, std::string firstLine, Wanted wanted = {});
     // The kick-off counts to the minute (its seconds dropped); a match gets a reminder when that
     // is not before the device clock, even when its fire time is already past. A record without
     // a kick-off instant gets none: there is no moment to remind of.
@@ -36,6 +42,7 @@ private:
     bool on_ = false;
     std::int64_t now_ = 0;
     std::string firstLine_;
+    Wanted wanted_;
     std::vector<DueReminder> due_;
 };
 

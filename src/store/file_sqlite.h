@@ -54,6 +54,9 @@ public:
     void crearTablaPartidos();
     void deleteTablaPartido();
 
+    // The open connection for the store's other tables; null before crearBD.
+    SqliteConnection* connection() { return db_ ? &*db_ : nullptr; }
+
 private:
     void execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
 

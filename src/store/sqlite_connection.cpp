@@ -55,4 +55,13 @@ std::optional<std::string> SqliteConnection::queryText(std::string_view sql,
     return statement.nextRow() ? statement.textColumn(column) : std::nullopt;
 }
 
+bool SqliteConnection::forEachRow(std::string_view sql, std::initializer_list<SqlValue> values,
+                                  const std::function<void(const SqliteStatement&)>& row) {
+    SqliteStatement statement(db_.get(), sql, values);
+    while (statement.nextRow()) {
+        row(statement);
+    }
+    return statement.ok();
+}
+
 } // namespace velmora::store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@ namespace velmora::store {
 
 // A value bound to a statement parameter. Values never become part of the statement text.
 using SqlValue = std::variant<int, std::string_view>;
+
+class SqliteStatement;
 
 // One open SQLite connection. Statements are prepared, bound, run and finalised per call:
 // the store runs a handful of tiny statements per launch, so there is nothing worth caching.
@@ -28,6 +31,9 @@ public:
                                 std::initializer_list<SqlValue> values);
     std::optional<std::string> queryText(std::string_view sql, std::string_view column,
                                          std::initializer_list<SqlValue> values);
+    // Calls `row` once per result row, positioned on it; false when the statement failed.
+    bool forEachRow(std::string_view sql, std::initializer_list<SqlValue> values,
+                    const std::function<void(const SqliteStatement&)>& row);
 
 private:
     struct Closer {

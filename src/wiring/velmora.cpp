@@ -25,10 +25,12 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
                       chosen<app::Spinner>(standIns.spin, spin_)}),
       screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), languageScreen_(app_),
-      navbar_(app_, languageScreen_), interfaceRebuild_(app_), cargarData_(app_, feed_),
-      details_(screens_), standingsScreens_(screens_), squadDetail_(screens_),
-      scorerDetail_(screens_), teamDetail_(screens_),
-      main_(platform, app_.settings(), app_.store(), app_.traductor(), app_.shell()) {
+      navbar_(app_, languageScreen_), interfaceRebuild_(app_),
+      followedAlerts_(feed_, app_.following(), platform.notifications(), app_.traductor()),
+      cargarData_(app_, feed_, followedAlerts_), details_(screens_), standingsScreens_(screens_),
+      squadDetail_(screens_), scorerDetail_(screens_), teamDetail_(screens_),
+      main_(platform, app_.settings(), app_.store(), app_.following(), app_.traductor(),
+            app_.shell()) {
     registerScenes();
 }
 

@@ -63,6 +63,7 @@ public:
     shell::Idioma& languageScreen() { return languageScreen_; }
     matches::MatchListState& matchListState() { return matchListState_; }
     app::CargarData& cargarData() { return cargarData_; }
+    app::FollowedAlerts& followedAlerts() { return followedAlerts_; }
     matches::Detalles& matchDetail() { return details_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
@@ -81,6 +82,7 @@ private:
     shell::Navbar navbar_;
     shell::InterfaceRebuild interfaceRebuild_;
     matches::MatchListState matchListState_;
+    app::FollowedAlerts followedAlerts_;
     app::CargarData cargarData_;
     matches::Detalles details_;
     standings::StandingsScreens standingsScreens_;

@@ -40,5 +40,21 @@ TEST(SettingsNumbers, OverrideInRangeIsTakenAndOutOfRangeKeepsThePreviousValue) 
     }
 }
 
+TEST(SettingsSwitches, OnlyFollowedRemindersTakeTrueOrFalseAndKeepTheShippedValueOtherwise) {
+    const struct {
+        std::string ini;
+        bool onlyFollowed;
+    } cases[] = {
+        {"", false},
+        {"[reminders]\nonly_followed=true\n", true},
+        {"[reminders]\nonly_followed=1\n", true},
+        {"[reminders]\nonly_followed=FALSE\n", false},
+        {"[reminders]\nonly_followed=maybe\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withOverride(c.ini).remindersOnlyFollowed, c.onlyFollowed) << c.ini;
+    }
+}
+
 } // namespace
 } // namespace velmora::app

@@ -7,14 +7,16 @@
 
 namespace velmora::feedtest {
 
-BuilderRig::BuilderRig(const std::string& now)
+BuilderRig::BuilderRig(const std::string& now, bool onlyFollowed)
     : runtime(platform::parseUtcTimestamp(now).value_or(0)),
       device(runtime, {platform::PlatformProfile::Android, "Test", "en", temp.path()}),
-      notifications(runtime, device), traductor(store),
-      reminders(notifications, device, store, traductor), builder(lists, traductor, reminders) {
+      notifications(runtime, device), traductor(store), following(store),
+      reminders(notifications, device, store, traductor, following, onlyFollowed),
+      builder(lists, traductor, reminders) {
     store.crearBD(temp.path());
     store.crearTablaNotificaciones();
     store.insertDatosNotificaciones(1, 1);
+    following.load();
 }
 
 std::string BuilderRig::document(const std::vector<std::string>& fixtures,

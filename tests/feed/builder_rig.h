@@ -4,6 +4,7 @@
 // reminders switch, on a virtual clock at a fixed now, without the app around them.
 
 #include "app/feed_documents.h"
+#include "app/followed_teams.h"
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
 #include "i18n/traductor.h"
@@ -19,7 +20,8 @@ namespace velmora::feedtest {
 
 class BuilderRig {
 public:
-    explicit BuilderRig(const std::string& now = "2018-12-11T20:31:00Z");
+    // `onlyFollowed`: reminders only for followed teams' matches (off as shipped).
+    explicit BuilderRig(const std::string& now = "2018-12-11T20:31:00Z", bool onlyFollowed = false);
 
     // Wraps fixture objects (JSON texts) into a fixtures document.
     static std::string document(const std::vector<std::string>& fixtures,
@@ -35,6 +37,7 @@ public:
     platform::LocalNotifications notifications;
     store::FileSqlite store;
     i18n::Traductor traductor;
+    app::FollowedTeams following;
     app::Reminders reminders;
     feed::FeedLists lists;
     app::FeedDocuments builder;

@@ -77,6 +77,46 @@ TEST(ReminderKickoffs, TheRecordsInstantDecides) {
     EXPECT_EQ(found[0].alert, "Kick-off!\nHOME VS. AWAY");
 }
 
+std::string withState(const std::string& home, const std::string& away, const char* estado) {
+    std::string text = BuilderRig::fixture(home, away, "2018-12-12T20:00:00Z", kStage);
+    const std::string timed = "\"status\": \"TIMED\"";
+    return text.replace(text.find(timed), timed.size(),
+                        std::string("\"status\": \"") + estado + "\"");
+}
+
+std::vector<std::string> reminded(const BuilderRig& rig) {
+    std::vector<std::string> alerts;
+    for (const auto& n : rig.notifications.scheduled()) {
+        alerts.push_back(n.alert.substr(n.alert.find('\n') + 1));
+    }
+    return alerts;
+}
+
+struct ChoiceCase {
+    bool onlyFollowed;
+    std::vector<std::string> expected;
+};
+
+// A postponed match and one whose time is not set have no kick-off to remind of; with the
+// only-followed setting, the other teams' matches get none either.
+TEST(ReminderChoice, FollowedTeamsOnlyWhenAskedAndNeverWithoutAKickOff) {
+    const std::vector<ChoiceCase> cases{
+        {false, {"ARSENAL VS. CHELSEA", "EVERTON VS. LIVERPOOL"}},
+        {true, {"ARSENAL VS. CHELSEA"}},
+    };
+    for (const ChoiceCase& c : cases) {
+        BuilderRig rig("2018-12-11T20:31:00Z", c.onlyFollowed);
+        rig.following.setFollowed("arsenal", true);
+        ASSERT_FALSE(rig.builder.leagueFixtures(
+            BuilderRig::document({withState("Arsenal", "Chelsea", "TIMED"),
+                                  withState("Everton", "Liverpool", "TIMED"),
+                                  withState("Fulham", "Arsenal", "POSTPONED"),
+                                  withState("Arsenal", "Burnley", "TBD")}),
+            "en", "league"));
+        EXPECT_EQ(reminded(rig), c.expected) << "only followed: " << c.onlyFollowed;
+    }
+}
+
 TEST(ReminderText, KeepsTheLanguageOfTheDownload) {
     BuilderRig rig;
     ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
@@ -130,11 +170,15 @@ TEST(ReminderDelivery, WaitingPastTheFireTimeReachesTheListener) {
                             expected.end()) != log.lines().end());
 }
 
-// Every fixture taken whose kick-off, to the minute, is not before the clock.
+// Every fixture taken whose kick-off, to the minute, is not before the clock, unless it is
+// postponed or its time is not set.
 std::multiset<std::pair<std::int64_t, std::string>> upcomingReminders(feed::FeedLists& lists,
                                                                       std::int64_t now) {
     std::multiset<std::pair<std::int64_t, std::string>> expected;
     for (const feed::Partido& p : lists.retornarPartidos().partido) {
+        if (p.estado == "POSTPONED" || p.estado == "TBD") {
+            continue;
+        }
         std::tm local{};
         strptime((p.fecha + " " + p.hora.substr(0, 5)).c_str(), "%Y-%m-%d %H:%M", &local);
         local.tm_isdst = -1;

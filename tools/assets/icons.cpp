@@ -91,6 +91,20 @@ void paintQualifierStar(QPainter& p) {
     drawStar(p, QPointF(13, 13), 12, 5.2, qcolour(kGold));
 }
 
+// The follow star of a team's header: gold when followed, a white outline when not.
+void paintFollowStar(QPainter& p, bool followed) {
+    const QPointF centre(28, 29);
+    if (followed) {
+        drawStar(p, centre + QPointF(0, 1.5), 24, 10.5, QColor(0, 0, 0, 90));
+        drawStar(p, centre, 24, 10.5, qcolour(kGold));
+        return;
+    }
+    drawStar(p, centre, 24, 10.5, qcolour(kWhite));
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    drawStar(p, centre + QPointF(0, 0.8), 19, 8.2, Qt::black);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 // Tab icons of the match detail: white, the screen dims the one not current.
 void paintMatchIcon(QPainter& p) {
     drawBall(p, QPointF(24, 24), 19);
@@ -125,6 +139,8 @@ Pictures iconPictures(const Studio& studio) {
         {"images/penal_favor.png", {36, 36}, [](QPainter& p) { paintKick(p, true); }},
         {"images/penal_contra.png", {36, 36}, [](QPainter& p) { paintKick(p, false); }},
         {"images/star.png", {26, 26}, paintQualifierStar},
+        {"images/icon_follow_on.png", {56, 56}, [](QPainter& p) { paintFollowStar(p, true); }},
+        {"images/icon_follow_off.png", {56, 56}, [](QPainter& p) { paintFollowStar(p, false); }},
         {"images/icon_match.png", {48, 48}, paintMatchIcon},
         {"images/icon_field.png", {48, 48}, paintFieldIcon},
     };

@@ -125,6 +125,13 @@ QJsonObject dumpState(Platform& platform) {
             {"text", QString::fromStdString(n->alert)},
             {"badge", n->badge}});
     }
+    QJsonArray delivered;
+    for (const DeliveredNotification& n : platform.notifications().delivered()) {
+        delivered.append(
+            QJsonObject{{"utc", QString::fromStdString(formatUtcTimestamp(n.utcSeconds * 1000))},
+                        {"title", QString::fromStdString(n.title)},
+                        {"body", QString::fromStdString(n.body)}});
+    }
     root["device"] = QJsonObject{{"badge", platform.device().badge()},
                                  {"scheduled_notifications",
                                   static_cast<qint64>(platform.notifications().scheduled().size())},
@@ -133,6 +140,7 @@ QJsonObject dumpState(Platform& platform) {
                                  {"interstitial_visible", platform.ads().interstitialVisible},
                                  {"opened", opened},
                                  {"notifications", notifications},
+                                 {"delivered", delivered},
                                  {"shared", shared}};
     QJsonArray objects;
     const Display& display = platform.display();

@@ -185,4 +185,12 @@ void LocalNotifications::fireDue() {
     }
 }
 
+void LocalNotifications::deliver(std::string title, std::string body) {
+    const std::int64_t now = device_.nowSeconds();
+    if (presenter_) {
+        presenter_(ScheduledNotification{0, now, title + "\n" + body, 0, {}});
+    }
+    delivered_.push_back({now, std::move(title), std::move(body)});
+}
+
 } // namespace velmora::platform

@@ -21,6 +21,13 @@ struct ScheduledNotification {
     QJsonObject payload;
 };
 
+// A notification shown at once rather than scheduled (a match alert), as it was delivered.
+struct DeliveredNotification {
+    std::int64_t utcSeconds;
+    std::string title;
+    std::string body;
+};
+
 // What a listener gets when a notification comes due while the app runs.
 struct NotificationEvent {
     std::string name = "notification";
@@ -54,6 +61,11 @@ public:
     // In the order scheduled.
     const std::vector<ScheduledNotification>& scheduled() const { return scheduled_; }
 
+    // Shows a notification now, through the same presenter as the scheduled ones; it is not
+    // kept in the file, since it is over once shown. This run's deliveries stay readable.
+    void deliver(std::string title, std::string body);
+    const std::vector<DeliveredNotification>& delivered() const { return delivered_; }
+
     int addListener(NotificationListener listener);
     void removeListener(int id);
     void setPresenter(NotificationPresenter presenter) { presenter_ = std::move(presenter); }
@@ -74,6 +86,7 @@ private:
     Device& device_;
     std::filesystem::path file_;
     std::vector<ScheduledNotification> scheduled_;
+    std::vector<DeliveredNotification> delivered_;
     std::vector<std::pair<int, NotificationListener>> listeners_;
     NotificationPresenter presenter_;
     std::uint64_t nextId_ = 1;

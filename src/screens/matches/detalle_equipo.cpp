@@ -17,6 +17,8 @@ using platform::TextStyle;
 
 constexpr double kBandHeight = 300;
 constexpr double kRowHeaderHeight = 50;
+// The follow star's centre from the band's top right corner, level with the back button.
+constexpr QPointF kStarInset{45, 75};
 constexpr double kRowHeight = 60;
 constexpr double kRowPictureScale = 0.5;
 constexpr double kPictureInset = 35;
@@ -44,7 +46,8 @@ double fittingSize(const std::string& name, TextStyle style) {
 } // namespace
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
-    : context_(context), frame_(context.app.platform(), context.app.limites()) {}
+    : context_(context), frame_(context.app.platform(), context.app.limites()),
+      star_(context.app.platform(), context.app.following()) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,
@@ -78,6 +81,8 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
         app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(club))));
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
+    star_.place(screen, club,
+                {app.limites().bottomRight().x() - kStarInset.x(), top + kStarInset.y()});
     // The competition comes from the first match as the feed writes it.
     const std::string competition = matches.empty() ? "" : splitStage(matches[0].fase).competition;
     display.newText(&screen, competition, centre, top + 240,

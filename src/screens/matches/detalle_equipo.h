@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/follow_star.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 
@@ -10,8 +11,9 @@
 namespace velmora::matches {
 
 // The team detail (`DetalleEquipo`): one club's fixtures of one competition, handed over by the
-// standings screen that was tapped, under a header with the club's picture and name. The rows
-// open nothing; the back button slides the screen away and runs the caller's return.
+// standings screen that was tapped, under a header with the club's picture and name and the
+// star that follows the club. The rows open nothing; the back button slides the screen away and
+// runs the caller's return.
 class DetalleEquipo {
 public:
     explicit DetalleEquipo(screens::ScreenContext& context);
@@ -35,6 +37,7 @@ private:
 
     screens::ScreenContext& context_;
     DetailFrame frame_;
+    screens::FollowStar star_;
 };
 
 } // namespace velmora::matches

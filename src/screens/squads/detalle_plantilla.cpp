@@ -24,7 +24,8 @@ constexpr double kIpadTabWidth = 192;
 
 DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites(),
-                                {.name = "DetallePlantilla", .backdropCatchesTouches = true}) {}
+                                {.name = "DetallePlantilla", .backdropCatchesTouches = true}),
+      star_(context.app.platform(), context.app.following()) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
                                      const std::string& returnScene) {
@@ -74,6 +75,7 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
     frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75});
+    star_.place(frame_.group(), equipo, {app.limites().bottomRight().x() - 45, topLeft.y() + 75});
 }
 
 void DetallePlantilla::addTabStrip() {

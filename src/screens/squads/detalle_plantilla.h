@@ -3,6 +3,7 @@
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/follow_star.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 #include "screens/squads/partido_plantilla.h"
@@ -14,7 +15,8 @@
 
 namespace velmora::squads {
 
-// The squad detail (`DetallePlantilla`), laid over the teams list: the team's name, one tab per
+// The squad detail (`DetallePlantilla`), laid over the teams list: the team's name with the star
+// that follows the team, one tab per
 // competition with its matches (for the national team: its matches and its squad), and a back
 // button that slides it away and gives the touches back to the list.
 class DetallePlantilla {
@@ -43,6 +45,7 @@ private:
 
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
+    screens::FollowStar star_;
     std::string returnScene_;
     SquadMatches matches_;
     std::optional<feed::PlantillaEquipo> squad_;

@@ -16,6 +16,9 @@ constexpr double kStripHeight = 84;
 // The tab buttons are one unit taller than their strip; the tabs' contents begin below them.
 constexpr double kTabHeight = 85;
 constexpr int kEntranceMs = 700;
+// The band over the bracket tab that holds the switch to the server's picture.
+constexpr double kBracketToggleBand = 64;
+constexpr double kBracketToggleWidth = 200;
 
 } // namespace
 
@@ -126,9 +129,7 @@ void StandingsScreen::buildContents(const std::optional<std::string>& imagen) {
                                   [this](const std::string& club) { abrirDetalleEquipo(club); });
             break;
         case TabContent::Bracket:
-            if (imagen) {
-                bracket_ = copaFinales(d, tab, *imagen, top);
-            }
+            buildBracketTab(tab, imagen, top);
             break;
         case TabContent::Goleadores:
             scorers_ =
@@ -137,6 +138,45 @@ void StandingsScreen::buildContents(const std::optional<std::string>& imagen) {
             break;
         }
     }
+}
+
+void StandingsScreen::buildBracketTab(platform::Group& tab,
+                                      const std::optional<std::string>& imagen, double top) {
+    const Painter& d = *painter_;
+    const double listTop = top + kBracketToggleBand;
+    knockout_ = knockoutBracket(d, tab, ctx_.feed.retornarPartidos().partido, listTop,
+                                [this](const std::string& id) { ctx_.openers.abrirPartido(id); });
+    if (!imagen) {
+        return;
+    }
+    bracket_ = copaFinales(d, tab, *imagen, listTop);
+    bracketTab_ = &tab;
+    bracketTop_ = top;
+    showBracketPicture(false);
+}
+
+void StandingsScreen::showBracketPicture(bool picture) {
+    knockout_.list->node()->setVisible(!picture);
+    knockout_.list->setLocked(picture);
+    bracket_->node()->setVisible(picture);
+    bracket_->setLocked(!picture);
+    const Painter& d = *painter_;
+    platform::WidgetButtonOptions toggle;
+    toggle.id = "bracket toggle";
+    toggle.defaultFile = "images/fondo_header.png";
+    toggle.width = kBracketToggleWidth;
+    toggle.height = kBracketToggleBand - 12;
+    toggle.x = d.bottomRight.x() - kBracketToggleWidth / 2 - 12;
+    toggle.y = bracketTop_ + kBracketToggleBand / 2;
+    toggle.label = d.traducir(picture ? "Ver cuadro" : "Ver imagen");
+    toggle.labelStyle = {kFont, 19, 0, platform::TextAlign::Center, color(style::kLightBlue)};
+    toggle.onRelease = [this, picture](const platform::TouchEvent&, platform::WidgetButton&) {
+        showBracketPicture(!picture);
+    };
+    if (bracketToggle_) {
+        bracketToggle_->node()->removeFromParent();
+    }
+    bracketToggle_ = platform::WidgetButton::create(d.platform.widgets(), bracketTab_, toggle);
 }
 
 void StandingsScreen::mostrarTabla(int n) {
@@ -230,7 +270,9 @@ void StandingsScreen::afterClosing() {
     indicator_.reset();
     general_ = {};
     scorers_ = {};
+    knockout_ = {};
     bracket_.reset();
+    bracketToggle_.reset();
     painter_.reset();
 
     app::App& app = ctx_.app;

@@ -45,6 +45,10 @@ private:
     void cambiarTab(const platform::TouchEvent& event);
     void abrirDetalleEquipo(const std::string& club);
     void abrirGoleador(const std::string& posicion);
+    void buildBracketTab(platform::Group& tab, const std::optional<std::string>& imagen,
+                         double top);
+    // Between the drawn bracket and the server's picture; the button names the other one.
+    void showBracketPicture(bool picture);
     void removeListeners();
     void removeListenersTabla();
     void removeListenersGoleadores();
@@ -68,7 +72,12 @@ private:
     std::shared_ptr<platform::ImageNode> indicator_;
     TabRows general_; // `scrollView_general` and the standings rows
     TabRows scorers_; // `scrollView_goleadores` and the scorer rows
+    // The bracket tab: drawn from the fixtures, with the server's picture one tap away.
+    TabRows knockout_;
     std::shared_ptr<platform::ScrollView> bracket_;
+    std::shared_ptr<platform::WidgetButton> bracketToggle_;
+    platform::Group* bracketTab_ = nullptr;
+    double bracketTop_ = 0;
 };
 
 } // namespace velmora::standings

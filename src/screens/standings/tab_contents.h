@@ -46,6 +46,13 @@ TabRows tablaGoleadores(const Painter& painter, platform::Group& tab,
 std::shared_ptr<platform::ScrollView> copaFinales(const Painter& painter, platform::Group& tab,
                                                   const std::string& imagen, double top);
 
+// The cup's knock-out rounds drawn from its fixtures, round of 16 to final: each tie with its
+// legs' scores and the aggregate, the team through in bold, ties not drawn yet as "Por
+// definir". A tie's identifier is its deciding leg's 1-based place in the match list.
+TabRows knockoutBracket(const Painter& painter, platform::Group& tab,
+                        const std::vector<feed::Partido>& matches, double top,
+                        RowReleased onTieReleased);
+
 // A transparent vertical list from `top` to the bottom of the visible area.
 std::shared_ptr<platform::ScrollView> verticalList(const Painter& painter, platform::Group& tab,
                                                    double top, bool bounce);

@@ -202,10 +202,14 @@ TEST_F(CupBracket, ShowsTheDownloadedPictureFromItsTopAndScrollsIt) {
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(QString::fromStdString(file().string())));
     open();
+    EXPECT_FALSE(bracket()) << "the bracket drawn from the fixtures comes first";
+    app.tapAndSettle("Show picture");
     const auto shown = bracket();
     ASSERT_TRUE(shown);
     const double barBottom = app.harness().platform().display().canvas().topLeft().y() + 125;
-    EXPECT_NEAR(shown->top(), barBottom + 90 + 1, 0.5);
+    // Under the tab strip and the band that holds the switch back to the drawn bracket.
+    EXPECT_NEAR(shown->top(), barBottom + 90 + 64 + 1, 0.5);
+    EXPECT_TRUE(app.text("Show bracket"));
     EXPECT_NEAR(shown->center().x(), 384, 0.5);
     EXPECT_EQ(shown->size(), QSizeF(600, 1600));
 
@@ -222,11 +226,48 @@ TEST_F(CupBracket, APictureThatCannotBeLoadedLeavesTheTabEmptyAndTheRestWorks) {
             std::ofstream(file()) << "<html>not a picture</html>";
         }
         open();
+        app.tapAndSettle("Show picture");
         EXPECT_FALSE(bracket()) << garbage;
         EXPECT_TRUE(app.harness().showsText("CHAMPIONS LEAGUE")) << garbage;
         app.tapAndSettle("Top Scorers");
         EXPECT_TRUE(app.harness().showsText("1. Aubameyang")) << garbage;
         app.back();
+    }
+}
+
+feed::Partido leg(const std::string& home, const std::string& away, const std::string& stage,
+                  int homeGoals, int awayGoals, std::int64_t kickoff) {
+    feed::Partido p;
+    p.eq_local = home;
+    p.eq_visitante = away;
+    p.fase = "Champions League | " + stage;
+    p.estado = "FINISHED";
+    p.resul_local = homeGoals;
+    p.resul_visit = awayGoals;
+    p.kickoffUtc = kickoff;
+    return p;
+}
+
+TEST(CupKnockouts, DrawnFromTheFixturesInTheInterfaceLanguageAndATieOpensItsSecondLeg) {
+    velmora::testing::RecordingOpeners openers;
+    for (const char* lang : {"en", "es"}) {
+        StandingsApp app(lang, {}, testing::Shell::Own, &openers);
+        app.feed().retornarPosicionesChampions() = testing::eightGroups();
+        auto& matches = app.feed().retornarPartidos().partido;
+        matches = {leg("AFC AJAX", "REAL MADRID", "Octavos de Final - Ida", 1, 2, 100),
+                   leg("REAL MADRID", "AFC AJAX", "Octavos de Final - Vuelta", 1, 4, 200)};
+        app.showPicker();
+        app.tapAndSettle("Champions League");
+        app.tapAndSettle("Playoffs");
+        const bool english = std::string(lang) == "en";
+        EXPECT_TRUE(app.text(english ? "Round of 16" : "Octavos de Final")) << lang;
+        EXPECT_TRUE(app.text(english ? "Agg." : "Global")) << lang;
+        EXPECT_TRUE(app.text(english ? "To be defined" : "Por definir")) << lang;
+        EXPECT_TRUE(app.text("5")) << "Ajax's aggregate";
+        EXPECT_TRUE(app.text("3")) << "Real Madrid's aggregate";
+        app.tapAndSettle("AFC AJAX");
+        ASSERT_FALSE(openers.matches.empty()) << lang;
+        EXPECT_EQ(openers.matches.back(), "2") << "the second leg, 1-based in the match list";
     }
 }
 

@@ -45,6 +45,9 @@ constexpr int kNameLines = 2;
 // Between a team name and the message pill under the result: a name's box already holds the
 // line spacing below its capitals, and the pill must stay inside the row.
 constexpr double kPillGap = 1;
+// The bar that marks a followed team's match, at the row's left edge.
+constexpr double kFollowedMarkWidth = 6;
+constexpr double kFollowedMarkInset = 8;
 
 platform::Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
@@ -126,6 +129,13 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
     button.height = kRowHeight;
     button.onTouch = std::move(abrirPartido);
     entry.button = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(button));
+    if (canvas.followed && canvas.followed(partido)) {
+        // A quiet bar along the row's edge: nothing else in the row moves for it.
+        auto mark = display.newRect(row.get(), left + kFollowedMarkWidth / 2, kMiddle,
+                                    kFollowedMarkWidth, kRowHeight - 2 * kFollowedMarkInset);
+        mark->setFill(colour(style::kGold));
+        mark->setName("followed");
+    }
 
     auto home = teamPicture(canvas, *row, partido.eq_local);
     auto away = teamPicture(canvas, *row, partido.eq_visitante);

@@ -12,13 +12,14 @@
 
 namespace velmora::matches {
 
-// What every piece of the match list is drawn with: the platform, the visible corners and the
-// list's translator.
+// What every piece of the match list is drawn with: the platform, the visible corners, the
+// list's translator and whether a match is one of a followed team.
 struct ListCanvas {
     platform::Platform& platform;
     QPointF topLeft;
     QPointF bottomRight;
     std::function<std::string(std::string_view)> traducir;
+    std::function<bool(const feed::Partido&)> followed;
 };
 
 inline constexpr double kRowHeight = 100;

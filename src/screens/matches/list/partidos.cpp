@@ -87,9 +87,10 @@ void Partidos::graficarDatos(platform::Group& view) {
     const platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const ListCanvas canvas{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
-                                return app.traductor().traducir(text);
-                            }};
+    const ListCanvas canvas{
+        platform, topLeft, bottomRight,
+        [this, &app](std::string_view text) { return app.traductor().traducir(text); },
+        [&app](const feed::Partido& p) { return app.following().followsEither(p); }};
     clock_.emplace(platform.runtime(), device, app.traductor());
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();

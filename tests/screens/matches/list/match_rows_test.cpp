@@ -287,6 +287,29 @@ TEST(MatchRowStar, StandsAboveTheTeamThatGoesThrough) {
     }
 }
 
+TEST(MatchRowFollowed, AQuietBarAtTheEdgeOfAFollowedTeamsRowsOnly) {
+    for (const bool followed : {false, true}) {
+        MatchListHarness app;
+        if (followed) {
+            app.harness().app().following().setFollowed("chelsea", true);
+        }
+        app.showList({{.fecha = relativeDay(0)},
+                      {.fecha = relativeDay(0), .local = "EVERTON", .away = "LIVERPOOL"}});
+        const auto mark = app.object("followed");
+        if (!followed) {
+            EXPECT_FALSE(mark) << "nobody followed: the list is as it always was";
+            continue;
+        }
+        ASSERT_TRUE(mark);
+        const auto row = app.entry(1);
+        ASSERT_TRUE(row);
+        EXPECT_NEAR(mark->center().y(), row->y(), 0.5) << "only the Chelsea match is marked";
+        EXPECT_LE(mark->width(), 8);
+        const auto visible = app.harness().platform().display().canvas().visibleArea();
+        EXPECT_NEAR(mark->left(), visible.left(), 0.5);
+    }
+}
+
 TEST(MatchRowNames, ShowTheDisplayFormOfTheStoredNameInTheListsLanguage) {
     // The accent is capitalised first, then the name goes through the translator.
     // Letters the accent step leaves small are capitalised as drawn; the record keeps its key.
