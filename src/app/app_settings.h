@@ -26,6 +26,9 @@ struct AppSettings {
     int tabsCount = 2;
     // The longest wait, on the app's clock, for a loaded interstitial to report "displayed".
     int adsDisplayedTimeoutS = 5;
+    // Seconds between two quiet refreshes of the fixtures while something is live; 0 turns the
+    // quiet refresh off.
+    int liveRefreshS = 30;
 };
 
 // Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.

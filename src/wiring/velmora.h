@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/app_settings.h"
 #include "app/cargar_data.h"
+#include "app/live_refresh.h"
 #include "app/main_module.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
@@ -63,6 +64,7 @@ public:
     shell::Idioma& languageScreen() { return languageScreen_; }
     matches::MatchListState& matchListState() { return matchListState_; }
     app::CargarData& cargarData() { return cargarData_; }
+    app::LiveRefresh& liveRefresh() { return liveRefresh_; }
     matches::Detalles& matchDetail() { return details_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
@@ -82,6 +84,7 @@ private:
     shell::InterfaceRebuild interfaceRebuild_;
     matches::MatchListState matchListState_;
     app::CargarData cargarData_;
+    app::LiveRefresh liveRefresh_;
     matches::Detalles details_;
     standings::StandingsScreens standingsScreens_;
     squads::DetallePlantilla squadDetail_;
