@@ -49,6 +49,11 @@ void LiveRefresh::addFixtureListener(FixtureListener& listener) {
 void LiveRefresh::removeFixtureListener(FixtureListener& listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
                      listeners_.end());
+    if (listeners_.empty() && armed_) {
+        // No screen shows fixtures any more: the next one to come up starts the count again.
+        app_.platform().runtime().cancelTimer(timer_);
+        armed_ = false;
+    }
 }
 
 int LiveRefresh::periodS() const {

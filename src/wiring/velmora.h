@@ -66,6 +66,7 @@ public:
     app::CargarData& cargarData() { return cargarData_; }
     app::LiveRefresh& liveRefresh() { return liveRefresh_; }
     matches::Detalles& matchDetail() { return details_; }
+    squads::DetallePlantilla& squadDetail() { return squadDetail_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
 private:

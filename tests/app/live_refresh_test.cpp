@@ -2,10 +2,14 @@
 // feed whose documents change under it; what it shows is read from the screen.
 
 #include "app/live_feed.h"
+#include "platform/host/dump.h"
 #include "platform/log/console_log.h"
+#include "screens/squads/partido_plantilla.h"
 #include "support/app_harness.h"
+#include "support/stage_search.h"
 #include "tools/feed/feed_process.h"
 
+#include <QJsonArray>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -72,6 +76,70 @@ TEST_F(LiveRefreshTest, AnOpenMatchDetailGainsTheNewGoalAfterOnePeriod) {
     EXPECT_TRUE(harness_->showsText("Salah"));
     EXPECT_FALSE(harness_->showsText("0 - 0"));
     EXPECT_EQ(countOf(log_.lines(), "Entro a crear el spin"), 1u);
+}
+
+TEST_F(LiveRefreshTest, AnOpenTeamDetailRedrawsTheRowOfAMatchThatEnded) {
+    serve(kEvening);
+    launch();
+    std::vector<screens::PartidoEquipo> liverpool;
+    for (const feed::Partido& p : harness_->velmora().feed().retornarPartidos().partido) {
+        if (p.eq_local == "LIVERPOOL" || p.eq_visitante == "LIVERPOOL") {
+            liverpool.push_back(screens::partidoEquipoOf(p));
+        }
+    }
+    int closed = 0;
+    harness_->velmora().abrirDetalleEquipo("liverpool", liverpool, [&closed] { ++closed; });
+    harness_->advance(1000);
+    // The team detail's centre texts are a size larger than the list's under it.
+    const auto centreTexts = [this] {
+        std::vector<std::string> found;
+        for (const auto& value : platform::dumpState(harness_->platform())["objects"].toArray()) {
+            const QJsonObject o = value.toObject();
+            if (o["kind"].toString() == "text" && o["size"].toDouble() == 31) {
+                found.push_back(o["text"].toString().toStdString());
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(centreTexts(), std::vector<std::string>{"20:00"});
+
+    auto ended = kEvening;
+    ended[0].status = "FINISHED";
+    ended[0].result = {{2, 1}};
+    rewriteLeague(root(), ended);
+    harness_->advance(kPeriodMs + 1000);
+    harness_->settle();
+    EXPECT_EQ(centreTexts(), std::vector<std::string>{"2 - 1"});
+
+    ASSERT_TRUE(harness_->tapImage("images/btn_volver_white.png"));
+    harness_->advance(1500);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LiveRefreshTest, AnOpenSquadDetailRewritesTheScoreOfAMatchThatEnded) {
+    serve(kEvening);
+    launch();
+    squads::DetallePlantilla& detail = harness_->velmora().squadDetail();
+    detail.crearDetalles(
+        "LIVERPOOL",
+        squads::teamFixtures("LIVERPOOL", harness_->velmora().feed().retornarPartidos().partido),
+        "Partidos");
+    harness_->advance(1000);
+    const auto shown = [this](const std::string& text) {
+        const auto* page = dynamic_cast<const platform::Group*>(
+            testing::findNamedNode(harness_->platform().display().root(), "DetallePlantilla"));
+        return page && testing::findTextNode(*page, text) != nullptr;
+    };
+    ASSERT_TRUE(shown("20:00"));
+
+    auto ended = kEvening;
+    ended[0].status = "FINISHED";
+    ended[0].result = {{2, 1}};
+    rewriteLeague(root(), ended);
+    harness_->advance(kPeriodMs + 1000);
+    harness_->settle();
+    EXPECT_TRUE(shown("2 - 1"));
+    EXPECT_FALSE(shown("20:00"));
 }
 
 TEST_F(LiveRefreshTest, AFailingRefreshIsLoggedWithoutAlertAndDoublesItsPeriodUntilASuccess) {

@@ -192,7 +192,7 @@ std::optional<std::int64_t> parseHttpDate(std::string_view text) {
     std::tm utc{};
     char zone[4] = {};
     const std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%3s %d %3s %d %d:%d:%d %3s", weekday, &utc.tm_mday, month,
+    if (std::sscanf(copy.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", weekday, &utc.tm_mday, month,
                     &utc.tm_year, &utc.tm_hour, &utc.tm_min, &utc.tm_sec, zone) != 8 ||
         std::string_view(zone) != "GMT") {
         return std::nullopt;
