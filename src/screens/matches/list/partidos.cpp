@@ -229,6 +229,9 @@ void Partidos::redrawRow(std::size_t position) {
     if (entry.clock) {
         clocks_[index] = entry.clock;
         restarFechas(partido[position], index);
+        // A running clock keeps running: the redrawn row shows the time at once, not the "--"
+        // of a list just drawn.
+        clock_->updateTime(partido[position], *entry.clock);
     }
 }
 
