@@ -142,6 +142,42 @@ TEST_F(LiveRefreshTest, AnOpenSquadDetailRewritesTheScoreOfAMatchThatEnded) {
     EXPECT_FALSE(shown("20:00"));
 }
 
+TEST_F(LiveRefreshTest, APostponedMatchLosesItsReminderAndAMovedOneGetsItAtItsNewTime) {
+    auto evening = kEvening;
+    evening.push_back({"Watford", "Wolverhampton", "2018-12-13T15:00:00Z", "TIMED"});
+    serve(evening);
+    launch();
+    const auto reminders = [this] {
+        std::vector<std::pair<std::int64_t, std::string>> found;
+        for (const auto& n : harness_->platform().notifications().scheduled()) {
+            found.emplace_back(n.fireAtUtcSeconds, n.alert.substr(n.alert.find('\n') + 1));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::int64_t everton = 1544644740; // 2018-12-12 19:59 UTC
+    const std::int64_t watford = 1544713140; // 2018-12-13 14:59 UTC
+    ASSERT_EQ(reminders(),
+              (std::vector<std::pair<std::int64_t, std::string>>{
+                  {everton, "EVERTON VS. BURNLEY"}, {watford, "WATFORD VS. WOLVERHAMPTON"}}));
+
+    evening[2].status = "POSTPONED";
+    evening[3].date = "2018-12-14T17:30:00Z";
+    rewriteLeague(root(), evening);
+    harness_->advance(kPeriodMs + 1000);
+    harness_->settle();
+    EXPECT_EQ(reminders(), (std::vector<std::pair<std::int64_t, std::string>>{
+                               {watford + 86400 + 9000, "WATFORD VS. WOLVERHAMPTON"}}));
+
+    // A refresh that only moves a score leaves the reminders as they are, once each.
+    evening[0].result = {{1, 0}};
+    rewriteLeague(root(), evening);
+    harness_->advance(kPeriodMs + 1000);
+    harness_->settle();
+    EXPECT_TRUE(harness_->showsText("1 - 0"));
+    EXPECT_EQ(reminders().size(), 1u);
+}
+
 TEST_F(LiveRefreshTest, AFailingRefreshIsLoggedWithoutAlertAndDoublesItsPeriodUntilASuccess) {
     serve(kEvening);
     launch();
