@@ -208,17 +208,33 @@ TEST_F(LiveRefreshTest, AFailingRefreshIsLoggedWithoutAlertAndDoublesItsPeriodUn
     EXPECT_EQ(harness_->platform().scenes().currentName(), "Partidos");
 }
 
-TEST_F(LiveRefreshTest, NoRefreshRunsWhileAFingerIsOnTheList) {
-    serve(kEvening);
-    launch();
-    const int before = feed_->requestsOf(kCupDocument);
-    platform::Input& input = harness_->platform().input();
-    input.touch(platform::TouchPhase::Began, {384, 900});
-    harness_->advance(3 * kPeriodMs);
-    EXPECT_EQ(feed_->requestsOf(kCupDocument), before);
-    input.touch(platform::TouchPhase::Ended, {384, 900});
-    harness_->advance(1000);
-    EXPECT_EQ(feed_->requestsOf(kCupDocument), before + 1);
+TEST_F(LiveRefreshTest, NoRefreshRunsWhileAFingerIsOnTheListOrTheWindowIsHidden) {
+    const struct {
+        const char* name;
+        void (*pause)(platform::Platform&, bool);
+    } cases[] = {
+        {"finger on the list",
+         [](platform::Platform& p, bool on) {
+             p.input().touch(on ? platform::TouchPhase::Began : platform::TouchPhase::Ended,
+                             {384, 900});
+         }},
+        {"window minimised",
+         [](platform::Platform& p, bool on) { p.device().setInForeground(!on); }},
+    };
+    for (const auto& c : cases) {
+        feed_.reset();
+        harness_.reset();
+        serve(kEvening);
+        launch();
+        const int before = feed_->requestsOf(kCupDocument);
+        c.pause(harness_->platform(), true);
+        harness_->advance(3 * kPeriodMs);
+        EXPECT_EQ(feed_->requestsOf(kCupDocument), before) << c.name;
+        // Once it is over, the refresh put off comes within a period.
+        c.pause(harness_->platform(), false);
+        harness_->advance(kPeriodMs + 500);
+        EXPECT_GT(feed_->requestsOf(kCupDocument), before) << c.name;
+    }
 }
 
 TEST_F(LiveRefreshTest, WithNothingLiveOrAboutToStartNoRequestGoesOutForAnHour) {
