@@ -41,10 +41,12 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
         int* target;
         int lowest;
         int highest;
+        bool zeroTurnsOff;
     } numbers[] = {
-        {"feed/timeout_s", &s.feedTimeoutS, 1, 3600},
-        {"tabs/count", &s.tabsCount, 2, 5},
-        {"ads/displayed_timeout_s", &s.adsDisplayedTimeoutS, 1, 600},
+        {"feed/timeout_s", &s.feedTimeoutS, 1, 3600, false},
+        {"tabs/count", &s.tabsCount, 2, 5, false},
+        {"ads/displayed_timeout_s", &s.adsDisplayedTimeoutS, 1, 600, false},
+        {"live/refresh_s", &s.liveRefreshS, 5, 300, true},
     };
     for (const auto& number : numbers) {
         const QString key = QString::fromLatin1(number.key);
@@ -53,12 +55,14 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
         }
         bool ok = false;
         const int value = ini.value(key).toString().trimmed().toInt(&ok);
-        if (ok && value >= number.lowest && value <= number.highest) {
+        if (ok && ((value >= number.lowest && value <= number.highest) ||
+                   (number.zeroTurnsOff && value == 0))) {
             *number.target = value;
         } else {
             platform::logLine("Setting " + std::string(number.key) +
                               " must be a whole number from " + std::to_string(number.lowest) +
-                              " to " + std::to_string(number.highest) + "; keeping " +
+                              " to " + std::to_string(number.highest) +
+                              (number.zeroTurnsOff ? " (or 0 for off)" : "") + "; keeping " +
                               std::to_string(*number.target));
         }
     }

@@ -28,6 +28,9 @@ struct AppSettings {
     int adsDisplayedTimeoutS = 5;
     // Kick-off reminders only for the matches of followed teams.
     bool remindersOnlyFollowed = false;
+    // Seconds between two quiet refreshes of the fixtures while something is live; 0 turns the
+    // quiet refresh off.
+    int liveRefreshS = 30;
 };
 
 // Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.

@@ -38,6 +38,8 @@ public:
 
     // The lists, with the six accessors the screens read them through.
     feed::FeedLists& lists() { return lists_; }
+    // The kick-off reminders the chain schedules; a quiet refresh moves them.
+    Reminders& reminders() { return reminders_; }
 
     // The chain's steps; the `insert` ones are the requests' completion handlers.
     void insertPartidos(const platform::NetworkEvent& event);

@@ -38,6 +38,27 @@ void Reminders::schedule(feed::DueReminders& due) {
     }
 }
 
+void Reminders::reschedule(const std::vector<feed::Partido>& matches, const std::string& language) {
+    feed::DueReminders due;
+    // Seen from one lead and a second later, a match is due only while its reminder has yet to
+    // fire.
+    due.beginDocument(store_.consultarTablaNotificaciones() == 1,
+                      device_.nowSeconds() + feed::DueReminders::kLeadSeconds + 1,
+                      traductor_.traducir(language, feed::DueReminders::kAlert), wanted());
+    for (const feed::Partido& partido : matches) {
+        due.consider(partido);
+    }
+    notifications_.cancelAll();
+    schedule(due);
+}
+
+feed::DueReminders::Wanted Reminders::wanted() const {
+    if (!onlyFollowed_) {
+        return {};
+    }
+    return [this](const feed::Partido& partido) { return following_.followsEither(partido); };
+}
+
 void Reminders::listen() {
     listener_ = notifications_.addListener([](const platform::NotificationEvent& event) {
         platform::logLine("**************");

@@ -8,6 +8,7 @@
 #include "store/file_sqlite.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora::app {
 
@@ -30,9 +31,15 @@ public:
     void beginDocument(feed::DueReminders& due, const std::string& language) const;
     // Schedules every reminder `due` found, one badge each.
     void schedule(feed::DueReminders& due);
+    // After a quiet refresh moved or postponed a match: the whole set again from the listed
+    // matches, one per match whose reminder is still to fire, none for a postponed one. A
+    // reminder that has fired already is not set again, so none comes twice.
+    void reschedule(const std::vector<feed::Partido>& matches, const std::string& language);
 
 private:
     void listen();
+    // Every match, or only the followed teams' ones when the setting asks so.
+    feed::DueReminders::Wanted wanted() const;
 
     platform::LocalNotifications& notifications_;
     const platform::Device& device_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feed/records.h"
+
 #include <string>
 
 namespace velmora::screens {
@@ -16,5 +18,16 @@ struct PartidoEquipo {
     std::string estado;
     std::string hora; // HH:MM
 };
+
+// The team-fixture record of a match of the match list.
+inline PartidoEquipo partidoEquipoOf(const feed::Partido& partido) {
+    std::string resultado;
+    if (partido.resul_local && partido.resul_visit) {
+        resultado =
+            std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
+    }
+    return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
+            partido.fase,  std::move(resultado),   partido.estado,   partido.hora.substr(0, 5)};
+}
 
 } // namespace velmora::screens

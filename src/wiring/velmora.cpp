@@ -1,11 +1,11 @@
 #include "wiring/velmora.h"
 
-#include "screens/matches/list/partidos.h"
 #include "screens/squads/equipos.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/goleadores.h"
 #include "screens/standings/tabla.h"
 #include "shell/error_scene.h"
+#include "wiring/refreshed_match_list.h"
 
 namespace velmora::wiring {
 namespace {
@@ -23,14 +23,16 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
                       chosen<app::Advertising>(standIns.publicidad, publicidad_),
                       chosen<app::DownloadChain>(standIns.chain, cargarData_),
                       chosen<app::Spinner>(standIns.spin, spin_)}),
-      screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this)},
+      screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this), liveRefresh_},
       publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), languageScreen_(app_),
       navbar_(app_, languageScreen_), interfaceRebuild_(app_),
       followedAlerts_(feed_, app_.following(), platform.notifications(), app_.traductor()),
-      cargarData_(app_, feed_, followedAlerts_), details_(screens_), standingsScreens_(screens_),
-      squadDetail_(screens_), scorerDetail_(screens_), teamDetail_(screens_),
+      cargarData_(app_, feed_, followedAlerts_), liveRefresh_(app_, feed_, cargarData_.reminders()),
+      details_(screens_), standingsScreens_(screens_), squadDetail_(screens_),
+      scorerDetail_(screens_), teamDetail_(screens_),
       main_(platform, app_.settings(), app_.store(), app_.following(), app_.traductor(),
             app_.shell()) {
+    liveRefresh_.addObserver(followedAlerts_);
     registerScenes();
 }
 
@@ -56,7 +58,7 @@ void Velmora::registerScenes() {
                                                    app_.shell().tabs.getHeight());
     });
     scenes.registerScene(matches::Partidos::kSceneName, [this] {
-        return std::make_unique<matches::Partidos>(screens_, matchListState_);
+        return std::make_unique<RefreshedMatchList>(screens_, matchListState_);
     });
     scenes.registerScene(std::string(standings::kPickerScene), [this] {
         return std::make_unique<standings::Tabla>(screens_, standingsScreens_);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/app_settings.h"
 #include "app/cargar_data.h"
+#include "app/live_refresh.h"
 #include "app/main_module.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
@@ -64,7 +65,9 @@ public:
     matches::MatchListState& matchListState() { return matchListState_; }
     app::CargarData& cargarData() { return cargarData_; }
     app::FollowedAlerts& followedAlerts() { return followedAlerts_; }
+    app::LiveRefresh& liveRefresh() { return liveRefresh_; }
     matches::Detalles& matchDetail() { return details_; }
+    squads::DetallePlantilla& squadDetail() { return squadDetail_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
 private:
@@ -84,6 +87,7 @@ private:
     matches::MatchListState matchListState_;
     app::FollowedAlerts followedAlerts_;
     app::CargarData cargarData_;
+    app::LiveRefresh liveRefresh_;
     matches::Detalles details_;
     standings::StandingsScreens standingsScreens_;
     squads::DetallePlantilla squadDetail_;

@@ -20,6 +20,7 @@ TEST(SettingsNumbers, ShippedFileGivesTheDefaults) {
     EXPECT_EQ(settings.feedTimeoutS, 30);
     EXPECT_EQ(settings.tabsCount, 2);
     EXPECT_EQ(settings.adsDisplayedTimeoutS, 5);
+    EXPECT_EQ(settings.liveRefreshS, 30);
 }
 
 TEST(SettingsNumbers, OverrideInRangeIsTakenAndOutOfRangeKeepsThePreviousValue) {
@@ -53,6 +54,21 @@ TEST(SettingsSwitches, OnlyFollowedRemindersTakeTrueOrFalseAndKeepTheShippedValu
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withOverride(c.ini).remindersOnlyFollowed, c.onlyFollowed) << c.ini;
+    }
+}
+
+TEST(SettingsNumbers, RefreshPeriodTakesZeroForOffAndKeepsThePreviousValueOutOfRange) {
+    const struct {
+        std::string ini;
+        int refresh;
+    } cases[] = {
+        {"[live]\nrefresh_s=0\n", 0},      {"[live]\nrefresh_s=5\n", 5},
+        {"[live]\nrefresh_s=300\n", 300},  {"[live]\nrefresh_s=4\n", 30},
+        {"[live]\nrefresh_s=301\n", 30},   {"[live]\nrefresh_s=-30\n", 30},
+        {"[live]\nrefresh_s=often\n", 30},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withOverride(c.ini).liveRefreshS, c.refresh) << c.ini;
     }
 }
 

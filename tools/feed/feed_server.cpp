@@ -1,6 +1,10 @@
 #include "tools/feed/feed_server.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <httplib.h>
 #include <iostream>
@@ -105,7 +109,102 @@ void abortConnection(const httplib::Request& request) {
     }
 }
 
+constexpr std::array<std::string_view, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed",
+                                                    "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::int64_t modifiedAt(const fs::path& file) {
+    std::error_code error;
+    const auto written = fs::last_write_time(file, error);
+    if (error) {
+        return 0;
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::file_clock::to_sys(written).time_since_epoch())
+        .count();
+}
+
+// If-None-Match compares weakly: "W/" marks do not matter, and "*" matches any version.
+bool tagListed(std::string_view list, std::string_view tag) {
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        while (!item.empty() && item.front() == ' ') {
+            item.remove_prefix(1);
+        }
+        while (!item.empty() && item.back() == ' ') {
+            item.remove_suffix(1);
+        }
+        if (item.starts_with("W/")) {
+            item.remove_prefix(2);
+        }
+        if (item == "*" || item == tag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The validator that has one decides: the tag when the request sends If-None-Match, else the
+// date, so a file rewritten within the second of its last version is still sent again.
+bool notModified(const httplib::Request& request, std::string_view tag, std::int64_t modified) {
+    if (request.has_header("If-None-Match")) {
+        return tagListed(request.get_header_value("If-None-Match"), tag);
+    }
+    if (request.has_header("If-Modified-Since")) {
+        const auto since = parseHttpDate(request.get_header_value("If-Modified-Since"));
+        return since && modified <= *since;
+    }
+    return false;
+}
+
 } // namespace
+
+std::string entityTag(std::string_view body) {
+    // FNV-1a over the bytes: cheap, stable across runs and machines, enough to tell versions of
+    // a document apart.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char byte : body) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "\"%016llx\"", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string httpDate(std::int64_t epochSeconds) {
+    const std::time_t t = epochSeconds;
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT",
+                  kWeekdays[static_cast<std::size_t>(utc.tm_wday)].data(), utc.tm_mday,
+                  kMonths[static_cast<std::size_t>(utc.tm_mon)].data(), utc.tm_year + 1900,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::optional<std::int64_t> parseHttpDate(std::string_view text) {
+    char weekday[4] = {};
+    char month[4] = {};
+    std::tm utc{};
+    char zone[4] = {};
+    const std::string copy(text);
+    if (std::sscanf(copy.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", weekday, &utc.tm_mday, month,
+                    &utc.tm_year, &utc.tm_hour, &utc.tm_min, &utc.tm_sec, zone) != 8 ||
+        std::string_view(zone) != "GMT") {
+        return std::nullopt;
+    }
+    const auto found = std::find(kMonths.begin(), kMonths.end(), std::string_view(month));
+    if (found == kMonths.end()) {
+        return std::nullopt;
+    }
+    utc.tm_mon = static_cast<int>(found - kMonths.begin());
+    utc.tm_year -= 1900;
+    return static_cast<std::int64_t>(timegm(&utc));
+}
 
 std::optional<Fault> faultNamed(std::string_view name) {
     for (const Fault fault : {Fault::Null, Fault::Empty, Fault::Garbage, Fault::Status500,
@@ -186,6 +285,9 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
     }
     std::string_view path = request.path;
     path.remove_prefix(path.empty() ? 0 : 1);
+    if (options.beforeServing) {
+        options.beforeServing(path);
+    }
     const auto fault = options.faults.find(path);
     if (fault != options.faults.end()) {
         switch (fault->second) {
@@ -210,6 +312,8 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
             break;
         }
     }
+    // Taken before the read: a version written meanwhile then never looks older than it is.
+    const std::int64_t modified = modifiedAt(*file);
     auto body = fs::is_regular_file(*file) ? readWhole(*file) : std::nullopt;
     if (!body) {
         response.status = 404;
@@ -217,6 +321,13 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
         return;
     }
     if (fault == options.faults.end()) {
+        const std::string tag = entityTag(*body);
+        response.set_header("ETag", tag);
+        response.set_header("Last-Modified", httpDate(modified));
+        if (notModified(request, tag, modified)) {
+            response.status = 304;
+            return;
+        }
         response.set_content(std::move(*body), contentTypeOf(*file));
         return;
     }

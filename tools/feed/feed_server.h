@@ -4,11 +4,14 @@
 // switch on per path to see how the app copes with a broken server.
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace httplib {
 class Server;
@@ -30,7 +33,17 @@ struct ServeOptions {
     std::string host = "127.0.0.1";
     int port = 8417;
     std::map<std::string, Fault, std::less<>> faults; // keyed by path without the leading "/"
+    // Runs before a file is read for a request, with its path without the leading "/"; it may
+    // rewrite the folder. Requests are served on several threads, so it guards itself.
+    std::function<void(std::string_view path)> beforeServing = {};
 };
+
+// A strong validator of a body: the same bytes always give the same tag, quoted.
+std::string entityTag(std::string_view body);
+// An instant as an HTTP date ("Tue, 11 Dec 2018 20:31:00 GMT"), whatever the process's locale.
+std::string httpDate(std::int64_t epochSeconds);
+// The instant of an HTTP date in that form, or nothing when the text is not one.
+std::optional<std::int64_t> parseHttpDate(std::string_view text);
 
 class FeedServer {
 public:

@@ -24,7 +24,15 @@ constexpr std::string_view kUsage =
     "  velmora-feed serve --root DIR [--host 127.0.0.1] [--port 8417] [--fault PATH=KIND]...\n"
     "                     [--regenerate-every SECONDS [--now-speed X] [--now ISO] [--seed N]\n"
     "                      [--scale K]]\n"
-    "fault kinds: null empty garbage status500 reset truncate stall\n";
+    "                     [--step SECONDS [--now ISO] [--seed N] [--scale K]]\n"
+    "fault kinds: null empty garbage status500 reset truncate stall\n"
+    "--regenerate-every: the season moves on with the real clock (times --now-speed).\n"
+    "--step: the season is written for --now, and each later request of the cup fixtures\n"
+    "  document (the first one of every download and quiet refresh) moves its now on by\n"
+    "  SECONDS and writes it again before answering, so a client on a virtual clock that asks\n"
+    "  every SECONDS sees the matches play out in step with it.\n"
+    "Every file is sent with ETag and Last-Modified; a conditional request for an unchanged\n"
+    "file is answered 304.\n";
 
 struct Options {
     bool help = false;
@@ -35,7 +43,10 @@ struct Options {
     ServeOptions serve;
     double regenerateEvery = 0;
     double nowSpeed = 1;
+    Instant step = 0;
 };
+
+constexpr std::string_view kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
 
 int usageError(const std::string& message) {
     std::cerr << "velmora-feed: " << message << "\n" << kUsage;
@@ -104,6 +115,8 @@ std::string parseArguments(int argc, char** argv, Options& options) {
             }
         } else if (flag == "--regenerate-every") {
             ok = parseNumber(value, options.regenerateEvery) && options.regenerateEvery > 0;
+        } else if (flag == "--step") {
+            ok = parseNumber(value, options.step) && options.step > 0;
         } else if (flag == "--now-speed") {
             ok = parseNumber(value, options.nowSpeed) && options.nowSpeed >= 0;
         } else {
@@ -119,6 +132,9 @@ std::string parseArguments(int argc, char** argv, Options& options) {
     if (options.command == "serve" && options.serve.root.empty()) {
         return "serve needs --root DIR";
     }
+    if (options.step > 0 && options.regenerateEvery > 0) {
+        return "--step and --regenerate-every each move the season: give one of them";
+    }
     return "";
 }
 
@@ -131,8 +147,41 @@ int generate(const Options& options) {
     return 0;
 }
 
-int serve(const Options& options) {
-    if (!std::filesystem::is_directory(options.serve.root) && options.regenerateEvery == 0) {
+// The step mode's season: written for --now at the start, then moved on by one step at each
+// request of the cup fixtures document after the first.
+class SteppedSeason {
+public:
+    explicit SteppedSeason(const Options& options) : options_(options) {}
+
+    bool write() {
+        SeasonOptions season = options_.season;
+        season.todayAnchor = season.now;
+        season.now += options_.step * steps_;
+        std::cout << "season now " << isoInstant(season.now) << std::endl;
+        return writeFeed(options_.serve.root, season);
+    }
+
+    void beforeServing(std::string_view path) {
+        if (path != kCupFixtures) {
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        if (requests_++ > 0) {
+            ++steps_;
+            write();
+        }
+    }
+
+private:
+    const Options& options_;
+    std::mutex mutex_;
+    Instant requests_ = 0;
+    Instant steps_ = 0;
+};
+
+int serve(Options options) {
+    if (!std::filesystem::is_directory(options.serve.root) && options.regenerateEvery == 0 &&
+        options.step == 0) {
         std::cerr << "velmora-feed: " << options.serve.root << " is not a folder\n";
         return 1;
     }
@@ -156,6 +205,15 @@ int serve(const Options& options) {
     };
     if (options.regenerateEvery > 0 && !regenerate()) {
         return 1;
+    }
+    SteppedSeason stepped(options);
+    if (options.step > 0) {
+        if (!stepped.write()) {
+            return 1;
+        }
+        options.serve.beforeServing = [&stepped](std::string_view path) {
+            stepped.beforeServing(path);
+        };
     }
 
     FeedServer server(options.serve);

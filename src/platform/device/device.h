@@ -55,6 +55,10 @@ public:
         opener_ = std::move(opener);
     }
 
+    // False while the window is minimised or hidden: work only the user would see can wait.
+    bool inForeground() const { return inForeground_; }
+    void setInForeground(bool inForeground) { inForeground_ = inForeground; }
+
     void quit();
     bool quitRequested() const { return quitRequested_; }
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
@@ -69,6 +73,7 @@ private:
     std::function<void(const std::string&)> opener_;
     std::function<void()> quitHandler_;
     bool quitRequested_ = false;
+    bool inForeground_ = true;
 };
 
 } // namespace velmora::platform

@@ -115,6 +115,11 @@ int runWindow(Platform& platform) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
     platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
+    QObject::connect(&window, &QWindow::visibilityChanged,
+                     [&device = platform.device()](QWindow::Visibility visibility) {
+                         device.setInForeground(visibility != QWindow::Hidden &&
+                                                visibility != QWindow::Minimized);
+                     });
     window.show();
     return QGuiApplication::exec();
 }

@@ -26,10 +26,15 @@ bool isRedirect(int status) {
     return status >= 300 && status < 400;
 }
 
+constexpr int kNotModified = 304;
+
 // A connection closed before the announced length arrived is a reply cut short, though Qt
 // does not always report it. A compressed body's length is not comparable, so only a plain one
-// is checked.
+// is checked; a 304 may announce the length of the document it did not send.
 std::optional<std::string> cutShort(const QNetworkReply& reply, qint64 received) {
+    if (statusOf(reply) == kNotModified) {
+        return std::nullopt;
+    }
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     const QByteArray encoding = reply.rawHeader("Content-Encoding");
     if (!length.isValid() || !(encoding.isEmpty() || encoding == "identity") ||
@@ -59,6 +64,11 @@ RequestId HttpClient::request(const std::string& url, NetworkListener listener, 
     return start(url, std::move(listener), timeoutS, nullptr);
 }
 
+RequestId HttpClient::request(const std::string& url, NetworkListener listener, int timeoutS,
+                              const Validators& known) {
+    return start(url, std::move(listener), timeoutS, nullptr, known);
+}
+
 RequestId HttpClient::download(const std::string& url, const std::filesystem::path& target,
                                NetworkListener listener, int timeoutS) {
     std::error_code ignored;
@@ -72,13 +82,20 @@ RequestId HttpClient::download(const std::string& url, const std::filesystem::pa
 }
 
 RequestId HttpClient::start(const std::string& url, NetworkListener listener, int timeoutS,
-                            std::unique_ptr<QFile> part) {
+                            std::unique_ptr<QFile> part, const Validators& known) {
     if (!manager_) {
         manager_ = std::make_unique<QNetworkAccessManager>();
         manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
     const RequestId id = nextId_++;
-    QNetworkReply* reply = manager_->get(QNetworkRequest(QUrl(QString::fromStdString(url))));
+    QNetworkRequest outgoing(QUrl(QString::fromStdString(url)));
+    if (!known.etag.empty()) {
+        outgoing.setRawHeader("If-None-Match", QByteArray::fromStdString(known.etag));
+    }
+    if (!known.lastModified.empty()) {
+        outgoing.setRawHeader("If-Modified-Since", QByteArray::fromStdString(known.lastModified));
+    }
+    QNetworkReply* reply = manager_->get(outgoing);
     Pending& pending = pending_[id];
     pending.reply = reply;
     pending.listener = std::move(listener);
@@ -157,7 +174,10 @@ void HttpClient::finished(RequestId id) {
         return;
     }
     QNetworkReply* reply = it->second.reply;
-    NetworkEvent event{.phase = "ended", .status = statusOf(*reply)};
+    NetworkEvent event{.phase = "ended",
+                       .status = statusOf(*reply),
+                       .validators = {reply->rawHeader("ETag").toStdString(),
+                                      reply->rawHeader("Last-Modified").toStdString()}};
     if (!it->second.timedOut && !isTransportError(reply->error())) {
         received(id);
     }

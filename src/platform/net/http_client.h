@@ -14,9 +14,10 @@ class QFile;
 
 namespace velmora::platform {
 
-// Plain HTTP GET on Qt's network stack, with no request headers of our own; redirects are
-// followed. Replies are delivered on the app's event loop. Every request has a timeout of real
-// time, after which it ends as a transport error, so nothing waits for a stalled server forever.
+// Plain HTTP GET on Qt's network stack; redirects are followed. Only a conditional request
+// sends headers of its own. Replies are delivered on the app's event loop. Every request has a
+// timeout of real time, after which it ends as a transport error, so nothing waits for a stalled
+// server forever.
 class HttpClient {
 public:
     static constexpr int kDefaultTimeoutS = 30;
@@ -29,6 +30,10 @@ public:
     // The body as text; one event with phase "ended" (or a transport error).
     RequestId request(const std::string& url, NetworkListener listener,
                       int timeoutS = kDefaultTimeoutS);
+    // The same, asking for the body only if it changed since `known`: an unchanged document
+    // answers status 304 with no body.
+    RequestId request(const std::string& url, NetworkListener listener, int timeoutS,
+                      const Validators& known);
     // The body into a file: "began" when the response starts, then "ended" or a transport error.
     RequestId download(const std::string& url, const std::filesystem::path& target,
                        NetworkListener listener, int timeoutS = kDefaultTimeoutS);
@@ -52,7 +57,7 @@ private:
     };
 
     RequestId start(const std::string& url, NetworkListener listener, int timeoutS,
-                    std::unique_ptr<QFile> part);
+                    std::unique_ptr<QFile> part, const Validators& known = {});
     void began(RequestId id);
     void received(RequestId id);
     void finished(RequestId id);

@@ -7,6 +7,14 @@
 
 namespace velmora::platform {
 
+// What identifies one version of a document: the server's `ETag` and `Last-Modified`, sent
+// back as `If-None-Match` and `If-Modified-Since` to ask for the document only if it changed.
+// An empty one is not sent.
+struct Validators {
+    std::string etag = {};
+    std::string lastModified = {};
+};
+
 // What a request's listener receives, on the app's event loop. A transport error means that no
 // complete response arrived (refused, reset, cut short, or no reply within the timeout); an
 // HTTP error status is not one: its body is delivered like any other.
@@ -19,6 +27,8 @@ struct NetworkEvent {
     // For a download at "ended": the received bytes, in a file beside the target. The listener
     // may move it into place; whatever it leaves there is removed once it returns.
     std::filesystem::path file = {};
+    // The response's own validators, for a later conditional request.
+    Validators validators = {};
 };
 
 using RequestId = std::uint64_t;

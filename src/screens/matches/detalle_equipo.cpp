@@ -4,6 +4,7 @@
 #include "screens/matches/detail_frame.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/team_fixture_texts.h"
+#include "screens/redrawn_nodes.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/split.h"
@@ -54,11 +55,46 @@ void DetalleEquipo::crearDetalles(const std::string& club,
                                   std::function<void()> onClosed) {
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
-    platform::Group& screen = frame_.open([this] { cerrarPlantilla(); }, std::move(onClosed));
+    platform::Group& screen = frame_.open([this] { cerrarPlantilla(); },
+                                          [this, onClosed = std::move(onClosed)] {
+                                              context_.updates.removeFixtureListener(*this);
+                                              content_ = nullptr;
+                                              rows_.clear();
+                                              matches_.clear();
+                                              onClosed();
+                                          });
+    matches_ = matches;
     drawHeader(screen, club, matches);
     drawRows(screen, matches);
     frame_.addBackButton();
     frame_.slideIn();
+    context_.updates.addFixtureListener(*this);
+}
+
+void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
+    const auto& listed = context_.feed.retornarPartidos().partido;
+    if (!content_) {
+        return;
+    }
+    for (const app::FixtureChange& change : changes.changed) {
+        const feed::Partido& was = change.before;
+        for (std::size_t i = 0; i < matches_.size() && change.position < listed.size(); ++i) {
+            screens::PartidoEquipo& shown = matches_[i];
+            if (shown.equipo_local != was.eq_local || shown.equipo_visitante != was.eq_visitante ||
+                shown.fase != was.fase) {
+                continue;
+            }
+            shown = screens::partidoEquipoOf(listed[change.position]);
+            DrawnRow& row = rows_[i];
+            const std::size_t count = screens::redrawNodes(
+                *content_, row.first, row.count, [&] { drawRow(*content_, shown, row.top); });
+            // The rows after it keep their places on screen; only their nodes' order shifts.
+            for (std::size_t j = i + 1; j < rows_.size(); ++j) {
+                rows_[j].first = rows_[j].first + count - row.count;
+            }
+            row.count = count;
+        }
+    }
 }
 
 void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
@@ -101,9 +137,14 @@ void DetalleEquipo::drawRows(platform::Group& screen,
         platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
     frame_.keep(detailView);
     platform::Group& content = detailView->content();
+    content_ = &content;
+    rows_.clear();
     double y = 0;
     for (const screens::PartidoEquipo& partido : matches) {
+        const std::size_t first = content.size();
+        const double top = y;
         y = drawRow(content, partido, y);
+        rows_.push_back({first, content.size() - first, top});
     }
     if (!matches.empty()) {
         auto space = app.platform().display().newRect(&content, platform::Canvas::kWidth / 2,

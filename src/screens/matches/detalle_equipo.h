@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fixture_updates.h"
 #include "screens/follow_star.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
@@ -11,10 +12,10 @@
 namespace velmora::matches {
 
 // The team detail (`DetalleEquipo`): one club's fixtures of one competition, handed over by the
-// standings screen that was tapped, under a header with the club's picture and name and the
-// star that follows the club. The rows open nothing; the back button slides the screen away and
-// runs the caller's return.
-class DetalleEquipo {
+// standings screen that was tapped, under a header with the club's picture and name. The rows
+// open nothing; the back button slides the screen away and runs the caller's return. While it
+// shows, a quiet refresh redraws the rows of the fixtures it changed where they stand.
+class DetalleEquipo : public app::FixtureListener {
 public:
     explicit DetalleEquipo(screens::ScreenContext& context);
     DetalleEquipo(const DetalleEquipo&) = delete;
@@ -29,15 +30,27 @@ public:
     // The end of the slide: removes the screen, then runs the caller's return.
     void destroyInterface();
 
+    void fixturesChanged(const app::FixtureChanges& changes) override;
+
 private:
     void drawHeader(platform::Group& screen, const std::string& club,
                     const std::vector<screens::PartidoEquipo>& matches);
     void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& matches);
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
 
+    // Where each match's row lies among the content's nodes: the first and how many.
+    struct DrawnRow {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        double top = 0;
+    };
+
     screens::ScreenContext& context_;
     DetailFrame frame_;
     screens::FollowStar star_;
+    std::vector<screens::PartidoEquipo> matches_;
+    std::vector<DrawnRow> rows_;
+    platform::Group* content_ = nullptr;
 };
 
 } // namespace velmora::matches

@@ -5,6 +5,7 @@
 #include "screens/matches/lineup_view.h"
 #include "screens/matches/lookups/stadiums.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace velmora::matches {
@@ -48,6 +49,7 @@ void Detalles::crearDetalles(const std::string& index) {
     }
 
     context_.app.shell().publicidad.cargarAds();
+    position_ = *chosen;
     match_ = matches[*chosen];
     stadium_ = match_->estadio && !match_->estadio->empty()
                    ? *match_->estadio
@@ -65,6 +67,26 @@ void Detalles::crearDetalles(const std::string& index) {
     buildEventsBand();
     mostrarMatch();
     frame_.slideIn();
+    context_.updates.addFixtureListener(*this);
+}
+
+void Detalles::fixturesChanged(const app::FixtureChanges& changes) {
+    const auto& matches = context_.feed.retornarPartidos().partido;
+    const bool mine = std::any_of(
+        changes.changed.begin(), changes.changed.end(),
+        [this](const app::FixtureChange& change) { return change.position == position_; });
+    if (!isOpen() || !match_ || !mine || position_ >= matches.size()) {
+        return;
+    }
+    match_ = matches[position_];
+    updateHeader();
+    // The view keeps its scroll position unless the content got shorter than it.
+    matchView_->content().clear();
+    fillMatchView();
+    if (matchView_->scrollPosition() > matchView_->maxScrollPosition()) {
+        matchView_->scrollTo(matchView_->maxScrollPosition(), 0);
+    }
+    eventsBand_->setVisible(matchTab_ && showsEventsBand(match_->estado));
 }
 
 double Detalles::crearTabs(double top) {
@@ -116,6 +138,7 @@ void Detalles::mostrarFormacion() {
 }
 
 void Detalles::selectTab(bool match) {
+    matchTab_ = match;
     // The current tab does not listen, so tapping it does nothing.
     (match ? btnMatch_ : lineupButton_)->removeListener();
     (match ? lineupButton_ : btnMatch_)->addListener();
@@ -149,6 +172,10 @@ void Detalles::destroyInterface() {
 }
 
 void Detalles::afterClosing() {
+    context_.updates.removeFixtureListener(*this);
+    dateCaption_.reset();
+    scoreCaption_.reset();
+    marker_.reset();
     btnMatch_.reset();
     lineupButton_.reset();
     iconMatch_.reset();

@@ -39,14 +39,14 @@ double Detalles::buildHeader() {
     const double bottom = top + (band ? band->height() : kBandHeight);
     const double caption = top + kStatusOffset;
 
-    d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentre, caption + 22,
-              {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
+    dateCaption_ = d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentre, caption + 22,
+                             {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
     d.caption(g, d.tr(p.fase), kCentre, caption + 52,
               {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
 
     const double line = top + kScoreLine;
-    d.caption(g, scoreText(p), kCentre, line,
-              {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
+    scoreCaption_ = d.caption(g, scoreText(p), kCentre, line,
+                              {"Helvetica-Bold", 50, 0, TextAlign::Center, color(style::kWhite)});
     const ImageLoadable canLoad = [&d](const std::string& file) { return d.canLoad(file); };
     auto equipo = [&](const std::string& nombre, double x) {
         if (auto picture = d.imagen(g, teamPicturePath(nombre, text::ImageNameForm::Form1, canLoad),
@@ -59,16 +59,43 @@ double Detalles::buildHeader() {
     equipo(p.eq_local, d.topLeft().x() + kTeamMargin);
     equipo(p.eq_visitante, d.bottomRight().x() - kTeamMargin);
 
-    const double below = line + 66;
-    if (matchInPlay(p.estado)) {
-        d.imagen(g, "images/" + d.tr("live.png"), kCentre, below);
-    } else if (p.estado == "FINISHED") {
-        d.caption(g, "FINAL", kCentre, below,
-                  {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
-    }
+    markerSlot_ = g->size();
+    drawMarker();
 
     frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30});
     return bottom;
+}
+
+void Detalles::drawMarker() {
+    constexpr double kCentre = platform::Canvas::kWidth / 2;
+    Painter& d = painter();
+    platform::Group* g = &frame_.group();
+    const double below = d.topLeft().y() + kScoreLine + 66;
+    const std::size_t before = g->size();
+    if (matchInPlay(match_->estado)) {
+        d.imagen(g, "images/" + d.tr("live.png"), kCentre, below);
+    } else if (match_->estado == "FINISHED") {
+        d.caption(g, "FINAL", kCentre, below,
+                  {"Helvetica", 23, 0, TextAlign::Center, color(style::kLightGrey)});
+    }
+    marker_.reset();
+    if (g->size() > before) {
+        marker_ = g->children().back();
+        if (markerSlot_ < before) {
+            g->remove(marker_.get());
+            g->insertAt(markerSlot_, marker_);
+        }
+    }
+}
+
+void Detalles::updateHeader() {
+    Painter& d = painter();
+    dateCaption_->setText(d.tr(text::toUpperAscii(match_->fecha_detalles)));
+    scoreCaption_->setText(scoreText(*match_));
+    if (marker_) {
+        frame_.group().remove(marker_.get());
+    }
+    drawMarker();
 }
 
 } // namespace velmora::matches

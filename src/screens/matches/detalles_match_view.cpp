@@ -34,6 +34,11 @@ void Detalles::crearMatch() {
     matchView_ =
         platform::ScrollView::create(context_.app.platform().widgets(), &frame_.group(), options);
     matchView_->group().setName("scrollview_detalles");
+    fillMatchView();
+}
+
+void Detalles::fillMatchView() {
+    Painter& d = painter();
     platform::Group* g = &matchView_->content();
     const feed::Partido& p = *match_;
 

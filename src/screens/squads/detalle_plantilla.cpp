@@ -60,6 +60,31 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
         mostrarTabla(1);
     }
     frame_.slideIn();
+    context_.updates.addFixtureListener(*this);
+}
+
+void DetallePlantilla::fixturesChanged(const app::FixtureChanges& changes) {
+    const auto& listed = context_.feed.retornarPartidos().partido;
+    const i18n::Frases texts(context_.app.traductor());
+    for (const app::FixtureChange& change : changes.changed) {
+        if (change.position >= listed.size()) {
+            continue;
+        }
+        const feed::Partido& was = change.before;
+        for (std::size_t page = 0; page < pageGames_.size(); ++page) {
+            std::vector<PartidoPlantilla>& games = pageGames_[page];
+            for (std::size_t i = 0; i < games.size() && i < centres_[page].size(); ++i) {
+                if (games[i].equipo_local != was.eq_local ||
+                    games[i].equipo_visitante != was.eq_visitante || games[i].fase != was.fase) {
+                    continue;
+                }
+                games[i] = squadMatchOf(listed[change.position]);
+                double size = 30;
+                centres_[page][i]->setText(matchCentreText(texts, games[i], size));
+                centres_[page][i]->setFontSize(size);
+            }
+        }
+    }
 }
 
 void DetallePlantilla::addTitleBand(const std::string& equipo) {
@@ -147,14 +172,21 @@ void DetallePlantilla::addPages(const std::string& equipo) {
         app.platform().widgets(),      i18n::Frases(app.traductor()),           topLeft.x(),
         bottomRight.x() - topLeft.x(), topLeft.y() + kTitleBand + kStripHeight, bottomRight.y()};
     pages_.clear();
+    pageGames_.clear();
+    centres_.clear();
     if (equipo == kNationalTeam) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
-        pages_.push_back(buildNationalTeamPage(frame, &frame_.group(),
-                                               games ? *games : std::vector<PartidoPlantilla>{}));
+        pageGames_.push_back(games ? *games : std::vector<PartidoPlantilla>{});
+        centres_.emplace_back();
+        pages_.push_back(
+            buildNationalTeamPage(frame, &frame_.group(), pageGames_.back(), &centres_.back()));
         pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
-            pages_.push_back(buildCompetitionPage(frame, &frame_.group(), group.games));
+            pageGames_.push_back(group.games);
+            centres_.emplace_back();
+            pages_.push_back(
+                buildCompetitionPage(frame, &frame_.group(), group.games, &centres_.back()));
         }
         if (groups->empty()) {
             // No competition, so no tab: the one page says that there is nothing to list.
@@ -192,6 +224,9 @@ void DetallePlantilla::destroyInterface() {
 }
 
 void DetallePlantilla::afterClosing() {
+    context_.updates.removeFixtureListener(*this);
+    pageGames_.clear();
+    centres_.clear();
     strip_.reset();
     tabs_.clear();
     tabTexts_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fixture_updates.h"
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
@@ -7,6 +8,7 @@
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 #include "screens/squads/partido_plantilla.h"
+#include "screens/squads/squad_pages.h"
 
 #include <memory>
 #include <optional>
@@ -18,8 +20,9 @@ namespace velmora::squads {
 // The squad detail (`DetallePlantilla`), laid over the teams list: the team's name with the star
 // that follows the team, one tab per
 // competition with its matches (for the national team: its matches and its squad), and a back
-// button that slides it away and gives the touches back to the list.
-class DetallePlantilla {
+// button that slides it away and gives the touches back to the list. While it shows, a quiet
+// refresh rewrites the score or time of the matches it changed on the matches pages.
+class DetallePlantilla : public app::FixtureListener {
 public:
     explicit DetallePlantilla(screens::ScreenContext& context);
     DetallePlantilla(const DetallePlantilla&) = delete;
@@ -35,6 +38,8 @@ public:
     void destroyInterface();
 
     bool isOpen() const { return frame_.isOpen(); }
+
+    void fixturesChanged(const app::FixtureChanges& changes) override;
 
 private:
     void addTitleBand(const std::string& equipo);
@@ -57,6 +62,9 @@ private:
     std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<std::shared_ptr<platform::ScrollView>> pages_;
+    // Each matches page's games and the centre texts drawn for them, in the same order.
+    std::vector<std::vector<PartidoPlantilla>> pageGames_;
+    std::vector<MatchCentres> centres_;
 };
 
 } // namespace velmora::squads

@@ -60,17 +60,10 @@ std::shared_ptr<platform::ScrollView> noticePage(const PageFrame& frame, Group* 
     return page;
 }
 
-std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, double& size) {
-    if (game.estado == "TBD") {
-        size = 22;
-        return frame.texts("Horario a definir");
-    }
-    size = 30;
-    return game.estado == "FINISHED" ? game.resultado : game.hora;
-}
-
-// One match row with its top at `top`: the two teams at the ends, the score or time between.
-void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& game, double top) {
+// One match row with its top at `top`: the two teams at the ends, the score or time between,
+// which is kept in `centres` when there are.
+void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& game, double top,
+              MatchCentres* centres) {
     platform::Display& display = frame.widgets.display;
     const double middle = top + kMatchRow / 2;
     if (auto picture = display.newImage(&content, "images/fondo_partido.png")) {
@@ -93,17 +86,29 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
     name(game.equipo_local, kNameInset, TextAlign::Left);
     name(game.equipo_visitante, frame.width - kNameInset, TextAlign::Right);
     double size = 30;
-    std::string centre = centreText(frame, game, size);
-    screens::textAt(
+    std::string centre = matchCentreText(frame.texts, game, size);
+    auto drawn = screens::textAt(
         display, &content, std::move(centre), frame.width / 2, middle,
         TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
+    if (centres) {
+        centres->push_back(std::move(drawn));
+    }
 }
 
 } // namespace
 
+std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size) {
+    if (game.estado == "TBD") {
+        size = 22;
+        return texts("Horario a definir");
+    }
+    size = 30;
+    return game.estado == "FINISHED" ? game.resultado : game.hora;
+}
+
 std::shared_ptr<platform::ScrollView>
 buildCompetitionPage(const PageFrame& frame, Group* parent,
-                     const std::vector<PartidoPlantilla>& games) {
+                     const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
     if (games.empty()) {
         return noticePage(frame, parent, kNoMatches);
     }
@@ -119,7 +124,7 @@ buildCompetitionPage(const PageFrame& frame, Group* parent,
         band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
              headerStyle);
         top += kHeaderBand;
-        matchRow(frame, page->content(), game, top);
+        matchRow(frame, page->content(), game, top, centres);
         top += kMatchRow;
     }
     return page;
@@ -127,7 +132,7 @@ buildCompetitionPage(const PageFrame& frame, Group* parent,
 
 std::shared_ptr<platform::ScrollView>
 buildNationalTeamPage(const PageFrame& frame, Group* parent,
-                      const std::vector<PartidoPlantilla>& games) {
+                      const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
     if (games.empty()) {
         return noticePage(frame, parent, kNoMatches);
     }
@@ -143,7 +148,7 @@ buildNationalTeamPage(const PageFrame& frame, Group* parent,
         band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
              frame.texts(game.fase), stageStyle);
         top += kDateBand;
-        matchRow(frame, page->content(), game, top);
+        matchRow(frame, page->content(), game, top, centres);
         top += kMatchRow;
     }
     page->scrollTo(page->maxScrollPosition(), 0);

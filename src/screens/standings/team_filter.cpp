@@ -4,22 +4,6 @@
 #include "text/replace_all.h"
 
 namespace velmora::standings {
-namespace {
-
-std::string resultado(const feed::Partido& partido) {
-    if (!partido.resul_local || !partido.resul_visit) {
-        return {};
-    }
-    return std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
-}
-
-screens::PartidoEquipo teamMatchOf(const feed::Partido& partido) {
-    return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
-            partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5)};
-}
-
-} // namespace
-
 std::string standingsName(std::string_view equipo) {
     std::string nombre(equipo);
     text::replaceAll(nombre, "Ú", "ú");
@@ -34,7 +18,7 @@ std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
         const bool plays =
             standingsName(partido.eq_local) == club || standingsName(partido.eq_visitante) == club;
         if (plays && partido.fase.find(label) != std::string::npos) {
-            list.push_back(teamMatchOf(partido));
+            list.push_back(screens::partidoEquipoOf(partido));
         }
     }
     return list;

@@ -41,6 +41,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_));
             r.set_content("late", "text/plain");
         });
+        server_.Get("/versioned", [this](const httplib::Request& request, httplib::Response& r) {
+            asked_.push_back({request.get_header_value("If-None-Match"),
+                              request.get_header_value("If-Modified-Since")});
+            r.set_header("ETag", "\"v1\"");
+            r.set_header("Last-Modified", "Tue, 11 Dec 2018 20:31:00 GMT");
+            if (request.get_header_value("If-None-Match") == "\"v1\"") {
+                // A 304 may state the length of the document it leaves out.
+                r.status = 304;
+                r.set_header("Content-Length", "8");
+                return;
+            }
+            r.set_content("document", "application/json");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the server runs would be lost and the join below would wait forever.
@@ -62,6 +75,7 @@ protected:
     std::thread thread_;
     int port_ = 0;
     int slowMs_ = 1500;
+    std::vector<Validators> asked_; // the conditional headers each request of /versioned sent
     std::unique_ptr<HttpClient> client_ = std::make_unique<HttpClient>();
 };
 
@@ -85,6 +99,43 @@ TEST_F(HttpClientTest, TextRepliesAndErrorStatusesArriveAsBodies) {
     EXPECT_EQ(events[1].response, "hello");
     EXPECT_EQ(events[2].status, 404);
     EXPECT_EQ(events[2].response, "<html>not here</html>");
+}
+
+TEST_F(HttpClientTest, AConditionalRequestSendsTheValidatorsAndAnUnchangedDocumentIs304) {
+    std::vector<NetworkEvent> events;
+    const auto keep = [&](const NetworkEvent& e) { events.push_back(e); };
+    client_->request(url("/versioned"), keep);
+    client_->waitWhileInFlight();
+    ASSERT_EQ(events.size(), 1u);
+    const Validators known = events[0].validators;
+    EXPECT_EQ(known.etag, "\"v1\"");
+    EXPECT_EQ(known.lastModified, "Tue, 11 Dec 2018 20:31:00 GMT");
+
+    client_->request(url("/versioned"), keep, HttpClient::kDefaultTimeoutS, known);
+    client_->request(url("/versioned"), keep, HttpClient::kDefaultTimeoutS, {"\"v0\"", ""});
+    client_->waitWhileInFlight();
+    ASSERT_EQ(events.size(), 3u);
+    std::sort(events.begin() + 1, events.end(),
+              [](const auto& a, const auto& b) { return a.status < b.status; });
+    EXPECT_FALSE(events[1].isError) << events[1].errorText;
+    EXPECT_EQ(events[1].status, 200);
+    EXPECT_EQ(events[1].response, "document");
+    EXPECT_FALSE(events[2].isError) << events[2].errorText;
+    EXPECT_EQ(events[2].status, 304);
+    EXPECT_EQ(events[2].response, "");
+
+    ASSERT_EQ(asked_.size(), 3u);
+    // The plain request sends no conditional headers at all.
+    EXPECT_EQ(asked_[0].etag, "");
+    EXPECT_EQ(asked_[0].lastModified, "");
+    const auto sent = std::find_if(asked_.begin(), asked_.end(),
+                                   [](const Validators& v) { return v.etag == "\"v1\""; });
+    ASSERT_NE(sent, asked_.end());
+    EXPECT_EQ(sent->lastModified, "Tue, 11 Dec 2018 20:31:00 GMT");
+    const auto onlyTag = std::find_if(asked_.begin(), asked_.end(),
+                                      [](const Validators& v) { return v.etag == "\"v0\""; });
+    ASSERT_NE(onlyTag, asked_.end());
+    EXPECT_EQ(onlyTag->lastModified, "");
 }
 
 TEST_F(HttpClientTest, NoServerIsATransportError) {

@@ -171,6 +171,71 @@ TEST_F(FeedServe, StopsCleanlyOnSigtermAndLogsEachRequest) {
     EXPECT_NE(log.find("GET /Apps/missing.json 404"), std::string::npos) << log;
 }
 
+TEST_F(FeedServe, EveryFileCarriesValidatorsAndAnUnchangedOneIsAnswered304) {
+    ServedFeed server(root(), {});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client = clientFor(server);
+    for (const std::string path : {kCupFixtures, kBracket}) {
+        const auto first = client.Get("/" + path);
+        ASSERT_TRUE(first) << path;
+        const std::string tag = first->get_header_value("ETag");
+        const std::string modified = first->get_header_value("Last-Modified");
+        EXPECT_TRUE(tag.size() > 2 && tag.front() == '"' && tag.back() == '"') << tag;
+        EXPECT_TRUE(modified.ends_with(" GMT")) << modified;
+        const struct {
+            httplib::Headers headers;
+            int status;
+        } cases[] = {
+            {{{"If-None-Match", tag}}, 304},
+            {{{"If-None-Match", "W/" + tag}}, 304},
+            {{{"If-None-Match", "\"other\", " + tag}}, 304},
+            {{{"If-None-Match", "*"}}, 304},
+            {{{"If-Modified-Since", modified}}, 304},
+            {{{"If-None-Match", "\"other\""}}, 200},
+            // The tag decides when both come: a rewrite within the same second is sent again.
+            {{{"If-None-Match", "\"other\""}, {"If-Modified-Since", modified}}, 200},
+            {{{"If-Modified-Since", "Mon, 01 Jan 2001 00:00:00 GMT"}}, 200},
+            {{{"If-Modified-Since", "yesterday"}}, 200},
+        };
+        for (const auto& c : cases) {
+            const auto again = client.Get("/" + path, c.headers);
+            ASSERT_TRUE(again) << path;
+            EXPECT_EQ(again->status, c.status) << path << " " << c.headers.begin()->second;
+            EXPECT_EQ(again->body.empty(), c.status == 304) << path;
+            EXPECT_EQ(again->get_header_value("ETag"), tag) << path;
+        }
+    }
+}
+
+TEST(FeedServeStep, EachCupFixturesRequestAfterTheFirstMovesTheSeasonOnByOneStep) {
+    QTemporaryDir folder;
+    const fs::path served = folder.path().toStdString();
+    ServedFeed server(served, {"--step", "600", "--now", "2018-12-11T20:31:00Z"});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(std::chrono::seconds(30));
+    const auto first = client.Get(std::string("/") + kCupFixtures);
+    const auto league = client.Get("/Apps/Brenlo/fixtures_brenlo.json");
+    const auto leagueAgain = client.Get("/Apps/Brenlo/fixtures_brenlo.json");
+    const auto second = client.Get(std::string("/") + kCupFixtures);
+    ASSERT_TRUE(first && league && leagueAgain && second);
+    EXPECT_NE(first->body, second->body);
+    EXPECT_NE(first->get_header_value("ETag"), second->get_header_value("ETag"));
+    // Only the cup document moves the season: the league one between is the same version.
+    EXPECT_EQ(league->get_header_value("ETag"), leagueAgain->get_header_value("ETag"));
+    const std::string log = server.output();
+    EXPECT_NE(log.find("season now 2018-12-11T20:31:00Z"), std::string::npos) << log;
+    EXPECT_NE(log.find("season now 2018-12-11T20:41:00Z"), std::string::npos) << log;
+}
+
+TEST(FeedServeArguments, StepAndRegenerateEveryAreNotGivenTogether) {
+    QProcess process;
+    process.start(kFeedBinary, {"serve", "--root", "/tmp", "--port", "0", "--step", "30",
+                                "--regenerate-every", "5"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+}
+
 TEST(FeedServeArguments, AnUnknownFaultKindIsRefused) {
     QProcess process;
     process.start(kFeedBinary,

@@ -2,9 +2,9 @@
 
 #include "platform/log/console_log.h"
 #include "screens/matches/list/date_window.h"
-#include "screens/matches/list/match_row.h"
 #include "text/ascii_case.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -24,7 +24,7 @@ Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
 Partidos::~Partidos() {
     // The labels go with the list; their timers are ended here rather than at their next due
     // time, so the runtime never holds a clock of a list that is gone.
-    for (platform::TimerId id : timers_) {
+    for (const auto& [index, id] : timers_) {
         runtime_.cancelTimer(id);
     }
 }
@@ -66,6 +66,7 @@ void Partidos::destroy(platform::Group& /*view*/) {
 }
 
 void Partidos::listen(bool on) {
+    listening_ = on;
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }
@@ -87,10 +88,7 @@ void Partidos::graficarDatos(platform::Group& view) {
     const platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const ListCanvas canvas{
-        platform, topLeft, bottomRight,
-        [this, &app](std::string_view text) { return app.traductor().traducir(text); },
-        [&app](const feed::Partido& p) { return app.following().followsEither(p); }};
+    const ListCanvas canvas = this->canvas();
     clock_.emplace(platform.runtime(), device, app.traductor());
 
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
@@ -159,6 +157,7 @@ void Partidos::graficarDatos(platform::Group& view) {
                 }
                 const int index = static_cast<int>(i) + 1;
                 MatchRow entry = drawMatchRow(canvas, content, y, p, index, onTouch);
+                rowOf_[index] = rows_.size();
                 rows_.push_back(entry.button);
                 if (entry.clock) {
                     clocks_[index] = entry.clock;
@@ -176,8 +175,65 @@ void Partidos::graficarDatos(platform::Group& view) {
     app.shell().navbar.addListeners();
 }
 
+ListCanvas Partidos::canvas() {
+    app::App& app = context_.app;
+    return {app.platform(), app.limites().topLeft(), app.limites().bottomRight(),
+            [&app](std::string_view text) { return app.traductor().traducir(text); },
+            [&app](const feed::Partido& p) { return app.following().followsEither(p); }};
+}
+
 void Partidos::restarFechas(const feed::Partido& partido, int index) {
-    timers_.push_back(clock_->restarFechas(partido, clocks_.at(index)));
+    timers_[index] = clock_->restarFechas(partido, clocks_.at(index));
+}
+
+void Partidos::fixturesChanged(const app::FixtureChanges& changes) {
+    for (const app::FixtureChange& change : changes.changed) {
+        redrawRow(change.position);
+    }
+}
+
+void Partidos::redrawRow(std::size_t position) {
+    const auto& partido = context_.feed.retornarPartidos().partido;
+    const int index = static_cast<int>(position) + 1;
+    const auto found = rowOf_.find(index);
+    if (found == rowOf_.end() || position >= partido.size() || !scrollView_main_) {
+        return; // not drawn: outside the date window
+    }
+    std::shared_ptr<platform::WidgetButton>& button = rows_[found->second];
+    platform::Group* row = button->group().parent();
+    platform::Group& content = scrollView_main_->content();
+    const auto& children = content.children();
+    const auto at = std::find_if(children.begin(), children.end(),
+                                 [row](const auto& child) { return child.get() == row; });
+    if (at == children.end()) {
+        return;
+    }
+    const std::size_t slot = static_cast<std::size_t>(at - children.begin());
+    const double top = row->y();
+    if (const auto timer = timers_.find(index); timer != timers_.end()) {
+        runtime_.cancelTimer(timer->second);
+        timers_.erase(timer);
+    }
+    clocks_.erase(index);
+    content.remove(row);
+
+    const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& entry) {
+        abrirPartido(event, entry);
+    };
+    MatchRow entry = drawMatchRow(canvas(), content, top, partido[position], index, onTouch);
+    // Back in the old row's place among the list's nodes, so the drawing order stays.
+    std::shared_ptr<platform::Node> drawn = content.children().back();
+    content.remove(drawn.get());
+    content.insertAt(slot, std::move(drawn));
+    button = entry.button;
+    button->setEnabled(listening_);
+    if (entry.clock) {
+        clocks_[index] = entry.clock;
+        restarFechas(partido[position], index);
+        // A running clock keeps running: the redrawn row shows the time at once, not the "--"
+        // of a list just drawn.
+        clock_->updateTime(partido[position], *entry.clock);
+    }
 }
 
 void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry) {

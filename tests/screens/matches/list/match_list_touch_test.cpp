@@ -148,12 +148,13 @@ TEST(MatchListClocks, ARebuildLeavesExactlyOneTimerPerInPlayRow) {
           .awayGoals = 0,
           .mensaje = "Global 1-1"},
          {.fecha = today, .hora = "22:00:00"}});
-    EXPECT_EQ(runtime.pendingTimers(), baseline + 3);
+    // Three clocks, and the quiet refresh's one timer while a list with matches in play shows.
+    EXPECT_EQ(runtime.pendingTimers(), baseline + 3 + 1);
     for (int rebuild = 0; rebuild < 3; ++rebuild) {
         app.scenes().removeScene("Partidos");
         app.scenes().gotoScene("Partidos");
         app.harness().advance(1500);
-        EXPECT_EQ(runtime.pendingTimers(), baseline + 3);
+        EXPECT_EQ(runtime.pendingTimers(), baseline + 3 + 1);
     }
     app.scenes().removeScene("Partidos");
     EXPECT_EQ(runtime.pendingTimers(), baseline);

@@ -1,0 +1,230 @@
+#include "app/live_refresh.h"
+
+#include "app/cargar_data.h"
+#include "feed/fixture_merge.h"
+#include "platform/log/console_log.h"
+
+#include <algorithm>
+
+namespace velmora::app {
+namespace {
+
+using platform::logLine;
+
+constexpr int kNotModified = 304;
+constexpr int kOk = 200;
+
+bool inPlay(const std::string& estado) {
+    return estado == "LIVE" || estado == "EXTRATIME" || estado == "PENALTIES";
+}
+
+bool over(const std::string& estado) {
+    return estado == "FINISHED" || estado == "POSTPONED";
+}
+
+} // namespace
+
+LiveRefresh::LiveRefresh(App& app, feed::FeedLists& lists, Reminders& reminders)
+    : app_(app), lists_(lists),
+      reminders_(reminders), documents_{Document{CargarData::kCupFixtures, true, {}},
+                                        Document{CargarData::kLeagueFixtures, false, {}}},
+      builder_(
+          fresh_, app.traductor(), noReminders_,
+          [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }) {}
+
+LiveRefresh::~LiveRefresh() {
+    app_.platform().runtime().cancelTimer(timer_);
+    app_.platform().net().cancel(current_);
+}
+
+void LiveRefresh::addFixtureListener(FixtureListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
+        listeners_.push_back(&listener);
+    }
+    if (!armed_ && !running_) {
+        arm(periodS() * 1000);
+    }
+}
+
+void LiveRefresh::removeFixtureListener(FixtureListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
+                     listeners_.end());
+    if (listeners_.empty() && armed_) {
+        // No screen shows fixtures any more: the next one to come up starts the count again.
+        app_.platform().runtime().cancelTimer(timer_);
+        armed_ = false;
+    }
+}
+
+int LiveRefresh::periodS() const {
+    const int base = app_.settings().liveRefreshS;
+    const int longest = std::max(base, kLongestPeriodS);
+    long long period = base;
+    for (int i = 0; i < failures_ && period < longest; ++i) {
+        period *= 2;
+    }
+    return static_cast<int>(std::min<long long>(period, longest));
+}
+
+void LiveRefresh::arm(int delayMs) {
+    if (app_.settings().liveRefreshS <= 0) {
+        return;
+    }
+    armed_ = true;
+    timer_ = app_.platform().runtime().addTimer(
+        delayMs,
+        [this] {
+            armed_ = false;
+            due();
+        },
+        1, alive_);
+}
+
+bool LiveRefresh::somethingLive() const {
+    const std::int64_t now = app_.platform().device().nowSeconds();
+    const auto& matches = lists_.retornarPartidos().partido;
+    return std::any_of(matches.begin(), matches.end(), [now](const feed::Partido& p) {
+        if (inPlay(p.estado)) {
+            return true;
+        }
+        return !over(p.estado) && p.kickoffUtc && *p.kickoffUtc - kKickOffWindowS <= now &&
+               now <= *p.kickoffUtc + kKickOffWindowS;
+    });
+}
+
+void LiveRefresh::due() {
+    if (listeners_.empty()) {
+        // No screen shows fixtures: the next one to come up starts the refresh again.
+        return;
+    }
+    platform::Platform& platform = app_.platform();
+    if (platform.input().touchActive()) {
+        arm(kTouchRecheckMs);
+        return;
+    }
+    // The download chain runs with the load state at 0 and fills the lists itself.
+    if (!platform.device().inForeground() || app_.store().consultarTablaParametros(1) != 1 ||
+        !somethingLive()) {
+        arm(periodS() * 1000);
+        return;
+    }
+    running_ = true;
+    arrived_.clear();
+    request(0);
+}
+
+void LiveRefresh::request(std::size_t document) {
+    std::string address = app_.settings().feedBaseAddress;
+    if (!address.empty() && address.back() != '/') {
+        address += '/';
+    }
+    address += documents_[document].path;
+    current_ = app_.platform().net().request(
+        address,
+        [this, document](const platform::NetworkEvent& event) { received(document, event); },
+        app_.settings().feedTimeoutS, documents_[document].known);
+}
+
+void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& event) {
+    current_ = 0;
+    Document& doc = documents_[document];
+    if (event.isError) {
+        failed(document, event.errorText.empty() ? "no reply" : event.errorText);
+        return;
+    }
+    if (event.status == kNotModified) {
+        logLine(std::string("Quiet refresh: ") + doc.path + " not modified (304), nothing decoded");
+    } else if (event.status != kOk) {
+        failed(document, "status " + std::to_string(event.status));
+        return;
+    } else if (event.response.empty() || event.response == "null") {
+        failed(document, "no document in the reply");
+        return;
+    } else {
+        fresh_.resetArrays();
+        noReminders_.beginDocument(false, 0, "");
+        const std::string& language = app_.traductor().consultarIdioma();
+        const auto problem = doc.cup ? builder_.cupFixtures(event.response, language, doc.path)
+                                     : builder_.leagueFixtures(event.response, language, doc.path);
+        if (problem) {
+            failed(document, *problem);
+            return;
+        }
+        auto& decoded = fresh_.retornarPartidos().partido;
+        arrived_.insert(arrived_.end(), std::make_move_iterator(decoded.begin()),
+                        std::make_move_iterator(decoded.end()));
+        doc.known = event.validators;
+    }
+    if (document + 1 < documents_.size()) {
+        request(document + 1);
+        return;
+    }
+    failures_ = 0;
+    settleRound();
+}
+
+void LiveRefresh::failed(std::size_t document, const std::string& why) {
+    ++failures_;
+    logLine(std::string("Quiet refresh failed at ") + documents_[document].path + ": " + why +
+            "; next try in " + std::to_string(periodS()) + " s");
+    // What the documents before it brought is sound; their validators are kept, so it would
+    // not come again.
+    settleRound();
+}
+
+void LiveRefresh::settleRound() {
+    if (app_.platform().input().touchActive()) {
+        // A row must not change under a finger: the round ends when the touch does.
+        app_.platform().runtime().addTimer(
+            kTouchRecheckMs, [this] { settleRound(); }, 1, alive_);
+        return;
+    }
+    apply();
+    running_ = false;
+    arm(periodS() * 1000);
+}
+
+void LiveRefresh::apply() {
+    std::vector<feed::Partido> arrived = std::exchange(arrived_, {});
+    // A download that started meanwhile fills the list itself, from newer documents.
+    if (arrived.empty() || app_.store().consultarTablaParametros(1) != 1) {
+        return;
+    }
+    std::vector<feed::MergedFixture> merged =
+        feed::mergeFixtures(lists_.retornarPartidos().partido, arrived);
+    if (merged.empty()) {
+        logLine("Quiet refresh: no fixture changed");
+        return;
+    }
+    FixtureChanges changes;
+    changes.changed.reserve(merged.size());
+    for (feed::MergedFixture& m : merged) {
+        changes.changed.push_back({m.position, std::move(m.before)});
+    }
+    logLine("Quiet refresh: " + std::to_string(changes.changed.size()) + " fixtures changed");
+    rescheduleReminders(changes.changed);
+    for (FixtureListener* observer : observers_) {
+        observer->fixturesChanged(changes);
+    }
+    // A listener may go (or another come) while it redraws; each one still there hears once.
+    const std::vector<FixtureListener*> listening = listeners_;
+    for (FixtureListener* listener : listening) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) {
+            listener->fixturesChanged(changes);
+        }
+    }
+}
+
+void LiveRefresh::rescheduleReminders(const std::vector<FixtureChange>& changed) {
+    const auto& matches = lists_.retornarPartidos().partido;
+    const bool moved = std::any_of(changed.begin(), changed.end(), [&](const FixtureChange& c) {
+        const feed::Partido& now = matches[c.position];
+        return now.kickoffUtc != c.before.kickoffUtc ||
+               (now.estado == "POSTPONED") != (c.before.estado == "POSTPONED");
+    });
+    if (moved) {
+        reminders_.reschedule(matches, app_.traductor().consultarIdioma());
+    }
+}
+
+} // namespace velmora::app

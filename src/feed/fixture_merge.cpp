@@ -1,0 +1,84 @@
+#include "feed/fixture_merge.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace velmora::feed {
+namespace {
+
+using Key = std::tuple<std::string, std::string, std::string>;
+
+Key keyOf(const Partido& partido) {
+    return {partido.eq_local, partido.eq_visitante, partido.fase};
+}
+
+// The fields a match in progress changes; the teams, the stage, the stadium, the channel and
+// the line-ups wait for the next full download.
+template <typename Record> auto liveFields(Record& p) {
+    return std::tie(p.resul_local, p.resul_visit, p.estado, p.mensaje, p.siguiente_ronda,
+                    p.posesion, p.fecha, p.hora, p.kickoffUtc, p.fecha_detalles);
+}
+
+bool sameEvents(const std::optional<std::vector<MatchEvent>>& a,
+                const std::optional<std::vector<MatchEvent>>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || std::equal(a->begin(), a->end(), b->begin(), b->end(),
+                            [](const MatchEvent& x, const MatchEvent& y) {
+                                return x.kind == y.kind && x.caption == y.caption;
+                            });
+}
+
+bool samePenalties(const std::optional<Penalties>& a, const std::optional<Penalties>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->home == b->home && a->away == b->away);
+}
+
+bool changes(const Partido& listed, const Partido& fresh) {
+    return liveFields(listed) != liveFields(fresh) || !sameEvents(listed.eventos, fresh.eventos) ||
+           !samePenalties(listed.penalties, fresh.penalties);
+}
+
+void carry(Partido& listed, const Partido& fresh) {
+    liveFields(listed) = liveFields(fresh);
+    listed.eventos = fresh.eventos;
+    listed.penalties = fresh.penalties;
+}
+
+} // namespace
+
+std::vector<MergedFixture> mergeFixtures(std::vector<Partido>& listed,
+                                         const std::vector<Partido>& fresh) {
+    // Should a feed ever list the same fixture twice, the n-th fresh copy goes to the n-th
+    // listed one.
+    std::map<Key, std::deque<std::size_t>> byKey;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        byKey[keyOf(listed[i])].push_back(i);
+    }
+    std::vector<MergedFixture> merged;
+    for (const Partido& record : fresh) {
+        const auto found = byKey.find(keyOf(record));
+        if (found == byKey.end() || found->second.empty()) {
+            continue;
+        }
+        const std::size_t position = found->second.front();
+        found->second.pop_front();
+        if (!changes(listed[position], record)) {
+            continue;
+        }
+        merged.push_back({position, listed[position]});
+        carry(listed[position], record);
+    }
+    std::sort(merged.begin(), merged.end(), [](const MergedFixture& a, const MergedFixture& b) {
+        return a.position < b.position;
+    });
+    return merged;
+}
+
+} // namespace velmora::feed

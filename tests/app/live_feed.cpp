@@ -1,0 +1,102 @@
+#include "app/live_feed.h"
+
+#include "tools/feed/feed_process.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace velmora::livetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+void replaceFixtures(const fs::path& file, const std::vector<FeedFixture>& fixtures) {
+    QFile in(QString::fromStdString(file.string()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QJsonObject document = QJsonDocument::fromJson(in.readAll()).object();
+    in.close();
+    QJsonArray list;
+    for (const FeedFixture& f : fixtures) {
+        list.append(fixtureJson(f));
+    }
+    document["fixtures"] = list;
+    // Written beside and renamed, as a publisher would: a server never reads half a file.
+    const fs::path part = file.string() + ".part";
+    QFile out(QString::fromStdString(part.string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(QJsonDocument(document).toJson());
+    out.close();
+    fs::rename(part, file);
+}
+
+} // namespace
+
+QJsonObject fixtureJson(const FeedFixture& f) {
+    QJsonObject o{{"homeTeamName", QString::fromStdString(f.home)},
+                  {"awayTeamName", QString::fromStdString(f.away)},
+                  {"date", QString::fromStdString(f.date)},
+                  {"status", QString::fromStdString(f.status)},
+                  {"stage", QString::fromStdString(f.stage)}};
+    QJsonObject result{{"goalsHomeTeam", QJsonValue::Null}, {"goalsAwayTeam", QJsonValue::Null}};
+    if (f.result) {
+        result = {{"goalsHomeTeam", f.result->first}, {"goalsAwayTeam", f.result->second}};
+    }
+    o["result"] = result;
+    if (!f.events.empty()) {
+        QJsonArray events;
+        for (const auto& [kind, text] : f.events) {
+            events.append(
+                QJsonObject{{QString::fromStdString(kind), QString::fromStdString(text)}});
+        }
+        o["events"] = events;
+    }
+    return o;
+}
+
+void writeFeed(const fs::path& root, const std::vector<FeedFixture>& league) {
+    ASSERT_EQ(feedtest::generateFeed(root, {"--now", kNow}), 0);
+    replaceFixtures(root / kCupDocument, {});
+    rewriteLeague(root, league);
+}
+
+void rewriteLeague(const fs::path& root, const std::vector<FeedFixture>& league) {
+    replaceFixtures(root / kLeagueDocument, league);
+}
+
+LoopbackFeed::LoopbackFeed(fs::path root) : root_(std::move(root)) {
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_.push_back(request.path.substr(1));
+        }
+        if (failing) {
+            response.status = 500;
+            response.set_content("<html>Internal Server Error</html>", "text/html");
+            return;
+        }
+        const std::string body = feedtest::readFile(root_ / request.path.substr(1));
+        if (body.empty()) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(body, "application/octet-stream");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+LoopbackFeed::~LoopbackFeed() {
+    server_.stop();
+    thread_.join();
+}
+
+int LoopbackFeed::requestsOf(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(asked_.begin(), asked_.end(), path));
+}
+
+} // namespace velmora::livetest
