@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <unordered_map>
 
 namespace velmora::matches {
@@ -15,6 +17,22 @@ namespace {
 constexpr std::int64_t kOneDay = 86'400;
 // The opening scroll is immediate in effect: one millisecond.
 constexpr int kOpeningScrollMs = 1;
+// A match outside the date window has no entry.
+constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
+
+// A day and a stage of it, viewed in the feed's records while the list is laid out.
+struct DayStage {
+    std::string_view fecha;
+    std::string_view fase;
+    bool operator==(const DayStage&) const = default;
+};
+
+struct DayStageHash {
+    std::size_t operator()(const DayStage& key) const {
+        const std::hash<std::string_view> hash;
+        return hash(key.fecha) * 31 + hash(key.fase);
+    }
+};
 
 } // namespace
 
@@ -152,14 +170,16 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     const std::string today = localDate(device, now);
     const std::string tomorrow = localDate(device, now + kOneDay);
 
-    // The matches of each day in list order, found once instead of once per stage.
-    std::unordered_map<std::string, std::vector<std::size_t>> byDay;
+    // The matches of each day and stage in list order, found in one pass instead of once per
+    // stage: a long season has many matches a day.
+    std::unordered_map<DayStage, std::vector<std::size_t>, DayStageHash> byStage;
     for (std::size_t i = 0; i < partido.size(); ++i) {
         if (window.contains(partido[i].fecha)) {
-            byDay[partido[i].fecha].push_back(i);
+            byStage[{partido[i].fecha, partido[i].fase}].push_back(i);
         }
     }
 
+    entryOfPosition_.assign(partido.size(), kNoEntry);
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
         if (!window.contains(day.fecha)) {
@@ -170,14 +190,14 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
                                                            : text::toUpperAscii(day.fecha_formato);
         entries_.push_back({Entry::Kind::Day, header, 0});
         layout_.append(kHeaderHeight);
-        const auto& dayMatches = byDay[day.fecha];
         for (const feed::FaseDia& fase : day.fase) {
             entries_.push_back({Entry::Kind::Stage, fase.stage, 0});
             layout_.append(kHeaderHeight);
-            for (std::size_t i : dayMatches) {
-                if (partido[i].fase != fase.stage) {
-                    continue;
-                }
+            const auto found = byStage.find({day.fecha, fase.stage});
+            if (found == byStage.end()) {
+                continue;
+            }
+            for (std::size_t i : found->second) {
                 entryOfPosition_[i] = entries_.size();
                 entries_.push_back({Entry::Kind::Match, {}, i});
                 layout_.append(kRowHeight);
@@ -285,11 +305,11 @@ void Partidos::fixturesChanged(const app::FixtureChanges& changes) {
     }
     const auto& partido = context_.feed.retornarPartidos().partido;
     for (const app::FixtureChange& change : changes.changed) {
-        const auto found = entryOfPosition_.find(change.position);
-        if (found == entryOfPosition_.end() || change.position >= partido.size()) {
+        if (change.position >= std::min(partido.size(), entryOfPosition_.size()) ||
+            entryOfPosition_[change.position] == kNoEntry) {
             continue;
         }
-        const std::size_t entry = found->second;
+        const std::size_t entry = entryOfPosition_[change.position];
         const double oldTop = layout_.top(entry);
         if (const double delta = layout_.resize(entry, kRowHeight); delta != 0) {
             moveEntriesBelow(entry, delta, oldTop);

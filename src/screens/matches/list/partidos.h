@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace velmora::matches {
@@ -98,7 +97,7 @@ private:
     std::vector<Entry> entries_;
     ListLayout layout_;
     // The entry of each match row by its place in the feed's match list.
-    std::unordered_map<std::size_t, std::size_t> entryOfPosition_;
+    std::vector<std::size_t> entryOfPosition_;
     // The built entries, in list order, which is also their drawing order.
     std::map<std::size_t, Built> built_;
     std::map<int, std::shared_ptr<platform::TextNode>> clocks_;
