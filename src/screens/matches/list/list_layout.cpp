@@ -4,6 +4,11 @@
 
 namespace velmora::matches {
 
+void ListLayout::reserve(std::size_t entries) {
+    tops_.reserve(entries);
+    heights_.reserve(entries);
+}
+
 void ListLayout::append(double height) {
     tops_.push_back(length());
     heights_.push_back(height);

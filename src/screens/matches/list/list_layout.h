@@ -10,6 +10,8 @@ namespace velmora::matches {
 // before it builds any of them.
 class ListLayout {
 public:
+    // Room for `entries` in all, so a long list is laid out without moving what it holds.
+    void reserve(std::size_t entries);
     // Adds an entry below the last one.
     void append(double height);
 

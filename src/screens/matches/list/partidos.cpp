@@ -180,6 +180,10 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     }
 
     entryOfPosition_.assign(partido.size(), kNoEntry);
+    // Every match and a day and a stage header for each day: stages beyond one a day are few.
+    const std::size_t expected = entries_.size() + partido.size() + 2 * cat_fecha.size();
+    entries_.reserve(expected);
+    layout_.reserve(expected);
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
         if (!window.contains(day.fecha)) {
