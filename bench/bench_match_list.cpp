@@ -11,10 +11,10 @@
 #include <ctime>
 #include <memory>
 
-// The match list of the generated season around 2018-12-11 20:31 UTC: building it (the near
-// window of the bundled feed's size, and the wide window of a feed three times as large), and
-// painting the wide list at 1080 x 1920 while a finger drags through it, against a frame with the
-// background alone.
+// The match list of the generated season around 2018-12-11 20:31 UTC as the app builds it: the
+// scene created through the scene manager in Spanish, with the near window (and its load-more
+// button) or the wide window after load more, for the season at scales 1 and 10. And painting a
+// list at 1080 x 1920 while a finger drags through it, against a frame with the background alone.
 namespace {
 
 namespace vp = velmora::platform;
@@ -81,7 +81,8 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
                      [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
 }
 
-// The whole app on a 1080 x 1920 screen with the season's calendar loaded and the load state 1.
+// The whole app on a 1080 x 1920 screen with the season's calendar loaded, the language set and
+// the load state 1.
 struct ListApp {
     QTemporaryDir documents;
     std::unique_ptr<vp::Platform> platform;
@@ -108,32 +109,38 @@ struct ListApp {
         if (wide) {
             velmora->matchListState().carga_partidos = 1;
         }
+        vp::Display& display = platform->display();
+        display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
+        platform->scenes().attach(display.root());
+    }
+
+    velmora::matches::Partidos& list() {
+        return dynamic_cast<velmora::matches::Partidos&>(
+            *platform->scenes().scene(velmora::matches::Partidos::kSceneName));
     }
 };
 
+// Each iteration creates and shows the scene "Partidos"; removing it is not timed.
 void buildList(benchmark::State& state, int scale, bool wide) {
     ListApp app(scale, wide);
-    std::size_t rows = 0;
+    vp::SceneManager& scenes = app.platform->scenes();
+    std::size_t nodes = 0;
     for (auto _ : state) {
-        auto view = app.platform->display().newGroup(nullptr);
-        auto list = std::make_unique<velmora::matches::Partidos>(app.velmora->screens(),
-                                                                 app.velmora->matchListState());
-        list->graficarDatos(*view);
+        scenes.gotoScene(velmora::matches::Partidos::kSceneName);
         state.PauseTiming();
-        rows = list->scrollView()->content().size();
-        list.reset();
-        view.reset();
+        nodes = app.list().scrollView()->content().size();
+        scenes.removeScene(velmora::matches::Partidos::kSceneName);
         state.ResumeTiming();
     }
-    state.counters["list_nodes"] = static_cast<double>(rows);
+    state.counters["list_nodes"] = static_cast<double>(nodes);
 }
 
 void BM_MatchList_BuildNearWindow(benchmark::State& state) {
-    buildList(state, 1, false);
+    buildList(state, static_cast<int>(state.range(0)), false);
 }
 
-void BM_MatchList_BuildWideWindowScale3(benchmark::State& state) {
-    buildList(state, 3, true);
+void BM_MatchList_BuildWideWindow(benchmark::State& state) {
+    buildList(state, static_cast<int>(state.range(0)), true);
 }
 
 void BM_MatchList_FrameBackgroundOnly(benchmark::State& state) {
@@ -145,22 +152,16 @@ void BM_MatchList_FrameBackgroundOnly(benchmark::State& state) {
 
 // A finger on the list moves up a few units a frame; at the end of the list it lifts and the
 // list goes back to its top, with the clock stopped.
-void BM_MatchList_FrameDraggingWideList(benchmark::State& state) {
-    ListApp app(1, true);
-    vp::Display& display = app.platform->display();
-    display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
-    auto& scenes = app.platform->scenes();
-    scenes.attach(display.root());
-    scenes.gotoScene(velmora::matches::Partidos::kSceneName);
-    auto* list = dynamic_cast<velmora::matches::Partidos*>(
-        scenes.scene(velmora::matches::Partidos::kSceneName));
-    vp::ScrollView& scroll = *list->scrollView();
+void dragList(benchmark::State& state, int scale, bool wide) {
+    ListApp app(scale, wide);
+    app.platform->scenes().gotoScene(velmora::matches::Partidos::kSceneName);
+    vp::ScrollView& scroll = *app.list().scrollView();
     vp::Input& input = app.platform->input();
     const QPointF start(384, 900);
     QPointF finger = start;
     scroll.scrollTo(0, 0);
     input.touch(vp::TouchPhase::Began, finger);
-    velmora::bench::paintFrames(state, display, [&] {
+    velmora::bench::paintFrames(state, app.platform->display(), [&] {
         finger.ry() -= 7;
         if (finger.y() < 260) {
             state.PauseTiming();
@@ -176,15 +177,28 @@ void BM_MatchList_FrameDraggingWideList(benchmark::State& state) {
         app.platform->runtime().step(vp::Runtime::kFrameMs);
     });
     input.touch(vp::TouchPhase::Ended, finger);
+    state.counters["list_nodes"] = static_cast<double>(scroll.content().size());
+}
+
+void BM_MatchList_FrameDraggingNearList(benchmark::State& state) {
+    dragList(state, static_cast<int>(state.range(0)), false);
+}
+
+void BM_MatchList_FrameDraggingWideList(benchmark::State& state) {
+    dragList(state, static_cast<int>(state.range(0)), true);
 }
 
 } // namespace
 
 BENCHMARK(BM_MatchList_BuildNearWindow)
+    ->Arg(1)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_MatchList_BuildWideWindowScale3)
+BENCHMARK(BM_MatchList_BuildWideWindow)
+    ->Arg(1)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
@@ -192,7 +206,15 @@ BENCHMARK(BM_MatchList_FrameBackgroundOnly)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MatchList_FrameDraggingNearList)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_MatchList_FrameDraggingWideList)
+    ->Arg(1)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -138,11 +138,16 @@ void Runtime::runTweens() {
         const double k =
             progress >= 1.0 ? 1.0 : QEasingCurve(it->options.easing).valueForProgress(progress);
         apply(*node, it->from, it->options.to, k);
+        // The step may start or end tweens, so it runs once this one is done with.
+        std::function<void()> step = it->options.onStep;
         if (progress >= 1.0) {
             if (it->options.onComplete) {
                 completions.push_back(std::move(it->options.onComplete));
             }
             tweens_.erase(it);
+        }
+        if (step) {
+            step();
         }
     }
     for (auto& done : completions) {

@@ -31,6 +31,8 @@ struct TweenOptions {
     int delayMs = 0;
     QEasingCurve::Type easing = QEasingCurve::Linear;
     std::function<void()> onComplete = {};
+    // After each frame's change, the last one included, before `onComplete`.
+    std::function<void()> onStep = {};
 };
 
 // The app's clocks and everything that runs on them. Time only moves through `step`, so the

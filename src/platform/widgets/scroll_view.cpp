@@ -81,7 +81,8 @@ double ScrollView::maxScrollPosition() const {
     const double contentEnd = bounds.isNull()                                   ? 0
                               : options_.direction == ScrollDirection::Vertical ? bounds.bottom()
                                                                                 : bounds.right();
-    const double extent = paddingBefore() + std::max(contentEnd, 0.0) + paddingAfter();
+    const double extent =
+        paddingBefore() + std::max({contentEnd, contentLength_, 0.0}) + paddingAfter();
     return std::max(0.0, extent - viewLength());
 }
 
@@ -92,6 +93,29 @@ void ScrollView::setScrollPosition(double position) {
     } else {
         content_->setPosition(offset, 0);
     }
+    positionChanged();
+}
+
+void ScrollView::positionChanged() {
+    if (positionListener_) {
+        positionListener_(scrollPosition());
+    }
+}
+
+void ScrollView::setPositionListener(std::function<void(double)> listener) {
+    positionListener_ = std::move(listener);
+}
+
+void ScrollView::setContentLength(double length) {
+    contentLength_ = length;
+}
+
+void ScrollView::shiftPosition(double delta) {
+    stopMotion();
+    if (drag_) {
+        drag_->startPosition += delta;
+    }
+    setScrollPosition(scrollPosition() + delta);
 }
 
 void ScrollView::setLocked(bool locked) {
@@ -277,6 +301,12 @@ void ScrollView::animateTo(double position, double timeMs, QEasingCurve::Type ea
     options.timeMs = std::max(1, static_cast<int>(std::lround(timeMs)));
     options.easing = easing;
     options.onComplete = std::move(onComplete);
+    std::weak_ptr<ScrollView> weak = weak_from_this();
+    options.onStep = [weak] {
+        if (auto self = weak.lock()) {
+            self->positionChanged();
+        }
+    };
     context_.runtime.tween(content_, std::move(options));
 }
 

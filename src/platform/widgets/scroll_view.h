@@ -51,6 +51,16 @@ public:
     // Clamped to the content; timeMs <= 0 jumps at once, otherwise it eases there.
     void scrollTo(double position, int timeMs);
 
+    // Hears the scroll position whenever it changes: by finger, fling, wheel or `scrollTo`. A
+    // list that builds only the rows near the view follows the position with it.
+    void setPositionListener(std::function<void(double)> listener);
+    // How long the content is along the scrolling direction when not all of it is built: the
+    // view scrolls as far as the longer of this and what the content holds.
+    void setContentLength(double length);
+    // The content before the view grew or shrank by `delta`: the position moves with it, also
+    // under a dragging finger, so what shows stays put. A fling under way stops where it is.
+    void shiftPosition(double delta);
+
     // Called by a row's handler when the finger has moved far enough along the scrolling
     // direction: the view takes the touch and scrolls with it, and the row gets a cancel.
     // Returns false, and takes nothing, when the view is locked.
@@ -92,6 +102,7 @@ private:
     void animateTo(double position, double timeMs, QEasingCurve::Type easing,
                    std::function<void()> onComplete = {});
     void stopMotion();
+    void positionChanged();
 
     WidgetContext context_;
     ScrollViewOptions options_;
@@ -100,6 +111,8 @@ private:
     std::shared_ptr<Group> content_;
     bool locked_;
     std::optional<Drag> drag_;
+    std::function<void(double)> positionListener_;
+    double contentLength_ = 0;
 };
 
 } // namespace velmora::platform

@@ -357,5 +357,65 @@ TEST_F(ScrollViewTest, NothingFiresIntoAViewThatIsGone) {
     EXPECT_FALSE(runtime.tweensRunning());
 }
 
+// A list that builds its rows as it scrolls learns every move of the position, whatever moved it.
+TEST_F(ScrollViewTest, PositionListenerHearsDragFlingWheelAndScrollTo) {
+    auto view = makeView(false);
+    addRows(*view, 100);
+    std::vector<double> positions;
+    view->setPositionListener([&positions](double position) { positions.push_back(position); });
+
+    drag(inView(450, 500), inView(450, 200), 10, 1000.0 / 60);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_DOUBLE_EQ(positions.back(), 300);
+    // The fling goes on after the finger lifted, on the runtime's clock.
+    runtime.advance(2000);
+    EXPECT_GT(positions.back(), 300);
+    EXPECT_DOUBLE_EQ(positions.back(), view->scrollPosition());
+
+    view->scrollTo(1000, 200);
+    runtime.advance(250);
+    EXPECT_DOUBLE_EQ(positions.back(), 1000);
+
+    EXPECT_TRUE(input.wheel(inView(450, 300), 1));
+    EXPECT_DOUBLE_EQ(positions.back(), 920);
+
+    view->setPositionListener({});
+    const std::size_t before = positions.size();
+    view->scrollTo(0, 0);
+    EXPECT_EQ(positions.size(), before);
+}
+
+// The rows past the built ones are not there yet, but the view must scroll as far as they reach.
+TEST_F(ScrollViewTest, ContentLengthReachesPastWhatIsBuilt) {
+    auto view = makeView(false);
+    addRows(*view, 10);
+    EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 1000 - kHeight);
+    view->setContentLength(5000);
+    EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 5000 - kHeight);
+    view->scrollTo(1e9, 0);
+    EXPECT_DOUBLE_EQ(view->scrollPosition(), 5000 - kHeight);
+    // Built content longer than the given length still counts.
+    view->setContentLength(300);
+    EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 1000 - kHeight);
+}
+
+// Content above the view grew while the finger drags: what lies under the finger stays there
+// for the rest of the drag, instead of jumping back to where the old start would put it.
+TEST_F(ScrollViewTest, ShiftKeepsWhatIsUnderADraggingFinger) {
+    auto view = makeView(false);
+    addRows(*view, 100);
+    view->setContentLength(100 * kRowHeight + 40);
+    touch(TouchPhase::Began, inView(450, 500));
+    runtime.advance(16);
+    touch(TouchPhase::Moved, inView(450, 400));
+    EXPECT_DOUBLE_EQ(view->scrollPosition(), 100);
+    view->shiftPosition(40);
+    EXPECT_DOUBLE_EQ(view->scrollPosition(), 140);
+    runtime.advance(16);
+    touch(TouchPhase::Moved, inView(450, 350));
+    EXPECT_DOUBLE_EQ(view->scrollPosition(), 190);
+    touch(TouchPhase::Ended, inView(450, 350));
+}
+
 } // namespace
 } // namespace velmora::testing

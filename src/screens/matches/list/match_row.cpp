@@ -21,7 +21,6 @@ using platform::TextStyle;
 
 constexpr double kCentreX = platform::Canvas::kWidth / 2;
 constexpr double kMiddle = kRowHeight / 2;
-constexpr double kHeaderHeight = 40;
 
 constexpr double kNameWrap = 137;
 // Between a team picture and its name.

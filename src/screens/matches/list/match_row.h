@@ -23,6 +23,8 @@ struct ListCanvas {
 };
 
 inline constexpr double kRowHeight = 100;
+// A day's or a stage's header band.
+inline constexpr double kHeaderHeight = 40;
 // Below a row's centre line: the point the opening scroll lines up.
 inline constexpr double kRowAnchor = 35;
 

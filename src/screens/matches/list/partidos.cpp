@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <unordered_map>
 
 namespace velmora::matches {
@@ -14,6 +16,22 @@ namespace {
 constexpr std::int64_t kOneDay = 86'400;
 // The opening scroll is immediate in effect: one millisecond.
 constexpr int kOpeningScrollMs = 1;
+// A match outside the date window has no entry.
+constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
+
+// A day and a stage of it, viewed in the feed's records while the list is laid out.
+struct DayStage {
+    std::string_view fecha;
+    std::string_view fase;
+    bool operator==(const DayStage&) const = default;
+};
+
+struct DayStageHash {
+    std::size_t operator()(const DayStage& key) const {
+        const std::hash<std::string_view> hash;
+        return hash(key.fecha) * 31 + hash(key.fase);
+    }
+};
 
 } // namespace
 
@@ -24,8 +42,14 @@ Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
 Partidos::~Partidos() {
     // The labels go with the list; their timers are ended here rather than at their next due
     // time, so the runtime never holds a clock of a list that is gone.
-    for (const auto& [index, id] : timers_) {
-        runtime_.cancelTimer(id);
+    for (const auto& [entry, built] : built_) {
+        if (built.timer) {
+            runtime_.cancelTimer(*built.timer);
+        }
+    }
+    if (scrollView_main_) {
+        // The view's nodes may outlive this scene by a moment; they must not call back into it.
+        scrollView_main_->setPositionListener({});
     }
 }
 
@@ -70,8 +94,10 @@ void Partidos::listen(bool on) {
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }
-    for (const auto& entry : rows_) {
-        entry->setEnabled(on);
+    for (const auto& [entry, built] : built_) {
+        if (built.button) {
+            built.button->setEnabled(on);
+        }
     }
     if (loadMoreButton_) {
         if (on) {
@@ -85,18 +111,14 @@ void Partidos::listen(bool on) {
 void Partidos::graficarDatos(platform::Group& view) {
     app::App& app = context_.app;
     platform::Platform& platform = app.platform();
-    const platform::Device& device = platform.device();
+    platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const ListCanvas canvas = this->canvas();
+    canvas_.emplace(
+        ListCanvas{platform, topLeft, bottomRight,
+                   [&app](std::string_view text) { return app.traductor().traducir(text); },
+                   [&app](const feed::Partido& p) { return app.following().followsEither(p); }});
     clock_.emplace(platform.runtime(), device, app.traductor());
-
-    const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
-    const std::int64_t now = device.nowSeconds();
-    const bool wide = state_.carga_partidos.has_value();
-    const DateWindow window = dateWindow(device, now, wide);
-    const std::string today = localDate(device, now);
-    const std::string tomorrow = localDate(device, now + kOneDay);
 
     platform::ScrollViewOptions pane;
     pane.left = 0;
@@ -105,135 +127,220 @@ void Partidos::graficarDatos(platform::Group& view) {
     pane.height = (bottomRight.y() - topLeft.y()) - kListTop;
     pane.direction = platform::ScrollDirection::Vertical;
     pane.bounce = false;
+    viewLength_ = pane.height;
     scrollView_main_ = platform::ScrollView::create(platform.widgets(), &view, std::move(pane));
     scrollView_main_->group().setName("scrollView_main");
-    platform::Group& content = scrollView_main_->content();
 
-    double y = 0;
-    if (!wide) {
-        MatchListState& estado = state_;
-        screens::ScreenContext& context = context_;
-        loadMoreButton_ = shell::UiButton::create(
-            platform, &content,
-            {"images/btn_cargar_mas_" + app.traductor().consultarIdioma() + ".png",
-             "images/btn_cargar_mas_over_" + app.traductor().consultarIdioma() + ".png",
-             [&context, &estado](const platform::TouchEvent&) {
-                 actualizarApp(context, estado);
-                 return true;
-             }});
-        loadMoreButton_->group().setName("btn_cargar_mas");
-        const QRectF size = loadMoreButton_->group().localBounds();
-        loadMoreButton_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
-        y += size.height();
+    if (!state_.carga_partidos) {
+        addLoadMoreButton(scrollView_main_->content());
     }
+    const std::optional<double> scrollTarget = layOutEntries(device);
+    scrollView_main_->setContentLength(layout_.length());
 
-    // The matches of each day in list order, found once instead of once per stage.
-    std::unordered_map<std::string, std::vector<std::size_t>> byDay;
+    const double opening = scrollTarget ? *scrollTarget - kOpeningOffset : 0;
+    followView(std::clamp(opening, 0.0, scrollView_main_->maxScrollPosition()), false);
+    scrollView_main_->setPositionListener([this](double position) { followView(position, true); });
+    scrollView_main_->scrollTo(opening, kOpeningScrollMs);
+    app.shell().navbar.addListeners();
+}
+
+void Partidos::addLoadMoreButton(platform::Group& content) {
+    app::App& app = context_.app;
+    MatchListState& estado = state_;
+    screens::ScreenContext& context = context_;
+    const std::string& language = app.traductor().consultarIdioma();
+    loadMoreButton_ = shell::UiButton::create(app.platform(), &content,
+                                              {"images/btn_cargar_mas_" + language + ".png",
+                                               "images/btn_cargar_mas_over_" + language + ".png",
+                                               [&context, &estado](const platform::TouchEvent&) {
+                                                   actualizarApp(context, estado);
+                                                   return true;
+                                               }});
+    loadMoreButton_->group().setName("btn_cargar_mas");
+    const QRectF size = loadMoreButton_->group().localBounds();
+    loadMoreButton_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
+    entries_.push_back({Entry::Kind::LoadMore, {}, 0});
+    layout_.append(size.height());
+}
+
+std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
+    const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
+    const std::int64_t now = device.nowSeconds();
+    const DateWindow window = dateWindow(device, now, state_.carga_partidos.has_value());
+    const std::string today = localDate(device, now);
+    const std::string tomorrow = localDate(device, now + kOneDay);
+
+    // The matches of each day and stage in list order, found in one pass instead of once per
+    // stage: a long season has many matches a day.
+    std::unordered_map<DayStage, std::vector<std::size_t>, DayStageHash> byStage;
     for (std::size_t i = 0; i < partido.size(); ++i) {
         if (window.contains(partido[i].fecha)) {
-            byDay[partido[i].fecha].push_back(i);
+            byStage[{partido[i].fecha, partido[i].fase}].push_back(i);
         }
     }
 
-    const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& entry) {
-        abrirPartido(event, entry);
-    };
+    entryOfPosition_.assign(partido.size(), kNoEntry);
+    // Every match and a day and a stage header for each day: stages beyond one a day are few.
+    const std::size_t expected = entries_.size() + partido.size() + 2 * cat_fecha.size();
+    entries_.reserve(expected);
+    layout_.reserve(expected);
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
         if (!window.contains(day.fecha)) {
             continue;
         }
-        const std::string header = day.fecha == today      ? canvas.traducir("HOY")
-                                   : day.fecha == tomorrow ? canvas.traducir("MAÑANA")
+        const std::string header = day.fecha == today      ? canvas_->traducir("HOY")
+                                   : day.fecha == tomorrow ? canvas_->traducir("MAÑANA")
                                                            : text::toUpperAscii(day.fecha_formato);
-        y += drawDayHeader(canvas, content, y, header);
-        const auto& dayMatches = byDay[day.fecha];
+        entries_.push_back({Entry::Kind::Day, header, 0});
+        layout_.append(kHeaderHeight);
         for (const feed::FaseDia& fase : day.fase) {
-            y += drawStageHeader(canvas, content, y, fase.stage);
-            for (std::size_t i : dayMatches) {
-                const feed::Partido& p = partido[i];
-                if (p.fase != fase.stage) {
-                    continue;
+            entries_.push_back({Entry::Kind::Stage, fase.stage, 0});
+            layout_.append(kHeaderHeight);
+            const auto found = byStage.find({day.fecha, fase.stage});
+            if (found == byStage.end()) {
+                continue;
+            }
+            for (std::size_t i : found->second) {
+                entryOfPosition_[i] = entries_.size();
+                entries_.push_back({Entry::Kind::Match, {}, i});
+                layout_.append(kRowHeight);
+                if (!scrollTarget && partido[i].fecha >= today) {
+                    scrollTarget = layout_.top(layout_.size() - 1) + kRowHeight / 2 + kRowAnchor;
                 }
-                const int index = static_cast<int>(i) + 1;
-                MatchRow entry = drawMatchRow(canvas, content, y, p, index, onTouch);
-                rowOf_[index] = rows_.size();
-                rows_.push_back(entry.button);
-                if (entry.clock) {
-                    clocks_[index] = entry.clock;
-                    restarFechas(p, index);
-                }
-                if (!scrollTarget && p.fecha >= today) {
-                    scrollTarget = y + kRowHeight / 2 + kRowAnchor;
-                }
-                y += kRowHeight;
             }
         }
     }
-
-    scrollView_main_->scrollTo(scrollTarget ? *scrollTarget - kOpeningOffset : 0, kOpeningScrollMs);
-    app.shell().navbar.addListeners();
+    return scrollTarget;
 }
 
-ListCanvas Partidos::canvas() {
-    app::App& app = context_.app;
-    return {app.platform(), app.limites().topLeft(), app.limites().bottomRight(),
-            [&app](std::string_view text) { return app.traductor().traducir(text); },
-            [&app](const feed::Partido& p) { return app.following().followsEither(p); }};
+void Partidos::followView(double position, bool clocksNow) {
+    const ListLayout::Span wanted =
+        layout_.overlapping(position - viewLength_, position + 2 * viewLength_);
+    if (wanted.first == wanted_.first && wanted.last == wanted_.last) {
+        return;
+    }
+    wanted_ = wanted;
+    // Let go only of what lies a further screen away, so a finger going back and forth over an
+    // edge does not build and drop the same rows again and again.
+    const ListLayout::Span kept =
+        layout_.overlapping(position - 2 * viewLength_, position + 3 * viewLength_);
+    std::vector<std::size_t> far;
+    for (const auto& [entry, built] : built_) {
+        if (!kept.contains(entry)) {
+            far.push_back(entry);
+        }
+    }
+    for (std::size_t entry : far) {
+        letGo(entry);
+    }
+    for (std::size_t entry = wanted.first; entry < wanted.last; ++entry) {
+        if (!built_.count(entry)) {
+            build(entry, clocksNow);
+        }
+    }
 }
 
-void Partidos::restarFechas(const feed::Partido& partido, int index) {
-    timers_[index] = clock_->restarFechas(partido, clocks_.at(index));
+void Partidos::build(std::size_t entry, bool clockNow) {
+    const Entry& what = entries_[entry];
+    if (what.kind == Entry::Kind::LoadMore) {
+        return;
+    }
+    platform::Display& display = context_.app.platform().display();
+    Built built;
+    built.slot = display.newGroup(nullptr);
+    built.slot->setPosition(0, layout_.top(entry));
+    switch (what.kind) {
+    case Entry::Kind::Day:
+        drawDayHeader(*canvas_, *built.slot, 0, what.caption);
+        break;
+    case Entry::Kind::Stage:
+        drawStageHeader(*canvas_, *built.slot, 0, what.caption);
+        break;
+    case Entry::Kind::Match: {
+        const feed::Partido& p = context_.feed.retornarPartidos().partido[what.position];
+        const int index = static_cast<int>(what.position) + 1;
+        MatchRow row =
+            drawMatchRow(*canvas_, *built.slot, 0, p, index,
+                         [this](const platform::TouchEvent& event, platform::WidgetButton& button) {
+                             abrirPartido(event, button);
+                         });
+        built.button = row.button;
+        built.button->setEnabled(listening_);
+        if (row.clock) {
+            clocks_[index] = row.clock;
+            built.timer = restarFechas(p, index);
+            if (clockNow) {
+                clock_->updateTime(p, *row.clock);
+            }
+        }
+        break;
+    }
+    case Entry::Kind::LoadMore:
+        break;
+    }
+    // Before the first built entry below it, so the list draws top to bottom as it always did.
+    const auto below = built_.lower_bound(entry);
+    std::size_t place = loadMoreButton_ ? 1 : 0;
+    for (auto it = built_.begin(); it != below; ++it) {
+        ++place;
+    }
+    scrollView_main_->content().insertAt(place, built.slot);
+    built_.emplace(entry, std::move(built));
+}
+
+void Partidos::letGo(std::size_t entry) {
+    auto it = built_.find(entry);
+    if (it == built_.end()) {
+        return;
+    }
+    if (it->second.timer) {
+        runtime_.cancelTimer(*it->second.timer);
+        clocks_.erase(static_cast<int>(entries_[entry].position) + 1);
+    }
+    scrollView_main_->content().remove(it->second.slot.get());
+    built_.erase(it);
 }
 
 void Partidos::fixturesChanged(const app::FixtureChanges& changes) {
+    if (!scrollView_main_) {
+        // Nothing drawn: the list waits for its download and is drawn from the new values.
+        return;
+    }
+    const auto& partido = context_.feed.retornarPartidos().partido;
     for (const app::FixtureChange& change : changes.changed) {
-        redrawRow(change.position);
+        if (change.position >= std::min(partido.size(), entryOfPosition_.size()) ||
+            entryOfPosition_[change.position] == kNoEntry) {
+            continue;
+        }
+        const std::size_t entry = entryOfPosition_[change.position];
+        const double oldTop = layout_.top(entry);
+        if (const double delta = layout_.resize(entry, kRowHeight); delta != 0) {
+            moveEntriesBelow(entry, delta, oldTop);
+        }
+        if (built_.count(entry)) {
+            letGo(entry);
+            build(entry, true);
+        }
+    }
+    wanted_ = {};
+    followView(scrollView_main_->scrollPosition(), true);
+}
+
+void Partidos::moveEntriesBelow(std::size_t entry, double delta, double oldTop) {
+    for (auto it = built_.upper_bound(entry); it != built_.end(); ++it) {
+        it->second.slot->setY(layout_.top(it->first));
+    }
+    scrollView_main_->setContentLength(layout_.length());
+    // A row that changed above the view pushes what shows down: the view follows it, so the
+    // rows under the finger stay where they are.
+    if (oldTop < scrollView_main_->scrollPosition()) {
+        scrollView_main_->shiftPosition(delta);
     }
 }
 
-void Partidos::redrawRow(std::size_t position) {
-    const auto& partido = context_.feed.retornarPartidos().partido;
-    const int index = static_cast<int>(position) + 1;
-    const auto found = rowOf_.find(index);
-    if (found == rowOf_.end() || position >= partido.size() || !scrollView_main_) {
-        return; // not drawn: outside the date window
-    }
-    std::shared_ptr<platform::WidgetButton>& button = rows_[found->second];
-    platform::Group* row = button->group().parent();
-    platform::Group& content = scrollView_main_->content();
-    const auto& children = content.children();
-    const auto at = std::find_if(children.begin(), children.end(),
-                                 [row](const auto& child) { return child.get() == row; });
-    if (at == children.end()) {
-        return;
-    }
-    const std::size_t slot = static_cast<std::size_t>(at - children.begin());
-    const double top = row->y();
-    if (const auto timer = timers_.find(index); timer != timers_.end()) {
-        runtime_.cancelTimer(timer->second);
-        timers_.erase(timer);
-    }
-    clocks_.erase(index);
-    content.remove(row);
-
-    const auto onTouch = [this](const platform::TouchEvent& event, platform::WidgetButton& entry) {
-        abrirPartido(event, entry);
-    };
-    MatchRow entry = drawMatchRow(canvas(), content, top, partido[position], index, onTouch);
-    // Back in the old row's place among the list's nodes, so the drawing order stays.
-    std::shared_ptr<platform::Node> drawn = content.children().back();
-    content.remove(drawn.get());
-    content.insertAt(slot, std::move(drawn));
-    button = entry.button;
-    button->setEnabled(listening_);
-    if (entry.clock) {
-        clocks_[index] = entry.clock;
-        restarFechas(partido[position], index);
-        // A running clock keeps running: the redrawn row shows the time at once, not the "--"
-        // of a list just drawn.
-        clock_->updateTime(partido[position], *entry.clock);
-    }
+platform::TimerId Partidos::restarFechas(const feed::Partido& partido, int index) {
+    return clock_->restarFechas(partido, clocks_.at(index));
 }
 
 void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry) {

@@ -4,6 +4,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
+#include "screens/matches/list/list_layout.h"
 #include "screens/matches/list/match_clock.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/matches/list/match_row.h"
@@ -20,8 +21,9 @@ namespace velmora::matches {
 
 // The scene "Partidos": the fixtures of both competitions day by day and stage by stage, one row
 // per match, with running clocks for matches in play. It holds no football data of its own and
-// is built afresh from the feed's lists every time it is created. A quiet refresh redraws the
-// rows of the fixtures it changed where they stand.
+// is built afresh from the feed's lists every time it is created. Every entry's place is worked
+// out up front, but only the entries near the view are built, about a screen either side; the
+// rest are built as the list scrolls to them and let go once it has scrolled well past.
 class Partidos : public screens::ListScene, public app::FixtureListener {
 public:
     static constexpr const char* kSceneName = "Partidos";
@@ -40,35 +42,67 @@ public:
 
     void graficarDatos(platform::Group& view);
 
-    // Each changed fixture's row is drawn again in its place; the rows keep their height, so
-    // nothing else moves.
+    // Redraws the built rows of the changed fixtures where they are; the others are drawn from
+    // the new values when the list reaches them.
     void fixturesChanged(const app::FixtureChanges& changes) override;
 
     // The list as drawn, for the screens' own checks.
     platform::ScrollView* scrollView() const { return scrollView_main_.get(); }
 
 private:
+    // One entry of the list, top to bottom: the load-more button, a day header, a stage header
+    // or a match row.
+    struct Entry {
+        enum class Kind { LoadMore, Day, Stage, Match };
+        Kind kind;
+        // A header's text.
+        std::string caption;
+        // A match row's place in the feed's match list.
+        std::size_t position = 0;
+    };
+    // What is built of an entry: its nodes, under one group at the entry's top, and for a match
+    // row its button and running clock.
+    struct Built {
+        std::shared_ptr<platform::Group> slot;
+        std::shared_ptr<platform::WidgetButton> button;
+        std::optional<platform::TimerId> timer;
+    };
+
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
     void listen(bool on) override;
-    ListCanvas canvas();
-    void restarFechas(const feed::Partido& partido, int index);
-    void redrawRow(std::size_t position);
+    platform::TimerId restarFechas(const feed::Partido& partido, int index);
     void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry);
     static void actualizarApp(screens::ScreenContext& context, MatchListState& estado);
+
+    void addLoadMoreButton(platform::Group& content);
+    // Works out every entry and its place; returns the opening scroll's target, if any.
+    std::optional<double> layOutEntries(const platform::Device& device);
+    // Builds what lies near the view at `position` and lets go of what lies far from it. A clock
+    // built while scrolling shows its time at once; those of the first build start as "--".
+    void followView(double position, bool clocksNow);
+    void build(std::size_t entry, bool clockNow);
+    void letGo(std::size_t entry);
+    // The entries below `entry` moved by `delta` after it changed height.
+    void moveEntriesBelow(std::size_t entry, double delta, double oldTop);
 
     screens::ScreenContext& context_;
     MatchListState& state_;
     // Outlives every scene; the clocks' timers are cancelled through it when the list goes.
     platform::Runtime& runtime_;
     std::optional<MatchClock> clock_;
+    std::optional<ListCanvas> canvas_;
 
     std::shared_ptr<platform::ScrollView> scrollView_main_;
     std::shared_ptr<shell::UiButton> loadMoreButton_;
-    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
-    // Where each drawn match's row is in `rows_`, by match index.
-    std::map<int, std::size_t> rowOf_;
+    std::vector<Entry> entries_;
+    ListLayout layout_;
+    // The entry of each match row by its place in the feed's match list.
+    std::vector<std::size_t> entryOfPosition_;
+    // The built entries, in list order, which is also their drawing order.
+    std::map<std::size_t, Built> built_;
     std::map<int, std::shared_ptr<platform::TextNode>> clocks_;
-    std::map<int, platform::TimerId> timers_;
+    ListLayout::Span wanted_;
+    double viewLength_ = 0;
     bool listening_ = true;
 };
 
