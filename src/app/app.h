@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "app/limites.h"
 #include "app/shell.h"
+#include "app/storage_alert.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -23,6 +24,7 @@ public:
     const i18n::Traductor& traductor() const { return traductor_; }
     const Limites& limites() const { return limites_; }
     const Shell& shell() const { return shell_; }
+    StorageAlert& storageAlert() { return storageAlert_; }
 
 private:
     platform::Platform& platform_;
@@ -31,6 +33,7 @@ private:
     i18n::Traductor traductor_;
     Limites limites_;
     Shell shell_;
+    StorageAlert storageAlert_;
 };
 
 } // namespace velmora::app
