@@ -53,7 +53,7 @@ void FileSqlite::crearBD(const std::filesystem::path& documentsDir) {
         cannotSave(path_);
         return;
     }
-    if (persistent_ && db_->readOnly()) {
+    if (db_->readOnly()) {
         keepInMemory("the file is read-only");
     }
     repairTables();

@@ -176,7 +176,8 @@ void HttpClient::finished(RequestId id) {
         // The part is buffered: only a flush shows that the disk took every byte.
         event.isError = true;
         event.fileError = true;
-        event.errorText = "cannot write the downloaded file " + p.part->fileName().toStdString();
+        const std::string part = p.part->fileName().toStdString();
+        event.errorText = "cannot write the downloaded file" + (part.empty() ? "" : " " + part);
     }
     if (!event.isError && p.part && !p.began) {
         began(id);
