@@ -51,6 +51,22 @@ std::vector<std::string> columnNames(const fs::path& file, const std::string& ta
     return names;
 }
 
+int rowCount(const fs::path& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    int rows = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "SELECT count(*) FROM " + table;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            rows = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 // The state a launch leaves: the four tables, with the user's choices in them.
 void writeChosenSettings(const fs::path& documents) {
     store::FileSqlite store;
@@ -243,6 +259,10 @@ TEST_P(StoredStates, SettingsEndAsTheUserLeftThemAndTheListShows) {
         };
         for (const auto& [table, names] : format) {
             EXPECT_EQ(columnNames(file, table), names) << table;
+        }
+        // One row each: a table without its key would gain a default row at every launch.
+        for (const char* table : {"PARAMETROS", "NOTIFICACIONES", "IDIOMA"}) {
+            EXPECT_EQ(rowCount(file, table), 1) << table;
         }
     }
 }

@@ -115,10 +115,9 @@ TEST(RemindersFileWrite, AFullDiskKeepsThePreviousFileAndLeavesNoPart) {
                filler.flush()) {
         }
     }
+    // A small set: all of it fits in a write buffer, so only the flush meets the full disk.
     LogCapture log;
-    for (int i = 0; i < 50; ++i) {
-        phone.notifications.schedule(1544600000 + i, std::string(200, 'r'), 1, {});
-    }
+    phone.notifications.schedule(1544600100, "second", 1, {});
     phone.notifications.flush();
 
     EXPECT_EQ(contentOf(file), before);
@@ -131,7 +130,7 @@ TEST(RemindersFileWrite, AFullDiskKeepsThePreviousFileAndLeavesNoPart) {
                     e.path().filename() == "filler")
             << e.path();
     }
-    EXPECT_EQ(phone.notifications.scheduled().size(), 51u);
+    EXPECT_EQ(phone.notifications.scheduled().size(), 2u);
 }
 
 } // namespace
