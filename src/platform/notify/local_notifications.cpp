@@ -15,7 +15,8 @@ namespace {
 // A timer's delay is an int of milliseconds; a reminder months ahead is reached in steps.
 constexpr std::int64_t kLongestWaitMs = 24LL * 3600 * 1000;
 
-// Milliseconds of a fire time, saturated: the set may hold any time the file or the feed gave.
+// Milliseconds of a fire time. Both ways into the set check the calendar range; this is checked
+// all the same, so that a time slipping past them saturates instead of overflowing.
 std::int64_t toMs(std::int64_t seconds) {
     std::int64_t ms = 0;
     if (__builtin_mul_overflow(seconds, 1000, &ms)) {
