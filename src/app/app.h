@@ -4,6 +4,7 @@
 #include "app/followed_teams.h"
 #include "app/limites.h"
 #include "app/shell.h"
+#include "app/storage_alert.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "store/file_sqlite.h"
@@ -26,6 +27,7 @@ public:
     const FollowedTeams& following() const { return following_; }
     const Limites& limites() const { return limites_; }
     const Shell& shell() const { return shell_; }
+    StorageAlert& storageAlert() { return storageAlert_; }
 
 private:
     platform::Platform& platform_;
@@ -35,6 +37,7 @@ private:
     FollowedTeams following_{store_};
     Limites limites_;
     Shell shell_;
+    StorageAlert storageAlert_;
 };
 
 } // namespace velmora::app

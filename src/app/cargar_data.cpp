@@ -99,6 +99,13 @@ bool CargarData::unusable(const std::optional<std::string>& problem, const char*
 }
 
 void CargarData::obtenerDatos() {
+    if (delivering_) {
+        // The list the finished chain opens asks again when it cannot read the load state it
+        // just wrote: downloading again would only finish the same way, for ever.
+        logLine("The download just finished and the load state still reads 0; not starting "
+                "another");
+        return;
+    }
     // One chain at a time: a start while one runs replaces it rather than running beside it.
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
@@ -165,6 +172,16 @@ void CargarData::obtenerPlayoffs() {
 }
 
 void CargarData::insertPlayoffs(const NetworkEvent& event) {
+    if (event.fileError) {
+        // The picture arrived but the folder took none of it: the documents are all there, so
+        // the chain goes on and the user is told what is wrong instead of "no internet".
+        const auto folder = app_.platform().device().documentsDirectory();
+        logLine("Bracket image not saved, the documents folder " + folder.string() +
+                " takes no files (" + event.errorText + ")");
+        app_.storageAlert().folderNotWritable(folder);
+        obtenerDatosGoleadores();
+        return;
+    }
     if (event.isError) {
         logTransportError("Image download error!", event);
         showAlert(Alert::B);
@@ -201,7 +218,9 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(kSceneMatches);
+    delivering_ = true;
     scenes.gotoScene(kSceneMatches);
+    delivering_ = false;
     app_.shell().spin.exitSpin();
 }
 

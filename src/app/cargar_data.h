@@ -76,6 +76,8 @@ private:
     i18n::Frases texts_;
     platform::RequestId current_ = 0;
     platform::RequestId image_ = 0;
+    // While the finished chain opens the match list, which may ask for a download again.
+    bool delivering_ = false;
 };
 
 } // namespace velmora::app

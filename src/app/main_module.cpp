@@ -1,5 +1,7 @@
 #include "app/main_module.h"
 
+#include "app/cargar_data.h"
+#include "app/leftover_temp_files.h"
 #include "platform/log/console_log.h"
 
 namespace velmora::app {
@@ -42,6 +44,10 @@ void MainModule::load() {
 
 void MainModule::startup() {
     platform::Device& device = platform_.device();
+    // Before anything of this launch writes there, so only an interrupted launch's files go.
+    constexpr std::string_view kWrittenFiles[] = {CargarData::kBracketFile,
+                                                  platform::LocalNotifications::kFileName};
+    LeftoverTempFiles::remove(device.documentsDirectory(), kWrittenFiles);
     store_.crearBD(device.documentsDirectory());
     store_.crearTablaNotificaciones();
     store_.insertDatosNotificaciones(1, 1);
@@ -127,8 +133,11 @@ void MainModule::interface() {
     store_.crearTablaPartidos();
     store_.deleteTablaPartido();
     store_.crearTablaParametros();
-    store_.deleteTablaParametros();
-    store_.insertDatosParametros(1, "insertPartidos", 0);
+    // A kill between the two would leave PARAMETROS empty.
+    store_.transaction([this] {
+        store_.deleteTablaParametros();
+        store_.insertDatosParametros(1, "insertPartidos", 0);
+    });
 
     shell_.navbar.crear("Partidos");
     shell_.navbar.removeListeners();

@@ -75,6 +75,10 @@ constexpr auto kWholeTextRows = std::to_array<PhrasePair>({
     {"Necesitas conexión a internet para consultar la aplicación.",
      "You need internet connection to see results in the app."},
     {"Intentar de nuevo", "Try again"},
+    {"Tus cambios no se podrán guardar. No se puede escribir en:",
+     "Your changes cannot be saved. The app cannot write to:"},
+    {"No se puede escribir en la carpeta de documentos:",
+     "The app cannot write to its documents folder:"},
     {"Lo sentimos la información no pudo ser cargada. Oprime el botón actualizar para recargar "
      "la aplicación.",
      "Sorry! We couldn't download the data. Tap on the update button to reload the app."},

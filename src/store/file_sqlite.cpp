@@ -1,6 +1,8 @@
 #include "store/file_sqlite.h"
 
 #include "platform/log/console_log.h"
+#include "store/table_definitions.h"
+#include "store/table_repair.h"
 
 #include <system_error>
 
@@ -8,6 +10,12 @@ namespace velmora::store {
 namespace {
 
 constexpr std::string_view kDatabaseFile = "db.sqlite";
+
+// What says the file cannot take a change now, as opposed to a statement that is wrong.
+bool isStorageFailure(int code) {
+    return code == SQLITE_READONLY || code == SQLITE_FULL || code == SQLITE_IOERR ||
+           code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+}
 
 std::string prepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -26,31 +34,166 @@ std::string prepareFolder(const std::filesystem::path& folder) {
 void FileSqlite::crearBD(const std::filesystem::path& documentsDir) {
     path_ = documentsDir / kDatabaseFile;
     persistent_ = false;
+    unsaved_.reset();
     db_.reset();
 
-    std::string error = prepareFolder(documentsDir);
-    if (error.empty()) {
-        db_ = SqliteConnection::openFile(path_.string(), error);
-    }
-    if (db_) {
-        persistent_ = true;
+    if (std::string error = prepareFolder(documentsDir); !error.empty()) {
+        platform::logLine("Cannot open database " + path_.string() + " (" + error +
+                          "); settings are kept in memory for this launch");
+        keepInMemory(error);
+        cannotSave(documentsDir);
         return;
     }
-    platform::logLine("Cannot open database " + path_.string() + " (" + error +
-                      "); settings are kept in memory for this launch");
-    std::string memoryError;
-    db_ = SqliteConnection::openInMemory(memoryError);
+    if (std::string error = openFile(); !persistent_) {
+        platform::logLine("Cannot open database " + path_.string() + " (" + error +
+                          "); settings are kept in memory for this launch");
+        if (!db_) {
+            keepInMemory(error);
+        }
+        cannotSave(path_);
+        return;
+    }
+    if (db_->readOnly()) {
+        keepInMemory("the file is read-only");
+    }
+    repairTables();
 }
 
-void FileSqlite::execute(std::string_view sql, std::initializer_list<SqlValue> values) {
+std::string FileSqlite::openFile() {
+    std::string error;
+    bool damaged = false;
+    db_ = SqliteConnection::openFile(path_.string(), error, damaged);
     if (db_) {
-        db_->execute(sql, values);
+        if (auto problem = db_->damage()) {
+            damaged = true;
+            error = *problem;
+            db_.reset();
+        }
+    }
+    if (!damaged) {
+        persistent_ = db_.has_value();
+        return error;
+    }
+    const DamagedFile::Settings saved = DamagedFile::readSettings(path_);
+    std::string moveError;
+    const auto aside = DamagedFile::moveAside(path_, moveError);
+    if (!aside) {
+        // What could be read still counts for this launch.
+        keepInMemory(error);
+        restore(saved);
+        return "not a database (" + error + ") and it cannot be moved aside: " + moveError;
+    }
+    platform::logLine("Database " + path_.string() + " is damaged (" + error + "); moved to " +
+                      aside->string() + " and a fresh one made");
+    db_ = SqliteConnection::openFile(path_.string(), error, damaged);
+    persistent_ = db_.has_value();
+    if (db_) {
+        restore(saved);
+    }
+    return error;
+}
+
+void FileSqlite::restore(const DamagedFile::Settings& saved) {
+    if (saved.reminders) {
+        crearTablaNotificaciones();
+        insertDatosNotificaciones(1, *saved.reminders);
+    }
+    if (saved.language) {
+        crearTablaIdioma();
+        insertDatosIdioma(1, *saved.language);
+    }
+}
+
+void FileSqlite::repairTables() {
+    TableRepair repair(*db_);
+    if (repair.repairAll() || !persistent_ || !isStorageFailure(repair.failure())) {
+        return;
+    }
+    keepInMemory(sqlite3_errstr(repair.failure()));
+    TableRepair(*db_).repairAll();
+}
+
+void FileSqlite::keepInMemory(const std::string& reason) {
+    std::string error;
+    auto memory = SqliteConnection::openInMemory(error);
+    if (!memory) {
+        platform::logLine("Cannot keep the settings in memory either: " + error);
+        return;
+    }
+    if (db_) {
+        if (db_->inTransaction()) {
+            db_->execute("ROLLBACK");
+        }
+        if (!db_->copyInto(*memory)) {
+            platform::logLine("Database " + path_.string() +
+                              " could not be read whole; the rest starts from the defaults");
+        }
+    }
+    const bool wasPersistent = persistent_;
+    db_ = std::move(memory);
+    persistent_ = false;
+    if (wasPersistent) {
+        platform::logLine("Database " + path_.string() + " takes no changes (" + reason +
+                          "); this launch keeps its settings in memory");
+        cannotSave(path_);
+    }
+}
+
+void FileSqlite::cannotSave(const std::filesystem::path& where) {
+    if (unsaved_) {
+        return;
+    }
+    unsaved_ = where;
+    if (cannotSaveListener_) {
+        cannotSaveListener_(where);
+    }
+}
+
+void FileSqlite::whenChangesCannotBeSaved(
+    std::function<void(const std::filesystem::path&)> listener) {
+    cannotSaveListener_ = std::move(listener);
+    if (unsaved_ && cannotSaveListener_) {
+        cannotSaveListener_(*unsaved_);
+    }
+}
+
+bool FileSqlite::execute(std::string_view sql, std::initializer_list<SqlValue> values) {
+    if (!db_) {
+        return false;
+    }
+    if (db_->execute(sql, values)) {
+        return true;
+    }
+    const int why = db_->lastErrorCode();
+    if (persistent_ && isStorageFailure(why)) {
+        keepInMemory(sqlite3_errstr(why));
+        if (db_->execute(sql, values)) {
+            return true;
+        }
+    }
+    ++failures_;
+    return false;
+}
+
+void FileSqlite::transaction(const std::function<void()>& writes) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const bool persistent = persistent_;
+        const int failures = failures_;
+        execute("BEGIN IMMEDIATE");
+        writes();
+        if (failures_ != failures) {
+            execute("ROLLBACK");
+            return;
+        }
+        execute("COMMIT");
+        if (persistent_ == persistent) {
+            return;
+        }
     }
 }
 
 void FileSqlite::crearTablaParametros() {
-    execute("CREATE TABLE IF NOT EXISTS PARAMETROS (idPARAM INTEGER PRIMARY KEY, DESCRIPCION "
-            "TEXT, ESTADO INTEGER NOT NULL)");
+    execute(kTablaParametros.create);
 }
 
 void FileSqlite::deleteTablaParametros() {
@@ -75,8 +218,7 @@ int FileSqlite::consultarTablaParametros(int row) {
 }
 
 void FileSqlite::crearTablaNotificaciones() {
-    execute("CREATE TABLE IF NOT EXISTS NOTIFICACIONES (idNOT INTEGER PRIMARY KEY, ESTADO "
-            "INTEGER NOT NULL)");
+    execute(kTablaNotificaciones.create);
 }
 
 void FileSqlite::insertDatosNotificaciones(int row, int state) {
@@ -96,8 +238,7 @@ int FileSqlite::consultarTablaNotificaciones() {
 }
 
 void FileSqlite::crearTablaIdioma() {
-    execute("CREATE TABLE IF NOT EXISTS IDIOMA (idIDIOMA INTEGER PRIMARY KEY, IDIOMA TEXT NOT "
-            "NULL)");
+    execute(kTablaIdioma.create);
 }
 
 void FileSqlite::insertDatosIdioma(int row, std::string_view language) {
@@ -117,9 +258,7 @@ std::string FileSqlite::consultarTablaIdioma() {
 }
 
 void FileSqlite::crearTablaPartidos() {
-    execute("CREATE TABLE IF NOT EXISTS PARTIDO (idPARTIDO INTEGER PRIMARY KEY, LOCAL TEXT, "
-            "VISITANTE TEXT, RESUL_LOCAL INTEGER NULL, RESUL_VISITANTE INTEGER NULL, FECHA TEXT "
-            "NULL, ESTADO TEXT)");
+    execute(kTablaPartido.create);
 }
 
 void FileSqlite::deleteTablaPartido() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "store/damaged_file.h"
 #include "store/sqlite_connection.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,12 @@ namespace velmora::store {
 // the documents directory. One object per app, owned by the app context; the connection stays
 // open for the object's lifetime.
 //
-// When the file cannot be opened the store logs one line and keeps its tables in memory for
-// this launch, so the app still runs, on the settings written at start-up.
+// The store mends what it can at open: a table whose columns are not the file format's is
+// rebuilt, and a file that is not a database is moved aside for a fresh one, keeping the
+// settings that can still be read from it. When the file cannot be written (read-only, disk
+// full, a folder that takes no files) the store goes on in memory from what the file held, so
+// every value stays as the user left it for this launch, and it says so once, to the listener
+// given to whenChangesCannotBeSaved.
 class FileSqlite {
 public:
     // Reads of a missing row (or of a store whose table is missing) answer these. Each is the
@@ -34,6 +40,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // False before crearBD and when the settings live in memory only for this launch.
     bool isPersistent() const { return persistent_; }
+    // Called once, with the folder or the file that takes no changes, as soon as the store
+    // knows that changes cannot be saved (at once when it knows already).
+    void whenChangesCannotBeSaved(std::function<void(const std::filesystem::path&)> listener);
+
+    // Runs `writes` as one transaction, so a kill cannot leave half of them, and a write that
+    // fails undoes the others. Should the file refuse them mid-way (read-only, full), they run
+    // again in memory: they must only write.
+    void transaction(const std::function<void()>& writes);
 
     void crearTablaParametros();
     void deleteTablaParametros();
@@ -54,15 +68,28 @@ public:
     void crearTablaPartidos();
     void deleteTablaPartido();
 
-    // The open connection for the store's other tables; null before crearBD.
+    // A write to one of the store's tables, as every setting is written: when the device
+    // refuses it, the store goes on in memory and the write lands there.
+    bool execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
+    // The open connection, for the reads of the store's other tables; null before crearBD.
     SqliteConnection* connection() { return db_ ? &*db_ : nullptr; }
 
 private:
-    void execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
+    // Opens path_, replacing a damaged file; answers why it could not, or nothing.
+    std::string openFile();
+    void restore(const DamagedFile::Settings& saved);
+    void repairTables();
+    // From here on the settings live in memory, starting from what the file holds.
+    void keepInMemory(const std::string& reason);
+    void cannotSave(const std::filesystem::path& where);
 
     std::optional<SqliteConnection> db_;
     std::filesystem::path path_;
     bool persistent_ = false;
+    std::optional<std::filesystem::path> unsaved_;
+    // Statements that failed, so a transaction knows whether to keep its writes.
+    int failures_ = 0;
+    std::function<void(const std::filesystem::path&)> cannotSaveListener_;
 };
 
 } // namespace velmora::store

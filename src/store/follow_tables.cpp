@@ -1,16 +1,13 @@
 #include "store/follow_tables.h"
 
 #include "store/sqlite_statement.h"
+#include "store/table_definitions.h"
 
 namespace velmora::store {
 
 void FollowTables::create() {
-    if (SqliteConnection* db = store_.connection()) {
-        db->execute("CREATE TABLE IF NOT EXISTS FOLLOWED_TEAMS (TEAM TEXT PRIMARY KEY)");
-        db->execute("CREATE TABLE IF NOT EXISTS FOLLOWED_MATCHES (MATCH TEXT PRIMARY KEY, HOME "
-                    "INTEGER NOT NULL, AWAY INTEGER NOT NULL, STATE TEXT NOT NULL, RED_CARDS "
-                    "INTEGER NOT NULL)");
-    }
+    store_.execute(kFollowedTeams.create);
+    store_.execute(kFollowedMatches.create);
 }
 
 std::vector<std::string> FollowTables::teams() {
@@ -27,12 +24,10 @@ std::vector<std::string> FollowTables::teams() {
 }
 
 void FollowTables::setFollowed(std::string_view team, bool followed) {
-    if (SqliteConnection* db = store_.connection()) {
-        if (followed) {
-            db->execute("INSERT OR IGNORE INTO FOLLOWED_TEAMS (TEAM) VALUES (?)", {team});
-        } else {
-            db->execute("DELETE FROM FOLLOWED_TEAMS WHERE TEAM = ?", {team});
-        }
+    if (followed) {
+        store_.execute("INSERT OR IGNORE INTO FOLLOWED_TEAMS (TEAM) VALUES (?)", {team});
+    } else {
+        store_.execute("DELETE FROM FOLLOWED_TEAMS WHERE TEAM = ?", {team});
     }
 }
 
@@ -54,11 +49,9 @@ std::vector<SeenMatch> FollowTables::seenMatches() {
 }
 
 void FollowTables::remember(const SeenMatch& seen) {
-    if (SqliteConnection* db = store_.connection()) {
-        db->execute("INSERT OR REPLACE INTO FOLLOWED_MATCHES (MATCH, HOME, AWAY, STATE, "
-                    "RED_CARDS) VALUES (?, ?, ?, ?, ?)",
-                    {seen.match, seen.home, seen.away, seen.state, seen.redCards});
-    }
+    store_.execute("INSERT OR REPLACE INTO FOLLOWED_MATCHES (MATCH, HOME, AWAY, STATE, RED_CARDS) "
+                   "VALUES (?, ?, ?, ?, ?)",
+                   {seen.match, seen.home, seen.away, seen.state, seen.redCards});
 }
 
 } // namespace velmora::store

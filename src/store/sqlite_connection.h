@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace velmora::store {
 
@@ -21,9 +22,15 @@ class SqliteStatement;
 // A statement that fails is logged and leaves the database as it was.
 class SqliteConnection {
 public:
-    // Opens (creating when missing) the database file. Returns nothing, with `error` set, when
-    // the file cannot serve as a writable database.
-    static std::optional<SqliteConnection> openFile(const std::string& file, std::string& error);
+    // Opens (creating when missing) the database file and reads its schema, so that a file
+    // that is not a database is found here rather than at the first query. A file that cannot
+    // be written opens read-only. Returns nothing, with `error` set, when the file cannot be
+    // opened or read; `damaged` tells whether its content is what failed.
+    static std::optional<SqliteConnection> openFile(const std::string& file, std::string& error,
+                                                    bool& damaged);
+    // A read-only database over a copy of a file's bytes, which SQLite reads as they are: for
+    // what is left of a damaged file, without touching it.
+    static std::optional<SqliteConnection> openImage(const std::string& bytes);
     static std::optional<SqliteConnection> openInMemory(std::string& error);
 
     bool execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
@@ -35,13 +42,26 @@ public:
     bool forEachRow(std::string_view sql, std::initializer_list<SqlValue> values,
                     const std::function<void(const SqliteStatement&)>& row);
 
+    bool inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
+    bool readOnly() const { return sqlite3_db_readonly(db_.get(), "main") == 1; }
+    // The primary result code of the last statement that failed here.
+    int lastErrorCode() const { return sqlite3_errcode(db_.get()) & 0xff; }
+    // One line per column of `table` (name, type, not-null, default, key position); empty
+    // when there is no such table.
+    std::vector<std::string> columns(std::string_view table);
+    // What a quick integrity check finds wrong; nothing when the file is sound.
+    std::optional<std::string> damage();
+    // Replaces the whole content of `target` with this database's.
+    bool copyInto(SqliteConnection& target);
+
 private:
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
 
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
-    static std::optional<SqliteConnection> open(const std::string& name, std::string& error);
+    static std::optional<SqliteConnection> open(const std::string& name, int flags,
+                                                std::string& error, bool& damaged);
 
     std::unique_ptr<sqlite3, Closer> db_;
 };

@@ -42,6 +42,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+std::filesystem::path file(const std::filesystem::path& documents) {
+    return documents / "db.sqlite";
+}
+
 void expectSettings(FileSqlite& store, const std::string& language, int reminders, int loadState) {
     EXPECT_EQ(store.consultarTablaIdioma(), language);
     EXPECT_EQ(store.consultarTablaNotificaciones(), reminders);
@@ -205,23 +209,28 @@ void PrintTo(const UnusableDocuments& c, std::ostream* os) {
 
 class UnusableDocumentsTest : public ::testing::TestWithParam<UnusableDocuments> {};
 
-TEST_P(UnusableDocumentsTest, FallsBackToMemoryWithOneLogLine) {
+TEST_P(UnusableDocumentsTest, FallsBackToMemoryWithOneLogLineAndSaysSoOnce) {
     TempDir dir;
     const auto documents = dir.path() / "Documents";
     GetParam().prepare(documents);
 
     platform::LogCapture log;
     FileSqlite store;
+    std::vector<std::filesystem::path> told;
+    store.whenChangesCannotBeSaved([&told](const auto& where) { told.push_back(where); });
     launch(store, documents, "en");
 
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_FALSE(store.isPersistent());
     expectSettings(store, "en", 1, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front() == documents || told.front() == file(documents)) << told.front();
 
     store.updateTablaIdioma("es", 1);
     store.updateTablaNotificaciones(0, 1);
     EXPECT_EQ(store.consultarTablaIdioma(), "es");
     EXPECT_EQ(store.consultarTablaNotificaciones(), 0);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,29 +243,29 @@ INSTANTIATE_TEST_SUITE_P(
                                         [](const std::filesystem::path& documents) {
                                             std::filesystem::create_directories(documents /
                                                                                 "db.sqlite");
-                                        }},
-                      UnusableDocuments{"DatabaseIsNotADatabase",
-                                        [](const std::filesystem::path& documents) {
-                                            std::filesystem::create_directories(documents);
-                                            std::ofstream(documents / "db.sqlite")
-                                                << std::string(4096, 'x');
                                         }}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(FileSqliteFallback, LeavesAForeignFileUntouched) {
+TEST(FileSqliteTransaction, AFailedWriteUndoesTheOthers) {
     TempDir dir;
-    const auto documents = dir.path();
-    const std::string garbage(4096, 'x');
-    std::ofstream(documents / "db.sqlite") << garbage;
-
-    platform::LogCapture log;
     FileSqlite store;
-    launch(store, documents, "es");
-    store.updateTablaIdioma("en", 1);
+    launch(store, dir.path(), "es");
+    {
+        RawDatabase raw(dir.path() / "db.sqlite");
+        raw.exec("CREATE TRIGGER refuse BEFORE INSERT ON PARAMETROS BEGIN SELECT RAISE(ABORT, "
+                 "'refused'); END");
+    }
+    store.updateTablaParametros(1, 1);
+    platform::LogCapture log;
+    store.transaction([&store] {
+        store.deleteTablaParametros();
+        store.insertDatosParametros(1, "insertPartidos", 0);
+    });
 
-    std::ifstream in(documents / "db.sqlite");
-    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, garbage);
+    EXPECT_EQ(store.consultarTablaParametros(1), 1);
+    EXPECT_TRUE(store.isPersistent());
+    RawDatabase raw(dir.path() / "db.sqlite");
+    EXPECT_EQ(raw.column("SELECT count(*) FROM PARAMETROS"), std::vector<std::string>{"1"});
 }
 
 } // namespace

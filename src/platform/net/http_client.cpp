@@ -160,8 +160,9 @@ void HttpClient::received(RequestId id) {
     const QByteArray bytes = p.reply->readAll();
     p.received += bytes.size();
     if (p.part) {
-        if (p.part->isOpen()) {
-            p.part->write(bytes);
+        // A write the disk refuses closes the part, which ends the download as a file error.
+        if (p.part->isOpen() && p.part->write(bytes) != bytes.size()) {
+            p.part->close();
         }
     } else {
         p.body += bytes;
@@ -191,9 +192,12 @@ void HttpClient::finished(RequestId id) {
     } else if (const auto cut = cutShort(*reply, p.received)) {
         event.isError = true;
         event.errorText = *cut;
-    } else if (p.part && !p.part->isOpen()) {
+    } else if (p.part && (!p.part->isOpen() || !p.part->flush() || p.part->size() != p.received)) {
+        // The part is buffered: only a flush shows that the disk took every byte.
         event.isError = true;
-        event.errorText = "cannot write the downloaded file";
+        event.fileError = true;
+        const std::string part = p.part->fileName().toStdString();
+        event.errorText = "cannot write the downloaded file" + (part.empty() ? "" : " " + part);
     }
     if (!event.isError && p.part && !p.began) {
         began(id);

@@ -24,6 +24,9 @@ struct NetworkEvent {
     std::string phase;          // "began" when a download's response starts, "ended" when complete
     int status = 0;             // the HTTP status, 0 when none arrived
     std::string errorText = {}; // why, when isError
+    // With isError: the reply may have been whole, but this device could not write it down
+    // (a folder that takes no files, a full disk). Not a network failure.
+    bool fileError = false;
     // For a download at "ended": the received bytes, in a file beside the target. The listener
     // may move it into place; whatever it leaves there is removed once it returns.
     std::filesystem::path file = {};

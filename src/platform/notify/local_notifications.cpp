@@ -1,18 +1,35 @@
 #include "platform/notify/local_notifications.h"
 
+#include "platform/files/atomic_file.h"
 #include "platform/log/console_log.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <algorithm>
+#include <limits>
 
 namespace velmora::platform {
 namespace {
 
 // A timer's delay is an int of milliseconds; a reminder months ahead is reached in steps.
 constexpr std::int64_t kLongestWaitMs = 24LL * 3600 * 1000;
+
+// Milliseconds of a fire time. Both ways into the set check the calendar range; this is checked
+// all the same, so that a time slipping past them saturates instead of overflowing.
+std::int64_t toMs(std::int64_t seconds) {
+    std::int64_t ms = 0;
+    if (__builtin_mul_overflow(seconds, 1000, &ms)) {
+        return seconds < 0 ? std::numeric_limits<std::int64_t>::min()
+                           : std::numeric_limits<std::int64_t>::max();
+    }
+    return ms;
+}
+
+bool inCalendarRange(double fireAtUtcSeconds) {
+    return fireAtUtcSeconds >= static_cast<double>(LocalNotifications::kEarliestFireUtc) &&
+           fireAtUtcSeconds <= static_cast<double>(LocalNotifications::kLatestFireUtc);
+}
 
 } // namespace
 
@@ -31,6 +48,11 @@ LocalNotifications::~LocalNotifications() {
 
 std::uint64_t LocalNotifications::schedule(std::int64_t fireAtUtcSeconds, std::string alert,
                                            int badge, QJsonObject payload) {
+    if (!inCalendarRange(static_cast<double>(fireAtUtcSeconds))) {
+        logLine("Reminder not scheduled: its time " + std::to_string(fireAtUtcSeconds) +
+                " is outside the calendar");
+        return 0;
+    }
     const std::uint64_t id = nextId_++;
     scheduled_.push_back({id, fireAtUtcSeconds, std::move(alert), badge, std::move(payload)});
     changed();
@@ -89,18 +111,24 @@ void LocalNotifications::flush() {
     }
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
-    QSaveFile out(QString::fromStdString(file_.string()));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(QJsonDocument(QJsonObject{{"scheduled", entries}}).toJson()) < 0 ||
-        !out.commit()) {
-        logLine("Cannot save the scheduled notifications to " + file_.string() + ": " +
-                out.errorString().toStdString());
+    // On failure the file keeps the last set written; the set in memory stays as it is.
+    if (const auto error = AtomicFile::replace(
+            file_, QJsonDocument(QJsonObject{{"scheduled", entries}}).toJson().toStdString())) {
+        logLine("Cannot save the scheduled notifications to " + file_.string() + ": " + *error);
     }
 }
 
 void LocalNotifications::load() {
     QFile in(QString::fromStdString(file_.string()));
     if (!in.exists()) {
+        return;
+    }
+    // The file is only ever rewritten when the set changes, so a refused one stays as it is
+    // until the next download schedules the reminders anew.
+    if (in.size() > kLargestFileBytes) {
+        logLine("Scheduled notifications in " + file_.string() + " are " +
+                std::to_string(in.size()) + " bytes, over the limit of " +
+                std::to_string(kLargestFileBytes) + "; not read, starting empty");
         return;
     }
     if (!in.open(QIODevice::ReadOnly)) {
@@ -114,9 +142,14 @@ void LocalNotifications::load() {
                 " are unreadable and start empty: " + error.errorString().toStdString());
         return;
     }
+    int outOfRange = 0;
     for (const QJsonValue& value : doc.object().value("scheduled").toArray()) {
         const QJsonObject o = value.toObject();
         if (!o.value("fire_at_utc").isDouble() || !o.value("alert").isString()) {
+            continue;
+        }
+        if (!inCalendarRange(o.value("fire_at_utc").toDouble())) {
+            ++outOfRange;
             continue;
         }
         const auto id = static_cast<std::uint64_t>(o.value("id").toInteger());
@@ -124,6 +157,10 @@ void LocalNotifications::load() {
                               o.value("alert").toString().toStdString(), o.value("badge").toInt(),
                               o.value("payload").toObject()});
         nextId_ = std::max(nextId_, id + 1);
+    }
+    if (outOfRange > 0) {
+        logLine("Scheduled notifications in " + file_.string() + ": skipped " +
+                std::to_string(outOfRange) + " with a time outside the calendar");
     }
 }
 
@@ -148,7 +185,7 @@ void LocalNotifications::armAt(std::int64_t fireAtUtcSeconds) {
     }
     armedFor_ = fireAtUtcSeconds;
     const std::int64_t waitMs = std::clamp<std::int64_t>(
-        fireAtUtcSeconds * 1000 - runtime_.wallClockMs(), 0, kLongestWaitMs);
+        toMs(fireAtUtcSeconds) - runtime_.wallClockMs(), 0, kLongestWaitMs);
     alarm_ = runtime_.addTimer(
         static_cast<int>(waitMs),
         [this] {
@@ -162,7 +199,7 @@ void LocalNotifications::fireDue() {
     const std::int64_t nowMs = runtime_.wallClockMs();
     const auto split = std::stable_partition(
         scheduled_.begin(), scheduled_.end(),
-        [nowMs](const ScheduledNotification& n) { return n.fireAtUtcSeconds * 1000 > nowMs; });
+        [nowMs](const ScheduledNotification& n) { return toMs(n.fireAtUtcSeconds) > nowMs; });
     std::vector<ScheduledNotification> due(std::make_move_iterator(split),
                                            std::make_move_iterator(scheduled_.end()));
     scheduled_.erase(split, scheduled_.end());

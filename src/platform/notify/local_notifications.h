@@ -49,12 +49,18 @@ using NotificationPresenter = std::function<void(const ScheduledNotification&)>;
 class LocalNotifications {
 public:
     static constexpr const char* kFileName = "notifications.json";
+    // A set this large is no set the app wrote: reading it would stall the start.
+    static constexpr qint64 kLargestFileBytes = 10LL * 1024 * 1024;
+    // Fire times from year 1 to year 9999: any other is no calendar time, and is refused.
+    static constexpr std::int64_t kEarliestFireUtc = -62135596800LL;
+    static constexpr std::int64_t kLatestFireUtc = 253402300799LL;
 
     LocalNotifications(Runtime& runtime, Device& device);
     ~LocalNotifications();
     LocalNotifications(const LocalNotifications&) = delete;
     LocalNotifications& operator=(const LocalNotifications&) = delete;
 
+    // Answers the notification's id, or 0 when its time is outside the calendar (logged).
     std::uint64_t schedule(std::int64_t fireAtUtcSeconds, std::string alert, int badge,
                            QJsonObject payload);
     void cancelAll();
