@@ -87,7 +87,7 @@ void Partidos::graficarDatos(platform::Group& view) {
     const platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const ListCanvas canvas{platform, topLeft, bottomRight, [this, &app](std::string_view text) {
+    const ListCanvas canvas{platform, topLeft, bottomRight, [&app](std::string_view text) {
                                 return app.traductor().traducir(text);
                             }};
     clock_.emplace(platform.runtime(), device, app.traductor());
