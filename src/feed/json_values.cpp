@@ -30,6 +30,19 @@ std::optional<int> numericText(std::string_view text) {
     return wholeInt(d);
 }
 
+// The longest start of `text` of at most `limit` bytes that ends between two characters.
+std::string_view cutText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    // A continuation byte (10xxxxxx) is never the first byte of a character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace
 
 std::optional<int> intValue(simdjson::dom::element value) {
@@ -52,18 +65,6 @@ std::optional<int> intValue(simdjson::dom::element value) {
     default:
         return std::nullopt;
     }
-}
-
-std::string_view cutText(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text;
-    }
-    std::size_t end = limit;
-    // A continuation byte (10xxxxxx) is never the first byte of a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return text.substr(0, end);
 }
 
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit) {

@@ -48,8 +48,6 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
                                           SkipCount& cuts);
 // The same cut, for a second read of a text whose cut another read counts.
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit);
-// The longest start of `text` of at most `limit` bytes that ends between two characters.
-std::string_view cutText(std::string_view text, std::size_t limit);
 
 // One document as a whole: parses `body` into `parser`, or says why it cannot be read.
 // A number too large for the parser to hold does not sink the document: it reads as out of
