@@ -17,21 +17,27 @@ namespace {
 
 using namespace velmora::platform;
 
-std::filesystem::path documents() {
-    static const std::filesystem::path dir = [] {
+const std::filesystem::path& documents() {
+    // Never destroyed, so that it is still there for the exit handler: libFuzzer ends the run
+    // with exit(), and the folder goes then.
+    static const auto* dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX");
         if (!mkdtemp(pattern.data())) {
             std::abort();
         }
-        return std::filesystem::path(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(documents(), ignored);
+        });
+        return new std::filesystem::path(pattern);
     }();
-    return dir;
+    return *dir;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path dir = documents();
+    const std::filesystem::path& dir = documents();
     {
         std::ofstream out(dir / LocalNotifications::kFileName, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
