@@ -36,6 +36,11 @@ fs::path defaultResources(const char* argv0) {
 }
 
 std::optional<std::string> readFile(const fs::path& file) {
+    // A directory opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code error;
+    if (fs::is_directory(file, error)) {
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         return std::nullopt;
@@ -67,7 +72,8 @@ int main(int argc, char** argv) {
     if (options->headless) {
         const auto text = readFile(options->script);
         if (!text) {
-            std::cerr << "velmora: cannot read script " << options->script << "\n";
+            std::cerr << "velmora: cannot read script " << options->script
+                      << ": not a readable file\n";
             return 2;
         }
         script = platform::parseScript(*text, error);

@@ -28,6 +28,9 @@ void logSkips(std::string_view name, const SkipCount& skipped) {
     if (skipped.count() > 0) {
         platform::logLine(std::string(name) + ": skipped " + skipped.summary());
     }
+    if (const std::string cuts = skipped.cutSummary(); !cuts.empty()) {
+        platform::logLine(std::string(name) + ": " + cuts);
+    }
 }
 
 } // namespace
@@ -103,7 +106,8 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
             }
         }
         Partido& partido = calendar.append();
-        const std::tm* local = decodeFixture(fields, kind.withPenalties, zone, partido, problem);
+        const std::tm* local =
+            decodeFixture(fields, kind.withPenalties, zone, partido, problem, skipped);
         if (!local) {
             calendar.dropLast();
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);

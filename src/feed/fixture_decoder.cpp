@@ -23,7 +23,7 @@ bool optionalField(const Field& value, Read read, std::optional<T>& out) {
     return true;
 }
 
-bool readEvents(const element& value, std::vector<MatchEvent>& events) {
+bool readEvents(const element& value, std::vector<MatchEvent>& events, SkipCount& notes) {
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
         return false;
@@ -35,13 +35,13 @@ bool readEvents(const element& value, std::vector<MatchEvent>& events) {
             return false;
         }
         const auto field = *event.begin();
-        const auto text = textValue(field.value);
+        const auto text = textValue(field.value, kTextLimit, notes);
         events.push_back({std::string(field.key), text ? std::string(*text) : std::string()});
     }
     return true;
 }
 
-bool readPenalties(const element& value, Penalties& penalties) {
+bool readPenalties(const element& value, Penalties& penalties, SkipCount& notes) {
     std::optional<std::string_view> home;
     std::optional<std::string_view> away;
     simdjson::dom::object object;
@@ -50,9 +50,9 @@ bool readPenalties(const element& value, Penalties& penalties) {
     }
     for (const auto field : object) {
         if (field.key == "home") {
-            home = textValue(field.value);
+            home = textValue(field.value, kTextLimit, notes);
         } else if (field.key == "away") {
-            away = textValue(field.value);
+            away = textValue(field.value, kTextLimit, notes);
         }
     }
     if (!home || !away) {
@@ -62,7 +62,8 @@ bool readPenalties(const element& value, Penalties& penalties) {
     return true;
 }
 
-bool readScore(const Field& value, Partido& partido) {
+// A goal count that is no whole number leaves the match without a score, as before kick-off.
+bool readScore(const Field& value, Partido& partido, SkipCount& notes) {
     if (!value) {
         return true;
     }
@@ -79,7 +80,10 @@ bool readScore(const Field& value, Partido& partido) {
         }
         *goals = intValue(field.value);
         if (!*goals) {
-            return false;
+            partido.resul_local.reset();
+            partido.resul_visit.reset();
+            notes.skip("scores", std::string(field.key) + " is not a whole number that fits");
+            return true;
         }
     }
     return true;
@@ -136,7 +140,7 @@ bool collectFixture(element fixture, FixtureFields& f, std::string& problem) {
 }
 
 std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
-    return fields.stage ? textValue(*fields.stage) : std::nullopt;
+    return fields.stage ? textValue(*fields.stage, kTextLimit) : std::nullopt;
 }
 
 std::string matchTeamName(std::string_view name) {
@@ -154,15 +158,15 @@ std::string matchTeamName(std::string_view name) {
 }
 
 const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
-                             Partido& partido, std::string& problem) {
-    const auto required = [](const Field& value) {
-        return value ? textValue(*value) : std::nullopt;
+                             Partido& partido, std::string& problem, SkipCount& notes) {
+    const auto required = [&notes](const Field& value, std::size_t limit) {
+        return value ? textValue(*value, limit, notes) : std::nullopt;
     };
-    const auto home = required(f.home);
-    const auto away = required(f.away);
-    const auto date = required(f.date);
-    const auto status = required(f.status);
-    const auto stage = required(f.stage);
+    const auto home = required(f.home, kNameLimit);
+    const auto away = required(f.away, kNameLimit);
+    const auto date = required(f.date, kTextLimit);
+    const auto status = required(f.status, kTextLimit);
+    const auto stage = required(f.stage, kTextLimit);
     if (!home || !away || !date || !status || !stage) {
         problem = "a team, the date, the status or the stage is missing or not a text";
         return nullptr;
@@ -172,25 +176,32 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
         problem = "date \"" + std::string(*date) + "\" is not a UTC date and time";
         return nullptr;
     }
-    const auto text = [](const element& value) { return textValue(value); };
-    const auto number = [](const element& value) { return intValue(value); };
-    bool typesRight = readScore(f.result, partido) &&
+    const auto text = [&notes](const element& value) {
+        return textValue(value, kTextLimit, notes);
+    };
+    bool typesRight = readScore(f.result, partido, notes) &&
                       optionalField(f.stadium, text, partido.estadio) &&
                       optionalField(f.message, text, partido.mensaje) &&
-                      optionalField(f.nextRound, number, partido.siguiente_ronda) &&
                       optionalField(f.posession, text, partido.posesion) &&
                       optionalField(f.localSquad, text, partido.formacion_local) &&
                       optionalField(f.visitorSquad, text, partido.formacion_visitante) &&
                       optionalField(f.tv, text, partido.tv);
     if (typesRight && f.events) {
-        typesRight = readEvents(*f.events, partido.eventos.emplace());
+        typesRight = readEvents(*f.events, partido.eventos.emplace(), notes);
     }
     if (typesRight && withPenalties && f.penalties) {
-        typesRight = readPenalties(*f.penalties, partido.penalties.emplace());
+        typesRight = readPenalties(*f.penalties, partido.penalties.emplace(), notes);
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
         return nullptr;
+    }
+    // Without a next round the list marks no team as going through.
+    if (f.nextRound) {
+        partido.siguiente_ronda = intValue(*f.nextRound);
+        if (!partido.siguiente_ronda) {
+            notes.skip("next rounds", "nextRound is not a whole number that fits");
+        }
     }
     partido.eq_local = matchTeamName(*home);
     partido.eq_visitante = matchTeamName(*away);

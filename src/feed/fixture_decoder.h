@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feed/json_values.h"
 #include "feed/local_time.h"
 #include "feed/records.h"
 
@@ -26,10 +27,11 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields);
 
 // Fills `partido` (a fresh record): its kick-off instant and, from it, its local texts. Answers
 // the local kick-off time (held by the zone), or nothing with the reason when a key is missing
-// or has the wrong type. `withPenalties`: only the league document's records carry the
-// shoot-out.
+// or has the wrong type. A score or next round that is no whole number is left out instead,
+// and counted in `notes` with the texts cut. `withPenalties`: only the league document's
+// records carry the shoot-out.
 const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
-                             Partido& partido, std::string& problem);
+                             Partido& partido, std::string& problem, SkipCount& notes);
 
 // Team names in match records and squads: every "ú" made "Ú", then ASCII upper case.
 std::string matchTeamName(std::string_view name);

@@ -1,9 +1,49 @@
 #include "feed/json_values.h"
 
+#include "feed/huge_numbers.h"
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace velmora::feed {
+namespace {
+
+std::optional<int> wholeInt(double d) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (std::trunc(d) == d && d >= lo && d <= hi) {
+        return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+// "2", "-3" or "2.0"; spaces, signs other than a leading minus, or any other text are no number.
+std::optional<int> numericText(std::string_view text) {
+    double d = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, d);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return wholeInt(d);
+}
+
+// The longest start of `text` of at most `limit` bytes that ends between two characters.
+std::string_view cutText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    // A continuation byte (10xxxxxx) is never the first byte of a character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
 
 std::optional<int> intValue(simdjson::dom::element value) {
     constexpr auto lo = std::numeric_limits<int>::min();
@@ -18,29 +58,43 @@ std::optional<int> intValue(simdjson::dom::element value) {
         return n <= static_cast<std::uint64_t>(hi) ? std::optional<int>(static_cast<int>(n))
                                                    : std::nullopt;
     }
-    case simdjson::dom::element_type::DOUBLE: {
-        const double d = value.get_double().value_unsafe();
-        if (std::trunc(d) == d && d >= lo && d <= hi) {
-            return static_cast<int>(d);
-        }
-        return std::nullopt;
-    }
+    case simdjson::dom::element_type::DOUBLE:
+        return wholeInt(value.get_double().value_unsafe());
+    case simdjson::dom::element_type::STRING:
+        return numericText(value.get_string().value_unsafe());
     default:
         return std::nullopt;
     }
 }
 
-std::optional<std::string_view> textValue(simdjson::dom::element value) {
+std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit) {
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS) {
         return std::nullopt;
+    }
+    return cutText(text, limit);
+}
+
+std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit,
+                                          SkipCount& cuts) {
+    auto text = textValue(value, limit);
+    if (text && text->size() < value.get_string().value_unsafe().size()) {
+        cuts.cut(value.get_string().value_unsafe().size());
     }
     return text;
 }
 
 ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body) {
     ParsedDocument parsed;
-    const auto error = parser.parse(body.data(), body.size()).get(parsed.root);
+    auto error = parser.parse(body.data(), body.size()).get(parsed.root);
+    if (error == simdjson::NUMBER_ERROR) {
+        if (const auto held = withHugeNumbersCapped(body)) {
+            const auto retried = parser.parse(held->data(), held->size()).get(parsed.root);
+            if (retried == simdjson::SUCCESS) {
+                error = retried;
+            }
+        }
+    }
     if (error != simdjson::SUCCESS) {
         parsed.problem = std::string("not valid JSON: ") + simdjson::error_message(error);
     }
@@ -69,6 +123,19 @@ std::string SkipCount::summary() const {
         text += (text.empty() ? "" : ", ") + kind.what + " " + std::to_string(kind.count);
     }
     return text + " (first: " + first_ + ")";
+}
+
+void SkipCount::cut(std::size_t size) {
+    ++cuts_;
+    longestCut_ = std::max(longestCut_, size);
+}
+
+std::string SkipCount::cutSummary() const {
+    if (cuts_ == 0) {
+        return {};
+    }
+    return std::to_string(cuts_) + (cuts_ == 1 ? " text" : " texts") +
+           " cut to their limit (the longest had " + std::to_string(longestCut_) + " bytes)";
 }
 
 } // namespace velmora::feed

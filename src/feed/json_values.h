@@ -1,32 +1,34 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <simdjson.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Typed reads of single JSON values. A number is taken when it is a whole number that fits an
-// int, so 3 and 3.0 read alike and 3.5 or 1e12 count as the wrong type.
+// int, written as a number or as the text of one, so 3, 3.0 and "3" read alike and 3.5, 1e12
+// or "x" have no value. A text longer than its limit is cut at a UTF-8 character boundary, so
+// that no feed text can make a screen measure or draw without end.
 namespace velmora::feed {
 
-std::optional<int> intValue(simdjson::dom::element value);
-std::optional<std::string_view> textValue(simdjson::dom::element value);
+constexpr std::size_t kNameLimit = 200;  // team, player and club names
+constexpr std::size_t kTextLimit = 4096; // every other text
 
-// One document as a whole: parses `body` into `parser`, or says why it cannot be read.
-struct ParsedDocument {
-    simdjson::dom::element root;
-    std::string problem; // empty when parsed
-};
-ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body);
-
-// Counts the elements of a document that could not be used, with the first reason, for the
-// one log line a document gets.
+// Counts the elements of a document that could not be used, with the first reason, and the
+// texts cut to their limit, for the log lines a document gets.
 class SkipCount {
 public:
     void skip(std::string_view what, std::string_view why);
     int count() const { return count_; }
     // "fixtures 2, standings rows 1 (first: fixture 7: date is not a date)" or empty.
     std::string summary() const;
+
+    // A text of `size` bytes was cut to its limit.
+    void cut(std::size_t size);
+    // "2 texts cut to their limit (the longest had 1048576 bytes)" or empty.
+    std::string cutSummary() const;
 
 private:
     struct Kind {
@@ -36,6 +38,24 @@ private:
     std::vector<Kind> kinds_;
     std::string first_;
     int count_ = 0;
+    int cuts_ = 0;
+    std::size_t longestCut_ = 0;
 };
+
+std::optional<int> intValue(simdjson::dom::element value);
+// A text, cut to `limit` bytes; `cuts` counts the cut.
+std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit,
+                                          SkipCount& cuts);
+// The same cut, for a second read of a text whose cut another read counts.
+std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit);
+
+// One document as a whole: parses `body` into `parser`, or says why it cannot be read.
+// A number too large for the parser to hold does not sink the document: it reads as out of
+// range wherever it stands.
+struct ParsedDocument {
+    simdjson::dom::element root;
+    std::string problem; // empty when parsed
+};
+ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body);
 
 } // namespace velmora::feed

@@ -7,7 +7,7 @@
 namespace velmora::feed {
 namespace {
 
-std::optional<Goleador> decodeScorer(simdjson::dom::element value) {
+std::optional<Goleador> decodeScorer(simdjson::dom::element value, SkipCount& notes) {
     simdjson::dom::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -21,11 +21,11 @@ std::optional<Goleador> decodeScorer(simdjson::dom::element value) {
     std::optional<int> target;
     for (const auto field : object) {
         if (field.key == "player") {
-            player = textValue(field.value);
+            player = textValue(field.value, kNameLimit, notes);
         } else if (field.key == "team") {
-            team = textValue(field.value);
+            team = textValue(field.value, kNameLimit, notes);
         } else if (field.key == "minutesPlayed") {
-            minutes = textValue(field.value);
+            minutes = textValue(field.value, kTextLimit, notes);
         } else if (field.key == "goals") {
             goals = intValue(field.value);
         } else if (field.key == "assists") {
@@ -49,7 +49,7 @@ std::optional<Goleador> decodeScorer(simdjson::dom::element value) {
 }
 
 // A squad's position lists are empty while no squad is published, so they may be missing.
-std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value) {
+std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value, SkipCount& notes) {
     simdjson::dom::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -64,12 +64,12 @@ std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value) {
                             : field.key == "delanteros"      ? &squad.delanteros
                                                              : nullptr;
         if (field.key == "team") {
-            team = textValue(field.value);
+            team = textValue(field.value, kNameLimit, notes);
             if (!team) {
                 return std::nullopt;
             }
         } else if (slot && !field.value.is_null()) {
-            const auto text = textValue(field.value);
+            const auto text = textValue(field.value, kTextLimit, notes);
             if (!text) {
                 return std::nullopt;
             }
@@ -90,7 +90,7 @@ void buildEach(simdjson::dom::array elements, std::vector<Record>& into, Decode 
     int place = 0;
     for (simdjson::dom::element value : elements) {
         ++place;
-        if (auto record = decode(value)) {
+        if (auto record = decode(value, skipped)) {
             into.push_back(std::move(*record));
         } else {
             std::string reason(why);

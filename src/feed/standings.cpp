@@ -7,7 +7,7 @@
 namespace velmora::feed {
 namespace {
 
-std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion) {
+std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion, SkipCount& notes) {
     simdjson::dom::object object;
     if (row.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion) 
     std::optional<int> points;
     for (const auto field : object) {
         if (field.key == "teamName") {
-            team = textValue(field.value);
+            team = textValue(field.value, kNameLimit, notes);
         } else if (field.key == "playedGames") {
             played = intValue(field.value);
         } else if (field.key == "goals") {
@@ -76,7 +76,7 @@ void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<Gro
         int place = 0;
         for (simdjson::dom::element row : rows) {
             ++place;
-            if (auto entry = decodeRow(row, place)) {
+            if (auto entry = decodeRow(row, place, skipped)) {
                 group.push_back(std::move(*entry));
             } else {
                 skipped.skip("standings rows",

@@ -114,9 +114,13 @@ QByteArray leagueFixturesDocument(const Season& season) {
             {"delanteros", text(squad.forwards)},
         });
     }
+    // The league is one group. Appended, not braced: clang reads QJsonArray{rows} as a copy of
+    // the rows, GCC as an array holding them.
+    QJsonArray standings;
+    standings.append(groupArray(season.leagueTable));
     return serialised(QJsonDocument{QJsonObject{
         {"fixtures", fixtureArray(season.leagueFixtures, true)},
-        {"standings", QJsonArray{groupArray(season.leagueTable)}},
+        {"standings", standings},
         {"squads", squads},
     }});
 }

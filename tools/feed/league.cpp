@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 
 namespace velmora::feedgen {
@@ -100,7 +101,7 @@ constexpr std::array<TodayPlan, 10> kToday{{
 std::size_t nearestRound(const std::vector<Day>& days, Day today) {
     std::size_t best = 0;
     for (std::size_t r = 1; r < days.size(); ++r) {
-        if (abs((days[r] - today).count()) < abs((days[best] - today).count())) {
+        if (std::abs((days[r] - today).count()) < std::abs((days[best] - today).count())) {
             best = r;
         }
     }

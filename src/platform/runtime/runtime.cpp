@@ -78,7 +78,8 @@ void Runtime::fireTimers() {
         }
     }
     std::sort(due.begin(), due.end());
-    for (const auto& [dueMs, id] : due) {
+    for (const auto& entry : due) {
+        const TimerId id = entry.second;
         auto it = std::find_if(timers_.begin(), timers_.end(),
                                [id](const Timer& t) { return t.id == id; });
         if (it == timers_.end()) {

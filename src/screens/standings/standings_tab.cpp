@@ -4,6 +4,8 @@
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 
+#include <cstdint>
+
 namespace velmora::standings {
 namespace {
 
@@ -86,8 +88,9 @@ struct Tabla {
                   cellStyle(50, kFont, style::kLightGrey));
         d.caption(g, std::to_string(f.goles_favor) + ":" + std::to_string(f.goles_contra), c.goals,
                   y, cellStyle(70, kFont, style::kLightGrey));
-        // A whole number prints its minus sign when negative and no sign otherwise.
-        d.caption(g, std::to_string(f.goles_favor - f.goles_contra), c.dg, y,
+        // A whole number prints its minus sign when negative and no sign otherwise. The feed's
+        // two counts may each be any int, so their difference is taken in 64 bits.
+        d.caption(g, std::to_string(std::int64_t{f.goles_favor} - f.goles_contra), c.dg, y,
                   cellStyle(50, kFont, style::kLightGrey));
         d.caption(g, std::to_string(f.puntos), c.pts, y,
                   cellStyle(50, kBoldFont, style::kBrightest));

@@ -1,4 +1,5 @@
 #include "platform/host/headless_app.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -68,6 +69,21 @@ TEST(CommandLine, UnknownOptionFailsWithTheUsageOnStderr) {
         EXPECT_TRUE(result.output.empty()) << program.name << "\n" << result.output;
         EXPECT_NE(result.errors.find("usage:"), std::string::npos) << program.name << "\n"
                                                                    << result.errors;
+    }
+}
+
+// A script that cannot be read (a folder opens as an empty stream) must not pass for an empty
+// tour that ran and succeeded.
+TEST(CommandLine, AScriptThatIsNoReadableFileFailsNamingIt) {
+    testing::TempDir folder;
+    for (const std::string& script :
+         {folder.path().string(), (folder.path() / "missing.script").string()}) {
+        const Outcome result =
+            run(VELMORA_APP_BIN, {"--headless", "--script", QString::fromStdString(script)});
+        EXPECT_EQ(result.exitCode, 2) << script;
+        EXPECT_NE(result.errors.find("cannot read script \"" + script + "\": not a readable file"),
+                  std::string::npos)
+            << result.errors;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/standings/standings_fixture.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -108,9 +109,16 @@ TEST_F(LeagueTable, GoalsAndDifferenceShowTheSignOnlyWhenNegative) {
         const char* goals;
         const char* dg;
     } cases[] = {
-        {10, 12, "10:12", "-2"}, {12, 10, "12:10", "2"}, {7, 10, "7:10", "-3"}, {5, 5, "5:5", "0"}};
+        {10, 12, "10:12", "-2"},
+        {12, 10, "12:10", "2"},
+        {7, 10, "7:10", "-3"},
+        {5, 5, "5:5", "0"},
+        // The feed's counts are any int: the difference of the extremes needs 33 bits.
+        {INT_MAX, INT_MIN, "2147483647:-2147483648", "4294967295"},
+        {INT_MIN, INT_MAX, "-2147483648:2147483647", "-4294967295"},
+    };
     feed::GroupTable group;
-    const char* clubs[] = {"liverpool", "chelsea", "arsenal", "everton"};
+    const char* clubs[] = {"liverpool", "chelsea", "arsenal", "everton", "fulham", "burnley"};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         group.push_back(testing::entry(clubs[i], cases[i].scored, cases[i].conceded, 30 - int(i)));
     }

@@ -1,0 +1,75 @@
+// The fixtures documents' decoder on arbitrary bytes, read as the cup document and as the
+// league one (which also carries the league table and the squads). Besides surviving, every
+// accepted document must leave lists the screens can rely on: days in order and unique, each
+// match filed under a day and stage that exist, in kick-off order, no text beyond its limit.
+
+#include "feed/feed_builder.h"
+#include "feed/feed_lists.h"
+#include "i18n/traductor.h"
+#include "store/file_sqlite.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string_view>
+
+namespace {
+
+using namespace velmora;
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void checkLists(feed::FeedLists& lists) {
+    auto [days, matches] = lists.retornarPartidos();
+    std::set<std::pair<std::string, std::string>> stages;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        require(i == 0 || days[i - 1].fecha < days[i].fecha);
+        for (const feed::FaseDia& fase : days[i].fase) {
+            require(stages.emplace(days[i].fecha, fase.stage).second);
+        }
+    }
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const feed::Partido& p = matches[i];
+        require(stages.count({p.fecha, p.fase}) == 1);
+        require(p.kickoffUtc.has_value());
+        require(i == 0 || *matches[i - 1].kickoffUtc <= *p.kickoffUtc);
+        require(p.eq_local.size() <= feed::kNameLimit && p.eq_visitante.size() <= feed::kNameLimit);
+        require(p.fase.size() <= feed::kTextLimit && p.estado.size() <= feed::kTextLimit);
+    }
+    for (const auto* tables : {&lists.retornarPosiciones(), &lists.retornarPosicionesChampions()}) {
+        for (const feed::GroupTable& group : *tables) {
+            for (const feed::FilaPosicion& row : group) {
+                require(row.equipos.size() <= feed::kNameLimit);
+            }
+        }
+    }
+    for (const feed::PlantillaEquipo& squad : lists.retornarEquipos()) {
+        require(squad.equipo.size() <= feed::kNameLimit);
+    }
+}
+
+struct Decoder {
+    store::FileSqlite store;
+    i18n::Traductor traductor{store};
+    feed::DueReminders reminders;
+    feed::FeedLists lists;
+    feed::FeedBuilder builder{lists, traductor, reminders};
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Decoder decoder;
+    const std::string_view body(reinterpret_cast<const char*>(data), size);
+    decoder.lists.resetArrays();
+    decoder.reminders.beginDocument(true, 1544560260, "Reminder");
+    decoder.builder.cupFixtures(body, "es", "cup");
+    decoder.builder.leagueFixtures(body, "en", "league");
+    decoder.reminders.take();
+    checkLists(decoder.lists);
+    return 0;
+}
