@@ -3,15 +3,19 @@
 #include "feed/json_values.h"
 #include "text/ascii_case.h"
 
+#include <memory>
+
 namespace velmora::feed {
 namespace {
 
 using simdjson::dom::element;
 using Field = FixtureFields::Field;
 
-// An optional key: absent or null gives nothing; any other value must be of the right type.
+// An optional key: absent or null gives nothing; any other value must be of the right type. A
+// text is made in the record's memory.
 template <typename T, typename Read>
-bool optionalField(const Field& value, Read read, std::optional<T>& out) {
+bool optionalField(const Field& value, Read read, std::optional<T>& out,
+                   const Allocator& allocator) {
     if (!value) {
         return true;
     }
@@ -19,11 +23,15 @@ bool optionalField(const Field& value, Read read, std::optional<T>& out) {
     if (!got) {
         return false;
     }
-    out = T(*got);
+    if constexpr (std::uses_allocator_v<T, Allocator>) {
+        out.emplace(*got, allocator);
+    } else {
+        out.emplace(*got);
+    }
     return true;
 }
 
-bool readEvents(const element& value, std::vector<MatchEvent>& events) {
+bool readEvents(const element& value, std::pmr::vector<MatchEvent>& events) {
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
         return false;
@@ -36,7 +44,7 @@ bool readEvents(const element& value, std::vector<MatchEvent>& events) {
         }
         const auto field = *event.begin();
         const auto text = textValue(field.value);
-        events.push_back({std::string(field.key), text ? std::string(*text) : std::string()});
+        events.emplace_back(field.key, text ? *text : std::string_view());
     }
     return true;
 }
@@ -58,7 +66,8 @@ bool readPenalties(const element& value, Penalties& penalties) {
     if (!home || !away) {
         return false;
     }
-    penalties = {std::string(*home), std::string(*away)};
+    penalties.home = *home;
+    penalties.away = *away;
     return true;
 }
 
@@ -174,19 +183,20 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     }
     const auto text = [](const element& value) { return textValue(value); };
     const auto number = [](const element& value) { return intValue(value); };
+    const Allocator memory = partido.eq_local.get_allocator();
     bool typesRight = readScore(f.result, partido) &&
-                      optionalField(f.stadium, text, partido.estadio) &&
-                      optionalField(f.message, text, partido.mensaje) &&
-                      optionalField(f.nextRound, number, partido.siguiente_ronda) &&
-                      optionalField(f.posession, text, partido.posesion) &&
-                      optionalField(f.localSquad, text, partido.formacion_local) &&
-                      optionalField(f.visitorSquad, text, partido.formacion_visitante) &&
-                      optionalField(f.tv, text, partido.tv);
+                      optionalField(f.stadium, text, partido.estadio, memory) &&
+                      optionalField(f.message, text, partido.mensaje, memory) &&
+                      optionalField(f.nextRound, number, partido.siguiente_ronda, memory) &&
+                      optionalField(f.posession, text, partido.posesion, memory) &&
+                      optionalField(f.localSquad, text, partido.formacion_local, memory) &&
+                      optionalField(f.visitorSquad, text, partido.formacion_visitante, memory) &&
+                      optionalField(f.tv, text, partido.tv, memory);
     if (typesRight && f.events) {
-        typesRight = readEvents(*f.events, partido.eventos.emplace());
+        typesRight = readEvents(*f.events, partido.eventos.emplace(memory));
     }
     if (typesRight && withPenalties && f.penalties) {
-        typesRight = readPenalties(*f.penalties, partido.penalties.emplace());
+        typesRight = readPenalties(*f.penalties, partido.penalties.emplace(memory));
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
@@ -194,8 +204,8 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     }
     partido.eq_local = matchTeamName(*home);
     partido.eq_visitante = matchTeamName(*away);
-    partido.estado = std::string(*status);
-    partido.fase = std::string(*stage);
+    partido.estado = *status;
+    partido.fase = *stage;
     partido.kickoffUtc = *utc;
     const std::tm& local = zone.at(*utc);
     partido.fecha = dateText(local);

@@ -38,9 +38,12 @@ std::optional<std::string_view> textValue(simdjson::dom::element value) {
     return text;
 }
 
-ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body) {
+ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body) {
     ParsedDocument parsed;
-    const auto error = parser.parse(body.data(), body.size()).get(parsed.root);
+    const auto error = parser
+                           .parse(body.text().data(), body.text().size(),
+                                  body.padding() < simdjson::SIMDJSON_PADDING)
+                           .get(parsed.root);
     if (error != simdjson::SUCCESS) {
         parsed.problem = std::string("not valid JSON: ") + simdjson::error_message(error);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feed/document_body.h"
+
 #include <optional>
 #include <simdjson.h>
 #include <string>
@@ -17,7 +19,7 @@ struct ParsedDocument {
     simdjson::dom::element root;
     std::string problem; // empty when parsed
 };
-ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body);
+ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body);
 
 // Counts the elements of a document that could not be used, with the first reason, for the
 // one log line a document gets.

@@ -50,7 +50,7 @@ void Detalles::crearDetalles(const std::string& index) {
     context_.app.shell().publicidad.cargarAds();
     match_ = matches[*chosen];
     stadium_ = match_->estadio && !match_->estadio->empty()
-                   ? *match_->estadio
+                   ? std::string(*match_->estadio)
                    : std::string(getEstadio(match_->eq_local));
     ++opening_;
 

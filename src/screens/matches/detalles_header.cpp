@@ -55,8 +55,8 @@ double Detalles::buildHeader() {
         d.caption(g, d.tr(text::replaceCharsA(nombre)), x, line + 50,
                   {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
     };
-    equipo(p.eq_local, d.topLeft().x() + kTeamMargin);
-    equipo(p.eq_visitante, d.bottomRight().x() - kTeamMargin);
+    equipo(std::string(p.eq_local), d.topLeft().x() + kTeamMargin);
+    equipo(std::string(p.eq_visitante), d.bottomRight().x() - kTeamMargin);
 
     const double below = line + 66;
     if (matchInPlay(p.estado)) {

@@ -16,8 +16,9 @@ struct Pitch {
 // Draws one team's formation into `group`: the formation text, the goalkeeper and the outfield
 // lines by the position tables, each player in the team's shirt with the name under it. A
 // line-up that cannot be drawn gets the notice instead. Returns whether it could be drawn.
-bool drawFormation(Painter& d, platform::Group* group, const std::optional<std::string>& caption,
-                   const std::string& equipo, bool local, const Pitch& pitch);
+bool drawFormation(Painter& d, platform::Group* group,
+                   const std::optional<std::string_view>& caption, const std::string& equipo,
+                   bool local, const Pitch& pitch);
 
 // The notice shown where a line-up is missing, `y` being its centre.
 void noLineupNotice(Painter& d, platform::Group* group, double y);

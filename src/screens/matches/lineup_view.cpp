@@ -57,8 +57,8 @@ void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
     auto pitch = d.imagen(lineupGroup_.get(), "images/campo.png", kCentre, pitchTop_, kTop);
     pitchWidth_ = pitch ? pitch->width() : kPitchWidth;
     pitchBottom_ = pitchTop_ + (pitch ? pitch->height() : kPitchHeight);
-    formacionLocal(match_.formacion_local, match_.eq_local);
-    formacionVisitante(match_.formacion_visitante, match_.eq_visitante);
+    formacionLocal(match_.formacion_local, std::string(match_.eq_local));
+    formacionVisitante(match_.formacion_visitante, std::string(match_.eq_visitante));
 
     buildCrests();
     buildShareButton(g);
@@ -78,8 +78,8 @@ void LineupView::buildCrests() {
         }
         return node;
     };
-    local_.crest = crest(match_.eq_local, {});
-    away_.crest = crest(match_.eq_visitante, kLeft);
+    local_.crest = crest(std::string(match_.eq_local), {});
+    away_.crest = crest(std::string(match_.eq_visitante), kLeft);
     const double width = local_.crest ? local_.crest->width() : kCrestSide;
     const double height = local_.crest ? local_.crest->height() : kCrestSide;
     // Home crest, "VS." and away crest in a row in the pitch's bottom-right corner; the row may
@@ -119,9 +119,9 @@ void LineupView::crearTabs(platform::Group* g) {
                                   {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
     };
     tab(local_, "images/tab_formacion.png", "images/tab_formacion_over.png", -1,
-        &LineupView::mostrarFormacionLocal, match_.eq_local);
+        &LineupView::mostrarFormacionLocal, std::string(match_.eq_local));
     tab(away_, "images/tab_formacion_visitante.png", "images/tab_formacion_visitante_over.png", 1,
-        &LineupView::mostrarFormacionVisitante, match_.eq_visitante);
+        &LineupView::mostrarFormacionVisitante, std::string(match_.eq_visitante));
     selectionMarker_ = d.imagen(g, "images/tab_formacion_over.png", 0, tabHeight_ / 2);
     // The names lie above the marker, which lies above the tabs.
     g->insert(local_.nombre);
@@ -145,7 +145,7 @@ void LineupView::buildShareButton(platform::Group* g) {
     shareButton_->group().setPosition(kCentre, pitchBottom_ + 24 + box.height() / 2);
 }
 
-void LineupView::formacionLocal(const std::optional<std::string>& lineup,
+void LineupView::formacionLocal(const std::optional<std::string_view>& lineup,
                                 const std::string& equipo) {
     local_.group = painter_.display().newGroup(lineupGroup_.get());
     local_.group->setName("formacionLocalGroup");
@@ -153,7 +153,7 @@ void LineupView::formacionLocal(const std::optional<std::string>& lineup,
         drawFormation(painter_, local_.group.get(), lineup, equipo, true, {pitchTop_, pitchWidth_});
 }
 
-void LineupView::formacionVisitante(const std::optional<std::string>& lineup,
+void LineupView::formacionVisitante(const std::optional<std::string_view>& lineup,
                                     const std::string& equipo) {
     away_.group = painter_.display().newGroup(lineupGroup_.get());
     away_.group->setName("formacionVisitanteGroup");

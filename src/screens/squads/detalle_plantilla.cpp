@@ -32,7 +32,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     matches_ = std::move(matches);
     squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
-        if (record.equipo == equipo) {
+        if (std::string_view(record.equipo) == equipo) {
             squad_ = record;
             break;
         }

@@ -33,12 +33,12 @@ inline constexpr std::string_view kNoScorersNotice = "There is not scorers in th
 // blocks one below the other; a row's identifier is its club's name.
 TabRows crearTablaGeneral(const Painter& painter, platform::Group& tab,
                           const StandingsVariant& variant,
-                          const std::vector<feed::GroupTable>& groups, double top,
+                          const std::pmr::vector<feed::GroupTable>& groups, double top,
                           RowReleased onRowReleased);
 
 // The scorers in list order; a row's identifier is its 1-based position as decimal text.
 TabRows tablaGoleadores(const Painter& painter, platform::Group& tab,
-                        const std::vector<feed::Goleador>& scorers, double top,
+                        const std::pmr::vector<feed::Goleador>& scorers, double top,
                         RowReleased onRowReleased);
 
 // The bracket picture `imagen` + ".png" from the documents directory, scrolling vertically;

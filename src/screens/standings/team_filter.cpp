@@ -14,8 +14,10 @@ std::string resultado(const feed::Partido& partido) {
 }
 
 screens::PartidoEquipo teamMatchOf(const feed::Partido& partido) {
-    return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
-            partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5)};
+    return {std::string(partido.fecha),    std::string(partido.fecha_detalles),
+            std::string(partido.eq_local), std::string(partido.eq_visitante),
+            std::string(partido.fase),     resultado(partido),
+            std::string(partido.estado),   std::string(partido.hora.substr(0, 5))};
 }
 
 } // namespace
@@ -27,7 +29,7 @@ std::string standingsName(std::string_view equipo) {
 }
 
 std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
-                                                 const std::vector<feed::Partido>& matches,
+                                                 const std::pmr::vector<feed::Partido>& matches,
                                                  std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {

@@ -92,8 +92,8 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
     button.onTouch = std::move(abrirPartido);
     entry.button = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(button));
 
-    auto home = teamPicture(canvas, *row, partido.eq_local);
-    auto away = teamPicture(canvas, *row, partido.eq_visitante);
+    auto home = teamPicture(canvas, *row, std::string(partido.eq_local));
+    auto away = teamPicture(canvas, *row, std::string(partido.eq_visitante));
     const double homeWidth = scaledWidth(home);
     const double awayWidth = scaledWidth(away);
     if (home) {

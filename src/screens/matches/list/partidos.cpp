@@ -131,8 +131,8 @@ void Partidos::graficarDatos(platform::Group& view) {
     // The matches of each day in list order, found once instead of once per stage.
     std::unordered_map<std::string, std::vector<std::size_t>> byDay;
     for (std::size_t i = 0; i < partido.size(); ++i) {
-        if (window.contains(partido[i].fecha)) {
-            byDay[partido[i].fecha].push_back(i);
+        if (window.contains(std::string(partido[i].fecha))) {
+            byDay[std::string(partido[i].fecha)].push_back(i);
         }
     }
 
@@ -141,16 +141,17 @@ void Partidos::graficarDatos(platform::Group& view) {
     };
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
-        if (!window.contains(day.fecha)) {
+        if (!window.contains(std::string(day.fecha))) {
             continue;
         }
-        const std::string header = day.fecha == today      ? canvas.traducir("HOY")
-                                   : day.fecha == tomorrow ? canvas.traducir("MAÑANA")
-                                                           : text::toUpperAscii(day.fecha_formato);
+        const std::string header = std::string_view(day.fecha) == today ? canvas.traducir("HOY")
+                                   : std::string_view(day.fecha) == tomorrow
+                                       ? canvas.traducir("MAÑANA")
+                                       : text::toUpperAscii(day.fecha_formato);
         y += drawDayHeader(canvas, content, y, header);
-        const auto& dayMatches = byDay[day.fecha];
+        const auto& dayMatches = byDay[std::string(day.fecha)];
         for (const feed::FaseDia& fase : day.fase) {
-            y += drawStageHeader(canvas, content, y, fase.stage);
+            y += drawStageHeader(canvas, content, y, std::string(fase.stage));
             for (std::size_t i : dayMatches) {
                 const feed::Partido& p = partido[i];
                 if (p.fase != fase.stage) {
@@ -163,7 +164,7 @@ void Partidos::graficarDatos(platform::Group& view) {
                     clocks_[index] = entry.clock;
                     restarFechas(p, index);
                 }
-                if (!scrollTarget && p.fecha >= today) {
+                if (!scrollTarget && std::string_view(p.fecha) >= today) {
                     scrollTarget = y + kRowHeight / 2 + kRowAnchor;
                 }
                 y += kRowHeight;
