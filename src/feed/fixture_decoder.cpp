@@ -94,6 +94,19 @@ bool readScore(const Field& value, Partido& partido) {
     return true;
 }
 
+// "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
+// letter is an ASCII letter, so one pass over the text makes both changes. In place, so a record's
+// name is written straight into its own memory.
+template <typename Text> void toMatchTeamName(Text& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
+            text[++i] = '\x9A';
+        } else {
+            text[i] = text::upperAscii(text[i]);
+        }
+    }
+}
+
 // The key's length and first letter pick its one candidate, so each key costs one comparison.
 FixtureFields::Field* slotFor(FixtureFields& f, std::string_view key) {
     const auto is = [key](std::string_view name, FixtureFields::Field& slot) {
@@ -149,16 +162,8 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
-    // "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
-    // letter is an ASCII letter, so one pass over one copy makes both changes.
     std::string text(name);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
-            text[++i] = '\x9A';
-        } else {
-            text[i] = text::upperAscii(text[i]);
-        }
-    }
+    toMatchTeamName(text);
     return text;
 }
 
@@ -202,8 +207,10 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
         problem = "an optional key has the wrong type";
         return nullptr;
     }
-    partido.eq_local = matchTeamName(*home);
-    partido.eq_visitante = matchTeamName(*away);
+    partido.eq_local = *home;
+    toMatchTeamName(partido.eq_local);
+    partido.eq_visitante = *away;
+    toMatchTeamName(partido.eq_visitante);
     partido.estado = *status;
     partido.fase = *stage;
     partido.kickoffUtc = *utc;
