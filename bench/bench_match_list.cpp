@@ -35,8 +35,8 @@ std::string localText(std::int64_t t, const char* format) {
 // league, in local time, sorted by date and time, one day per date with its stages in order.
 void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
     // Plain references: clang 14 lets no lambda capture a structured binding.
-    std::vector<vf::DiaPartidos>& days = feed.retornarPartidos().cat_fecha;
-    std::vector<vf::Partido>& matches = feed.retornarPartidos().partido;
+    std::pmr::vector<vf::DiaPartidos>& days = feed.retornarPartidos().cat_fecha;
+    std::pmr::vector<vf::Partido>& matches = feed.retornarPartidos().partido;
     const auto add = [&](const velmora::feedgen::Fixture& f) {
         const auto teamName = [](std::string name) {
             velmora::text::replaceAll(name, "ú", "Ú");

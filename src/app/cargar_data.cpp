@@ -3,6 +3,8 @@
 #include "app/bracket_image.h"
 #include "platform/log/console_log.h"
 
+#include <simdjson.h>
+
 namespace velmora::app {
 namespace {
 
@@ -12,6 +14,9 @@ using platform::NetworkEvent;
 constexpr const char* kAppName = "Velmora";
 constexpr const char* kSceneMatches = "Partidos";
 constexpr const char* kSceneError = "Error";
+
+// Bodies arrive with room for the parser to read past their end, so none is copied again.
+static_assert(platform::kBodyPadding >= simdjson::SIMDJSON_PADDING);
 
 // The step's own line, then why the request failed.
 void logTransportError(const char* line, const NetworkEvent& event) {
@@ -52,6 +57,7 @@ void CargarData::requestText(const char* path, void (CargarData::*handler)(const
 }
 
 void CargarData::showAlert(Alert alert) {
+    documents_.chainEnded();
     platform::AlertInfo info;
     switch (alert) {
     case Alert::A:
@@ -215,6 +221,7 @@ void CargarData::insertGoleadores(const NetworkEvent& event) {
         return;
     }
     logLine("-- descargo datos finales FINALES --");
+    documents_.chainEnded();
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(kSceneMatches);

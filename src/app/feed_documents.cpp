@@ -6,7 +6,7 @@ FeedDocuments::FeedDocuments(feed::FeedLists& lists, const i18n::Traductor& trad
                              Reminders& reminders, feed::LocalZone::Convert toLocal)
     : reminders_(reminders), builder_(lists, traductor, due_, std::move(toLocal)) {}
 
-std::optional<std::string> FeedDocuments::cupFixtures(std::string_view body,
+std::optional<std::string> FeedDocuments::cupFixtures(feed::DocumentBody body,
                                                       const std::string& language,
                                                       std::string_view name) {
     reminders_.beginDocument(due_, language);
@@ -18,7 +18,7 @@ std::optional<std::string> FeedDocuments::cupFixtures(std::string_view body,
     return problem;
 }
 
-std::optional<std::string> FeedDocuments::leagueFixtures(std::string_view body,
+std::optional<std::string> FeedDocuments::leagueFixtures(feed::DocumentBody body,
                                                          const std::string& language,
                                                          std::string_view name) {
     reminders_.beginDocument(due_, language);

@@ -19,15 +19,18 @@ public:
                   feed::LocalZone::Convert toLocal = {});
 
     // The cup fixtures document replaces every scheduled reminder.
-    std::optional<std::string> cupFixtures(std::string_view body, const std::string& language,
+    std::optional<std::string> cupFixtures(feed::DocumentBody body, const std::string& language,
                                            std::string_view name);
     // The league fixtures document adds its reminders to the cup's.
-    std::optional<std::string> leagueFixtures(std::string_view body, const std::string& language,
+    std::optional<std::string> leagueFixtures(feed::DocumentBody body, const std::string& language,
                                               std::string_view name);
-    std::optional<std::string> scorers(std::string_view body, std::vector<feed::Goleador>& into,
+    std::optional<std::string> scorers(feed::DocumentBody body,
+                                       std::pmr::vector<feed::Goleador>& into,
                                        std::string_view name) {
         return builder_.scorers(body, into, name);
     }
+    // The download chain ended, either way: the parser's buffers go until the next one.
+    void chainEnded() { builder_.releaseParser(); }
 
 private:
     Reminders& reminders_;

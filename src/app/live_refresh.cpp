@@ -14,11 +14,11 @@ using platform::logLine;
 constexpr int kNotModified = 304;
 constexpr int kOk = 200;
 
-bool inPlay(const std::string& estado) {
+bool inPlay(std::string_view estado) {
     return estado == "LIVE" || estado == "EXTRATIME" || estado == "PENALTIES";
 }
 
-bool over(const std::string& estado) {
+bool over(std::string_view estado) {
     return estado == "FINISHED" || estado == "POSTPONED";
 }
 
@@ -151,8 +151,9 @@ void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& e
             return;
         }
         auto& decoded = fresh_.retornarPartidos().partido;
-        arrived_.insert(arrived_.end(), std::make_move_iterator(decoded.begin()),
-                        std::make_move_iterator(decoded.end()));
+        // Copied out, not moved: the fresh records live in the scratch lists' arena, which the
+        // next document releases.
+        arrived_.insert(arrived_.end(), decoded.begin(), decoded.end());
         doc.known = event.validators;
     }
     if (document + 1 < documents_.size()) {

@@ -38,7 +38,7 @@ void Reminders::schedule(feed::DueReminders& due) {
     }
 }
 
-void Reminders::reschedule(const std::vector<feed::Partido>& matches, const std::string& language) {
+void Reminders::reschedule(std::span<const feed::Partido> matches, const std::string& language) {
     feed::DueReminders due;
     // Seen from one lead and a second later, a match is due only while its reminder has yet to
     // fire.

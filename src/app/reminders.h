@@ -7,6 +7,7 @@
 #include "platform/notify/local_notifications.h"
 #include "store/file_sqlite.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     // After a quiet refresh moved or postponed a match: the whole set again from the listed
     // matches, one per match whose reminder is still to fire, none for a postponed one. A
     // reminder that has fired already is not set again, so none comes twice.
-    void reschedule(const std::vector<feed::Partido>& matches, const std::string& language);
+    void reschedule(std::span<const feed::Partido> matches, const std::string& language);
 
 private:
     void listen();

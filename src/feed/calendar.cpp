@@ -19,7 +19,7 @@ std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
 // Each record's kick-off instant paired with its place, or nothing when some record has none.
 // The place breaks ties, so pair order is the stable order.
 std::optional<std::vector<std::pair<std::int64_t, std::size_t>>>
-instantPlaces(const std::vector<Partido>& matches) {
+instantPlaces(const std::pmr::vector<Partido>& matches) {
     std::vector<std::pair<std::int64_t, std::size_t>> keyed;
     keyed.reserve(matches.size());
     for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -46,7 +46,7 @@ Calendar::Calendar(FeedLists& lists, DateTexts& texts)
     : days_(lists.retornarPartidos().cat_fecha), matches_(lists.retornarPartidos().partido),
       texts_(texts), firstNew_(matches_.size()) {
     for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_.emplace(days_[i].fecha, i);
+        dayIndex_.emplace(std::string(days_[i].fecha), i);
         for (std::size_t j = 0; j < days_[i].fase.size(); ++j) {
             stageIndex_.emplace(stageHash(days_[i].fecha, days_[i].fase[j].stage), j);
         }
@@ -69,14 +69,14 @@ void Calendar::place(const std::tm& local) {
 }
 
 std::size_t Calendar::dayFor(const Partido& partido, const std::tm& local) {
-    const auto [day, added] = dayIndex_.try_emplace(partido.fecha, days_.size());
+    const auto [day, added] = dayIndex_.try_emplace(std::string(partido.fecha), days_.size());
     if (added) {
-        days_.push_back({partido.fecha, texts_.formattedDate(local), {}});
+        days_.emplace_back(partido.fecha, texts_.formattedDate(local));
     }
     return day->second;
 }
 
-void Calendar::fileStage(std::size_t day, const std::string& stage) {
+void Calendar::fileStage(std::size_t day, std::string_view stage) {
     auto& stages = days_[day].fase;
     const std::uint64_t hash = stageHash(days_[day].fecha, stage);
     const auto [first, last] = stageIndex_.equal_range(hash);
@@ -86,7 +86,7 @@ void Calendar::fileStage(std::size_t day, const std::string& stage) {
         }
     }
     stageIndex_.emplace(hash, stages.size());
-    stages.push_back({stage});
+    stages.emplace_back(stage);
 }
 
 void Calendar::sort() {
@@ -129,7 +129,7 @@ void Calendar::sort() {
     std::sort(days_.begin(), days_.end(),
               [](const DiaPartidos& a, const DiaPartidos& b) { return a.fecha < b.fecha; });
     for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_[days_[i].fecha] = i;
+        dayIndex_[std::string(days_[i].fecha)] = i;
     }
 }
 

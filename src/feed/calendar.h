@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace velmora::feed {
@@ -31,10 +32,10 @@ public:
 
 private:
     std::size_t dayFor(const Partido& partido, const std::tm& local);
-    void fileStage(std::size_t day, const std::string& stage);
+    void fileStage(std::size_t day, std::string_view stage);
 
-    std::vector<DiaPartidos>& days_;
-    std::vector<Partido>& matches_;
+    std::pmr::vector<DiaPartidos>& days_;
+    std::pmr::vector<Partido>& matches_;
     DateTexts& texts_;
     std::size_t firstNew_;
     std::size_t lastDay_ = static_cast<std::size_t>(-1);

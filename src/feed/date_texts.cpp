@@ -40,16 +40,17 @@ std::string DateTexts::formattedDate(const std::tm& local) {
            " " + digits(4, local.tm_year + 1900);
 }
 
-const std::string& DateTexts::detailDate(const std::string& fecha, const std::tm& local) {
+const std::string& DateTexts::detailDate(std::string_view fecha, const std::tm& local) {
     // Matches come mostly day by day, so the day before is the likeliest.
     if (last_ && last_->first == fecha) {
         return last_->second;
     }
-    auto it = details_.find(fecha);
+    const std::string key(fecha);
+    auto it = details_.find(key);
     if (it == details_.end()) {
         it = details_
-                 .emplace(fecha, " " + digits(2, local.tm_mday) + " " + month(local.tm_mon) + " " +
-                                     digits(4, local.tm_year + 1900))
+                 .emplace(key, " " + digits(2, local.tm_mday) + " " + month(local.tm_mon) + " " +
+                                   digits(4, local.tm_year + 1900))
                  .first;
     }
     last_ = &*it;

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace velmora::feed {
@@ -21,7 +22,7 @@ public:
     // "Weekday DD, Month YYYY"
     std::string formattedDate(const std::tm& local);
     // " DD Month YYYY", the leading space included; built once per local date `fecha`.
-    const std::string& detailDate(const std::string& fecha, const std::tm& local);
+    const std::string& detailDate(std::string_view fecha, const std::tm& local);
 
 private:
     const std::string& weekday(int index);

@@ -39,19 +39,17 @@ FeedBuilder::FeedBuilder(FeedLists& lists, const i18n::Traductor& traductor,
                          DueReminders& reminders, LocalZone::Convert toLocal)
     : lists_(lists), traductor_(traductor), reminders_(reminders), toLocal_(std::move(toLocal)) {}
 
-std::optional<std::string> FeedBuilder::cupFixtures(std::string_view body,
-                                                    const std::string& language,
+std::optional<std::string> FeedBuilder::cupFixtures(DocumentBody body, const std::string& language,
                                                     std::string_view name) {
     return fixturesDocument(body, language, name, {.cupOnly = true, .withPenalties = false});
 }
 
-std::optional<std::string> FeedBuilder::leagueFixtures(std::string_view body,
-                                                       const std::string& language,
-                                                       std::string_view name) {
+std::optional<std::string>
+FeedBuilder::leagueFixtures(DocumentBody body, const std::string& language, std::string_view name) {
     return fixturesDocument(body, language, name, {.cupOnly = false, .withPenalties = true});
 }
 
-std::optional<std::string> FeedBuilder::fixturesDocument(std::string_view body,
+std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
                                                          const std::string& language,
                                                          std::string_view name, Fixtures kind) {
     const ParsedDocument parsed = parseDocument(parser_, body);
@@ -120,7 +118,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
     calendar.sort();
 }
 
-std::optional<std::string> FeedBuilder::scorers(std::string_view body, std::vector<Goleador>& into,
+std::optional<std::string> FeedBuilder::scorers(DocumentBody body, std::pmr::vector<Goleador>& into,
                                                 std::string_view name) {
     const ParsedDocument parsed = parseDocument(parser_, body);
     if (!parsed.problem.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feed/document_body.h"
 #include "feed/due_reminders.h"
 #include "feed/feed_lists.h"
 #include "feed/json_values.h"
@@ -24,22 +25,25 @@ public:
 
     // The cup fixtures document: the fixtures whose stage contains "Champions League" and the
     // cup's group tables. The reminders found due are the whole set from now on.
-    std::optional<std::string> cupFixtures(std::string_view body, const std::string& language,
+    std::optional<std::string> cupFixtures(DocumentBody body, const std::string& language,
                                            std::string_view name);
     // The league fixtures document: all its fixtures (after the cup's), the league table and
     // the squads. Reminders of the cup document stand.
-    std::optional<std::string> leagueFixtures(std::string_view body, const std::string& language,
+    std::optional<std::string> leagueFixtures(DocumentBody body, const std::string& language,
                                               std::string_view name);
     // A scorers document, a top-level array, into `into`.
-    std::optional<std::string> scorers(std::string_view body, std::vector<Goleador>& into,
+    std::optional<std::string> scorers(DocumentBody body, std::pmr::vector<Goleador>& into,
                                        std::string_view name);
+    // Gives back the parser's buffers, which the largest document sized; the next document
+    // sizes them again.
+    void releaseParser() { parser_ = simdjson::dom::parser(); }
 
 private:
     struct Fixtures {
         bool cupOnly;
         bool withPenalties;
     };
-    std::optional<std::string> fixturesDocument(std::string_view body, const std::string& language,
+    std::optional<std::string> fixturesDocument(DocumentBody body, const std::string& language,
                                                 std::string_view name, Fixtures kind);
     void addFixtures(simdjson::dom::array fixtures, const std::string& language, Fixtures kind,
                      SkipCount& skipped);
@@ -48,6 +52,7 @@ private:
     const i18n::Traductor& traductor_;
     DueReminders& reminders_;
     LocalZone::Convert toLocal_;
+    // One for the whole chain, so each document reuses the buffers of the one before.
     simdjson::dom::parser parser_;
 };
 

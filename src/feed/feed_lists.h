@@ -2,6 +2,7 @@
 
 #include "feed/records.h"
 
+#include <memory_resource>
 #include <vector>
 
 namespace velmora::feed {
@@ -10,38 +11,55 @@ namespace velmora::feed {
 // a reset empties them in place, so a screen that kept a reference from an earlier download
 // sees the latest one. The download chain fills them; the screens only read them through the
 // accessors.
+//
+// The lists, their records and every text in them come from one arena, which a reset gives back
+// whole: a season's records are freed in one step rather than text by text. What a screen keeps
+// past a reset is a copy, which owns its memory (see records.h).
 class FeedLists {
 public:
     struct Partidos {
-        std::vector<DiaPartidos>& cat_fecha;
-        std::vector<Partido>& partido;
+        std::pmr::vector<DiaPartidos>& cat_fecha;
+        std::pmr::vector<Partido>& partido;
     };
 
+    FeedLists() = default;
+    FeedLists(const FeedLists&) = delete;
+    FeedLists& operator=(const FeedLists&) = delete;
+
     Partidos retornarPartidos() { return {days_, matches_}; }
-    std::vector<GroupTable>& retornarPosiciones() { return standings_; }
-    std::vector<GroupTable>& retornarPosicionesChampions() { return championsStandings_; }
-    std::vector<Goleador>& retornarGoleadores() { return scorers_; }
-    std::vector<Goleador>& retornarGoleadoresChampions() { return championsScorers_; }
-    std::vector<PlantillaEquipo>& retornarEquipos() { return squads_; }
+    std::pmr::vector<GroupTable>& retornarPosiciones() { return standings_; }
+    std::pmr::vector<GroupTable>& retornarPosicionesChampions() { return championsStandings_; }
+    std::pmr::vector<Goleador>& retornarGoleadores() { return scorers_; }
+    std::pmr::vector<Goleador>& retornarGoleadoresChampions() { return championsScorers_; }
+    std::pmr::vector<PlantillaEquipo>& retornarEquipos() { return squads_; }
 
     void resetArrays() {
-        days_.clear();
-        matches_.clear();
-        championsStandings_.clear();
-        standings_.clear();
-        squads_.clear();
-        championsScorers_.clear();
-        scorers_.clear();
+        drop(days_);
+        drop(matches_);
+        drop(championsStandings_);
+        drop(standings_);
+        drop(squads_);
+        drop(championsScorers_);
+        drop(scorers_);
+        arena_.release();
     }
 
 private:
-    std::vector<DiaPartidos> days_;
-    std::vector<Partido> matches_;
-    std::vector<GroupTable> championsStandings_;
-    std::vector<GroupTable> standings_;
-    std::vector<PlantillaEquipo> squads_;
-    std::vector<Goleador> championsScorers_;
-    std::vector<Goleador> scorers_;
+    // Leaves the list empty and holding nothing of the arena. Its records' destructors give
+    // their texts back to the arena, which ignores it.
+    template <typename T> static void drop(std::pmr::vector<T>& list) {
+        std::pmr::vector<T>(list.get_allocator()).swap(list);
+    }
+
+    // Declared first, so that it outlives the lists made from it.
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::vector<DiaPartidos> days_{&arena_};
+    std::pmr::vector<Partido> matches_{&arena_};
+    std::pmr::vector<GroupTable> championsStandings_{&arena_};
+    std::pmr::vector<GroupTable> standings_{&arena_};
+    std::pmr::vector<PlantillaEquipo> squads_{&arena_};
+    std::pmr::vector<Goleador> championsScorers_{&arena_};
+    std::pmr::vector<Goleador> scorers_{&arena_};
 };
 
 } // namespace velmora::feed

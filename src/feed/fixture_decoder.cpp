@@ -3,15 +3,19 @@
 #include "feed/json_values.h"
 #include "text/ascii_case.h"
 
+#include <memory>
+
 namespace velmora::feed {
 namespace {
 
 using simdjson::dom::element;
 using Field = FixtureFields::Field;
 
-// An optional key: absent or null gives nothing; any other value must be of the right type.
+// An optional key: absent or null gives nothing; any other value must be of the right type. A
+// text is made in the record's memory.
 template <typename T, typename Read>
-bool optionalField(const Field& value, Read read, std::optional<T>& out) {
+bool optionalField(const Field& value, Read read, std::optional<T>& out,
+                   const Allocator& allocator) {
     if (!value) {
         return true;
     }
@@ -19,11 +23,15 @@ bool optionalField(const Field& value, Read read, std::optional<T>& out) {
     if (!got) {
         return false;
     }
-    out = T(*got);
+    if constexpr (std::uses_allocator_v<T, Allocator>) {
+        out.emplace(*got, allocator);
+    } else {
+        out.emplace(*got);
+    }
     return true;
 }
 
-bool readEvents(const element& value, std::vector<MatchEvent>& events, SkipCount& notes) {
+bool readEvents(const element& value, std::pmr::vector<MatchEvent>& events, SkipCount& notes) {
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
         return false;
@@ -36,7 +44,7 @@ bool readEvents(const element& value, std::vector<MatchEvent>& events, SkipCount
         }
         const auto field = *event.begin();
         const auto text = textValue(field.value, kTextLimit, notes);
-        events.push_back({std::string(field.key), text ? std::string(*text) : std::string()});
+        events.emplace_back(field.key, text ? *text : std::string_view());
     }
     return true;
 }
@@ -58,7 +66,8 @@ bool readPenalties(const element& value, Penalties& penalties, SkipCount& notes)
     if (!home || !away) {
         return false;
     }
-    penalties = {std::string(*home), std::string(*away)};
+    penalties.home = *home;
+    penalties.away = *away;
     return true;
 }
 
@@ -87,6 +96,19 @@ bool readScore(const Field& value, Partido& partido, SkipCount& notes) {
         }
     }
     return true;
+}
+
+// "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
+// letter is an ASCII letter, so one pass over the text makes both changes. In place, so a record's
+// name is written straight into its own memory.
+template <typename Text> void toMatchTeamName(Text& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
+            text[++i] = '\x9A';
+        } else {
+            text[i] = text::upperAscii(text[i]);
+        }
+    }
 }
 
 // The key's length and first letter pick its one candidate, so each key costs one comparison.
@@ -144,16 +166,8 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
-    // "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
-    // letter is an ASCII letter, so one pass over one copy makes both changes.
     std::string text(name);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
-            text[++i] = '\x9A';
-        } else {
-            text[i] = text::upperAscii(text[i]);
-        }
-    }
+    toMatchTeamName(text);
     return text;
 }
 
@@ -179,18 +193,19 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     const auto text = [&notes](const element& value) {
         return textValue(value, kTextLimit, notes);
     };
+    const Allocator memory = partido.eq_local.get_allocator();
     bool typesRight = readScore(f.result, partido, notes) &&
-                      optionalField(f.stadium, text, partido.estadio) &&
-                      optionalField(f.message, text, partido.mensaje) &&
-                      optionalField(f.posession, text, partido.posesion) &&
-                      optionalField(f.localSquad, text, partido.formacion_local) &&
-                      optionalField(f.visitorSquad, text, partido.formacion_visitante) &&
-                      optionalField(f.tv, text, partido.tv);
+                      optionalField(f.stadium, text, partido.estadio, memory) &&
+                      optionalField(f.message, text, partido.mensaje, memory) &&
+                      optionalField(f.posession, text, partido.posesion, memory) &&
+                      optionalField(f.localSquad, text, partido.formacion_local, memory) &&
+                      optionalField(f.visitorSquad, text, partido.formacion_visitante, memory) &&
+                      optionalField(f.tv, text, partido.tv, memory);
     if (typesRight && f.events) {
-        typesRight = readEvents(*f.events, partido.eventos.emplace(), notes);
+        typesRight = readEvents(*f.events, partido.eventos.emplace(memory), notes);
     }
     if (typesRight && withPenalties && f.penalties) {
-        typesRight = readPenalties(*f.penalties, partido.penalties.emplace(), notes);
+        typesRight = readPenalties(*f.penalties, partido.penalties.emplace(memory), notes);
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
@@ -203,10 +218,12 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
             notes.skip("next rounds", "nextRound is not a whole number that fits");
         }
     }
-    partido.eq_local = matchTeamName(*home);
-    partido.eq_visitante = matchTeamName(*away);
-    partido.estado = std::string(*status);
-    partido.fase = std::string(*stage);
+    partido.eq_local = *home;
+    toMatchTeamName(partido.eq_local);
+    partido.eq_visitante = *away;
+    toMatchTeamName(partido.eq_visitante);
+    partido.estado = *status;
+    partido.fase = *stage;
     partido.kickoffUtc = *utc;
     const std::tm& local = zone.at(*utc);
     partido.fecha = dateText(local);

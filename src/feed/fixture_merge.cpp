@@ -12,7 +12,8 @@ namespace {
 using Key = std::tuple<std::string, std::string, std::string>;
 
 Key keyOf(const Partido& partido) {
-    return {partido.eq_local, partido.eq_visitante, partido.fase};
+    return {std::string(partido.eq_local), std::string(partido.eq_visitante),
+            std::string(partido.fase)};
 }
 
 // The fields a match in progress changes; the teams, the stage, the stadium, the channel and
@@ -22,8 +23,8 @@ template <typename Record> auto liveFields(Record& p) {
                     p.posesion, p.fecha, p.hora, p.kickoffUtc, p.fecha_detalles);
 }
 
-bool sameEvents(const std::optional<std::vector<MatchEvent>>& a,
-                const std::optional<std::vector<MatchEvent>>& b) {
+bool sameEvents(const std::optional<std::pmr::vector<MatchEvent>>& a,
+                const std::optional<std::pmr::vector<MatchEvent>>& b) {
     if (a.has_value() != b.has_value()) {
         return false;
     }
@@ -53,8 +54,8 @@ void carry(Partido& listed, const Partido& fresh) {
 
 } // namespace
 
-std::vector<MergedFixture> mergeFixtures(std::vector<Partido>& listed,
-                                         const std::vector<Partido>& fresh) {
+std::vector<MergedFixture> mergeFixtures(std::pmr::vector<Partido>& listed,
+                                         std::span<const Partido> fresh) {
     // Should a feed ever list the same fixture twice, the n-th fresh copy goes to the n-th
     // listed one.
     std::map<Key, std::deque<std::size_t>> byKey;

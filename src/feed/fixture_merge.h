@@ -3,6 +3,7 @@
 #include "feed/records.h"
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace velmora::feed {
@@ -20,7 +21,7 @@ struct MergedFixture {
 // A fixture is known by its two teams and its stage; a listed fixture without a fresh one, and
 // a fresh one without a listed one, are left alone, so the list keeps its length and order.
 // Answers the changed fixtures in list order.
-std::vector<MergedFixture> mergeFixtures(std::vector<Partido>& listed,
-                                         const std::vector<Partido>& fresh);
+std::vector<MergedFixture> mergeFixtures(std::pmr::vector<Partido>& listed,
+                                         std::span<const Partido> fresh);
 
 } // namespace velmora::feed

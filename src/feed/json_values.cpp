@@ -84,11 +84,14 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
     return text;
 }
 
-ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body) {
+ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body) {
     ParsedDocument parsed;
-    auto error = parser.parse(body.data(), body.size()).get(parsed.root);
+    auto error = parser
+                     .parse(body.text().data(), body.text().size(),
+                            body.padding() < simdjson::SIMDJSON_PADDING)
+                     .get(parsed.root);
     if (error == simdjson::NUMBER_ERROR) {
-        if (const auto held = withHugeNumbersCapped(body)) {
+        if (const auto held = withHugeNumbersCapped(body.text())) {
             const auto retried = parser.parse(held->data(), held->size()).get(parsed.root);
             if (retried == simdjson::SUCCESS) {
                 error = retried;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feed/document_body.h"
+
 #include <cstddef>
 #include <optional>
 #include <simdjson.h>
@@ -56,6 +58,6 @@ struct ParsedDocument {
     simdjson::dom::element root;
     std::string problem; // empty when parsed
 };
-ParsedDocument parseDocument(simdjson::dom::parser& parser, std::string_view body);
+ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body);
 
 } // namespace velmora::feed

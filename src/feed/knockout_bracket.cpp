@@ -29,7 +29,7 @@ std::optional<std::size_t> roundOf(const Partido& partido, std::string_view cup)
     return std::nullopt;
 }
 
-void settle(BracketTie& tie, const std::vector<Partido>& matches) {
+void settle(BracketTie& tie, std::span<const Partido> matches) {
     int first = 0;
     int second = 0;
     int firstAway = 0;
@@ -43,7 +43,7 @@ void settle(BracketTie& tie, const std::vector<Partido>& matches) {
             continue;
         }
         anyScore = true;
-        const bool firstAtHome = leg.eq_local == tie.first;
+        const bool firstAtHome = std::string_view(leg.eq_local) == tie.first;
         const int home = *leg.resul_local;
         const int away = *leg.resul_visit;
         first += firstAtHome ? home : away;
@@ -69,7 +69,8 @@ void settle(BracketTie& tie, const std::vector<Partido>& matches) {
     // Level after everything the score shows: the feed says who went through on the last leg.
     const Partido& last = matches[tie.legs.back()];
     if (last.siguiente_ronda) {
-        const std::string& through = *last.siguiente_ronda == 1 ? last.eq_local : last.eq_visitante;
+        const std::string_view through =
+            *last.siguiente_ronda == 1 ? last.eq_local : last.eq_visitante;
         tie.winner = through == tie.first ? 1 : 2;
     }
 }
@@ -80,8 +81,7 @@ std::string winnerOf(const BracketTie& tie) {
 
 } // namespace
 
-std::vector<BracketRound> knockoutBracket(const std::vector<Partido>& matches,
-                                          std::string_view cup) {
+std::vector<BracketRound> knockoutBracket(std::span<const Partido> matches, std::string_view cup) {
     std::vector<BracketRound> rounds;
     std::vector<std::vector<std::size_t>> legsByRound(kKnockoutRounds.size());
     for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -99,10 +99,11 @@ std::vector<BracketRound> knockoutBracket(const std::vector<Partido>& matches,
         std::map<std::pair<std::string, std::string>, std::size_t> byTeams;
         for (std::size_t position : legs) {
             const Partido& leg = matches[position];
-            auto key = std::minmax(leg.eq_local, leg.eq_visitante);
-            const auto [it, added] = byTeams.try_emplace({key.first, key.second}, ties.size());
+            const std::string home(leg.eq_local);
+            const std::string away(leg.eq_visitante);
+            const auto [it, added] = byTeams.try_emplace(std::minmax(home, away), ties.size());
             if (added) {
-                ties.push_back({leg.eq_local, leg.eq_visitante, {}, {}, {}, 0, false});
+                ties.push_back({home, away, {}, {}, {}, 0, false});
             }
             ties[it->second].legs.push_back(position);
         }

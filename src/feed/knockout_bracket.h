@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,6 @@ inline constexpr std::array<std::string_view, 4> kKnockoutRounds{
 // The bracket drawn from the cup fixtures (those whose stage names `cup`). A tie of a later
 // round sits where the ties its teams came from lead, so the tree reads across; a round not
 // drawn yet keeps its places empty.
-std::vector<BracketRound> knockoutBracket(const std::vector<Partido>& matches,
-                                          std::string_view cup);
+std::vector<BracketRound> knockoutBracket(std::span<const Partido> matches, std::string_view cup);
 
 } // namespace velmora::feed

@@ -48,7 +48,9 @@ int redCards(const Partido& partido) {
 } // namespace
 
 std::string matchKey(const Partido& partido) {
-    return partido.eq_local + "|" + partido.eq_visitante + "|" + partido.fase;
+    std::string key(partido.eq_local);
+    key.append("|").append(partido.eq_visitante).append("|").append(partido.fase);
+    return key;
 }
 
 store::SeenMatch seenNow(const Partido& partido) {
@@ -57,7 +59,7 @@ store::SeenMatch seenNow(const Partido& partido) {
     const bool scored = partido.estado == "FINISHED" || inPlay(partido.estado);
     seen.home = scored ? partido.resul_local.value_or(-1) : -1;
     seen.away = scored ? partido.resul_visit.value_or(-1) : -1;
-    seen.state = partido.estado;
+    seen.state = std::string(partido.estado);
     seen.redCards = redCards(partido);
     return seen;
 }

@@ -7,7 +7,8 @@
 namespace velmora::feed {
 namespace {
 
-std::optional<Goleador> decodeScorer(simdjson::dom::element value, SkipCount& notes) {
+std::optional<Goleador> decodeScorer(simdjson::dom::element value, const Allocator& allocator,
+                                     SkipCount& notes) {
     simdjson::dom::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -39,30 +40,33 @@ std::optional<Goleador> decodeScorer(simdjson::dom::element value, SkipCount& no
     if (!player || !team || !minutes || !goals || !assists || !shots || !target) {
         return std::nullopt;
     }
-    return Goleador{std::string(*player),
-                    scorerClubName(*team),
-                    *goals,
-                    *assists,
-                    std::string(*minutes),
-                    *shots,
-                    *target};
+    std::optional<Goleador> scorer(std::in_place, allocator);
+    scorer->jugador = *player;
+    scorer->equipo = scorerClubName(*team);
+    scorer->cantidad_goles = *goals;
+    scorer->asistencias = *assists;
+    scorer->minutos_jugados = *minutes;
+    scorer->tiros = *shots;
+    scorer->aciertos = *target;
+    return scorer;
 }
 
 // A squad's position lists are empty while no squad is published, so they may be missing.
-std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value, SkipCount& notes) {
+std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value, const Allocator& allocator,
+                                           SkipCount& notes) {
     simdjson::dom::object object;
     if (value.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
     }
     std::optional<std::string_view> team;
-    PlantillaEquipo squad;
+    std::optional<PlantillaEquipo> squad(std::in_place, allocator);
     for (const auto field : object) {
-        std::string* slot = field.key == "date"              ? &squad.fecha
-                            : field.key == "porteros"        ? &squad.porteros
-                            : field.key == "defensores"      ? &squad.defensas
-                            : field.key == "centrocampistas" ? &squad.centrocampistas
-                            : field.key == "delanteros"      ? &squad.delanteros
-                                                             : nullptr;
+        Text* slot = field.key == "date"              ? &squad->fecha
+                     : field.key == "porteros"        ? &squad->porteros
+                     : field.key == "defensores"      ? &squad->defensas
+                     : field.key == "centrocampistas" ? &squad->centrocampistas
+                     : field.key == "delanteros"      ? &squad->delanteros
+                                                      : nullptr;
         if (field.key == "team") {
             team = textValue(field.value, kNameLimit, notes);
             if (!team) {
@@ -73,24 +77,24 @@ std::optional<PlantillaEquipo> decodeSquad(simdjson::dom::element value, SkipCou
             if (!text) {
                 return std::nullopt;
             }
-            *slot = std::string(*text);
+            *slot = *text;
         }
     }
     if (!team) {
         return std::nullopt;
     }
-    squad.equipo = matchTeamName(*team);
+    squad->equipo = matchTeamName(*team);
     return squad;
 }
 
 // One record per element in document order; `why` names the element by its place at "#".
 template <typename Record, typename Decode>
-void buildEach(simdjson::dom::array elements, std::vector<Record>& into, Decode decode,
+void buildEach(simdjson::dom::array elements, std::pmr::vector<Record>& into, Decode decode,
                SkipCount& skipped, std::string_view what, std::string_view why) {
     int place = 0;
     for (simdjson::dom::element value : elements) {
         ++place;
-        if (auto record = decode(value, skipped)) {
+        if (auto record = decode(value, into.get_allocator(), skipped)) {
             into.push_back(std::move(*record));
         } else {
             std::string reason(why);
@@ -108,12 +112,13 @@ std::string scorerClubName(std::string_view team) {
     return text::toLowerAscii(text);
 }
 
-void buildScorers(simdjson::dom::array scorers, std::vector<Goleador>& into, SkipCount& skipped) {
+void buildScorers(simdjson::dom::array scorers, std::pmr::vector<Goleador>& into,
+                  SkipCount& skipped) {
     buildEach(scorers, into, decodeScorer, skipped, "scorers",
               "scorer #: a key is missing or of the wrong type");
 }
 
-void buildSquads(simdjson::dom::array squads, std::vector<PlantillaEquipo>& into,
+void buildSquads(simdjson::dom::array squads, std::pmr::vector<PlantillaEquipo>& into,
                  SkipCount& skipped) {
     buildEach(squads, into, decodeSquad, skipped, "squads",
               "squad #: its team is missing or a key is of the wrong type");

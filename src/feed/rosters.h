@@ -9,8 +9,9 @@
 // The scorer rows and the squads, one record per element in document order.
 namespace velmora::feed {
 
-void buildScorers(simdjson::dom::array scorers, std::vector<Goleador>& into, SkipCount& skipped);
-void buildSquads(simdjson::dom::array squads, std::vector<PlantillaEquipo>& into,
+void buildScorers(simdjson::dom::array scorers, std::pmr::vector<Goleador>& into,
+                  SkipCount& skipped);
+void buildSquads(simdjson::dom::array squads, std::pmr::vector<PlantillaEquipo>& into,
                  SkipCount& skipped);
 
 // A scorer's club: every " FC" removed, then ASCII lower case.

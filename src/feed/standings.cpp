@@ -7,7 +7,8 @@
 namespace velmora::feed {
 namespace {
 
-std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion, SkipCount& notes) {
+std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion,
+                                      const Allocator& allocator, SkipCount& notes) {
     simdjson::dom::object object;
     if (row.get_object().get(object) != simdjson::SUCCESS) {
         return std::nullopt;
@@ -33,7 +34,14 @@ std::optional<FilaPosicion> decodeRow(simdjson::dom::element row, int posicion, 
     if (!team || !played || !goals || !against || !points) {
         return std::nullopt;
     }
-    return FilaPosicion{posicion, text::toLowerAscii(*team), *played, *goals, *against, *points};
+    std::optional<FilaPosicion> entry(std::in_place, allocator);
+    entry->posicion = posicion;
+    entry->equipos = text::toLowerAscii(*team);
+    entry->partidos_jugados = *played;
+    entry->goles_favor = *goals;
+    entry->goles_contra = *against;
+    entry->puntos = *points;
+    return entry;
 }
 
 } // namespace
@@ -63,7 +71,7 @@ void sortGroup(GroupTable& group, TieBreak tieBreak) {
                      });
 }
 
-void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<GroupTable>& into,
+void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::pmr::vector<GroupTable>& into,
                  SkipCount& skipped) {
     for (simdjson::dom::element value : groups) {
         simdjson::dom::array rows;
@@ -71,12 +79,12 @@ void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<Gro
             skipped.skip("standings groups", "a group is not an array");
             continue;
         }
-        GroupTable group;
+        GroupTable group(into.get_allocator());
         group.reserve(rows.size());
         int place = 0;
         for (simdjson::dom::element row : rows) {
             ++place;
-            if (auto entry = decodeRow(row, place, skipped)) {
+            if (auto entry = decodeRow(row, place, group.get_allocator(), skipped)) {
                 group.push_back(std::move(*entry));
             } else {
                 skipped.skip("standings rows",

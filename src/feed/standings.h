@@ -19,7 +19,7 @@ void sortGroup(GroupTable& group, TieBreak tieBreak);
 
 // Appends one group per element of `groups` (an array of arrays of standings rows) and sorts
 // each. A row's `posicion` is its place in the document's group, counting skipped rows too.
-void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::vector<GroupTable>& into,
+void buildGroups(simdjson::dom::array groups, TieBreak tieBreak, std::pmr::vector<GroupTable>& into,
                  SkipCount& skipped);
 
 } // namespace velmora::feed

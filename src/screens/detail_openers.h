@@ -20,7 +20,7 @@ public:
 
     // The scorer card: the scorer's 1-based position in `list`; `onClosed` is the caller's
     // return (its `addListenersGoleadores` with its tab number), run when the card has closed.
-    virtual void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+    virtual void abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                                std::function<void()> onClosed) = 0;
 
     // The team detail: the club's name as its standings row holds it, its matches in match-list

@@ -26,8 +26,11 @@ inline PartidoEquipo partidoEquipoOf(const feed::Partido& partido) {
         resultado =
             std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
     }
-    return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
-            partido.fase,  std::move(resultado),   partido.estado,   partido.hora.substr(0, 5)};
+    // The record owns its texts: the team detail keeps it past a refresh of the lists.
+    return {std::string(partido.fecha),    std::string(partido.fecha_detalles),
+            std::string(partido.eq_local), std::string(partido.eq_visitante),
+            std::string(partido.fase),     std::move(resultado),
+            std::string(partido.estado),   std::string(partido.hora.substr(0, 5))};
 }
 
 } // namespace velmora::screens

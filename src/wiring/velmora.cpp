@@ -40,7 +40,7 @@ void Velmora::abrirPartido(const std::string& index) {
     details_.crearDetalles(index);
 }
 
-void Velmora::abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+void Velmora::abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                             std::function<void()> onClosed) {
     scorerDetail_.crearGoleador(posicion, list, std::move(onClosed));
 }

@@ -47,7 +47,7 @@ public:
     void start() { main_.load(); }
 
     void abrirPartido(const std::string& index) override;
-    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+    void abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                        std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,
                             const std::vector<screens::PartidoEquipo>& matches,

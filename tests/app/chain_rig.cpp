@@ -31,7 +31,7 @@ void ChainRig::launch() {
 std::multiset<std::string> matchKeys(feed::FeedLists& lists) {
     std::multiset<std::string> keys;
     for (const feed::Partido& p : lists.retornarPartidos().partido) {
-        keys.insert(p.fecha + " " + p.hora + " " + p.eq_local + " " + p.eq_visitante);
+        keys.emplace(p.fecha + " " + p.hora + " " + p.eq_local + " " + p.eq_visitante);
     }
     return keys;
 }

@@ -26,7 +26,7 @@ feed::Partido fixture(const std::string& home, const std::string& away, const st
     p.resul_local = homeGoals;
     p.resul_visit = awayGoals;
     if (!events.empty()) {
-        p.eventos = std::move(events);
+        p.eventos.emplace(events.begin(), events.end());
     }
     return p;
 }
@@ -46,7 +46,7 @@ struct Launch {
     // A full download that brings these fixtures.
     void download(std::vector<feed::Partido> fixtures) {
         lists.resetArrays();
-        lists.retornarPartidos().partido = std::move(fixtures);
+        lists.retornarPartidos().partido.assign(fixtures.begin(), fixtures.end());
         alerts.checkAll();
     }
 
@@ -123,7 +123,7 @@ TEST(FollowedAlerts, AQuietRefreshChecksTheFixturesItChanged) {
     FixtureChanges changes;
     changes.changed.push_back({1, listed[1]});
     listed[1].resul_local = 1;
-    listed[1].eventos = std::vector<feed::MatchEvent>{{"red", "V-50' James"}};
+    listed[1].eventos = std::pmr::vector<feed::MatchEvent>{{"red", "V-50' James"}};
     app.alerts.fixturesChanged(changes);
     EXPECT_EQ(app.delivered(),
               (Texts{"Goal! | ARSENAL 1 - 0 CHELSEA", "Red card | ARSENAL 1 - 0 CHELSEA (50')"}));

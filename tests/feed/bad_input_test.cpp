@@ -35,7 +35,7 @@ TEST(UnusableDocument, FixturesDocumentsNeedJsonWithAFixturesArray) {
 TEST(UnusableDocument, ScorersDocumentMustBeAnArray) {
     for (const std::string body : {R"({"scorers": []})", "[{", "<html>", "42"}) {
         BuilderRig rig;
-        std::vector<feed::Goleador> scorers;
+        std::pmr::vector<feed::Goleador> scorers;
         EXPECT_TRUE(rig.builder.scorers(body, scorers, "scorers")) << body;
     }
 }
@@ -128,7 +128,7 @@ TEST(SkippedElements, BadRowsSquadsAndScorersAreSkippedTheRestKept) {
     EXPECT_TRUE(log.contains("league: skipped standings rows 1, standings groups 1, squads 2 "
                              "(first: row 2 lacks a team or a number)"));
 
-    std::vector<feed::Goleador> scorers;
+    std::pmr::vector<feed::Goleador> scorers;
     ASSERT_FALSE(rig.builder.scorers(
         R"([{"player": "A", "team": "T", "goals": 1, "assists": 0, "minutesPlayed": "9 min",
              "shots": 1, "target": 1}, {"player": "B"}, 7])",

@@ -17,10 +17,10 @@ std::int64_t epochSeconds(const char* utc) {
     return *platform::parseUtcTimestamp(utc) / 1000;
 }
 
-std::vector<std::string> homeTeams(const std::vector<feed::Partido>& matches) {
+std::vector<std::string> homeTeams(const std::pmr::vector<feed::Partido>& matches) {
     std::vector<std::string> order;
     for (const auto& p : matches) {
-        order.push_back(p.eq_local);
+        order.emplace_back(p.eq_local);
     }
     return order;
 }
@@ -174,7 +174,7 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     const auto stages = [](const feed::DiaPartidos& d) {
         std::vector<std::string> s;
         for (const auto& f : d.fase) {
-            s.push_back(f.stage);
+            s.emplace_back(f.stage);
         }
         return s;
     };
@@ -206,7 +206,7 @@ TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"C3", "L1", "C1", "L3"}));
     std::vector<std::string> kickOffTexts;
     for (const auto& p : matches) {
-        kickOffTexts.push_back(p.hora);
+        kickOffTexts.emplace_back(p.hora);
     }
     EXPECT_EQ(kickOffTexts,
               (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));

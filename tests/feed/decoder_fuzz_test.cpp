@@ -78,7 +78,8 @@ void expectConsistent(feed::FeedLists& lists, const std::string& what) {
     for (std::size_t i = 0; i < matches.size(); ++i) {
         ASSERT_EQ(matches[i].fecha.size(), 10u) << what;
         ASSERT_EQ(matches[i].hora.size(), 8u) << what;
-        ASSERT_TRUE(stages.count({matches[i].fecha, matches[i].fase})) << what;
+        ASSERT_TRUE(stages.count({std::string(matches[i].fecha), std::string(matches[i].fase)}))
+            << what;
         ASSERT_TRUE(matches[i].kickoffUtc) << what;
         if (i > 0) {
             ASSERT_LE(*matches[i - 1].kickoffUtc, *matches[i].kickoffUtc) << what;
@@ -108,7 +109,7 @@ TEST(DecoderFuzz, MutatedDocumentsNeverCrashAndLeaveConsistentLists) {
         rig.lists.resetArrays();
         const bool cupUsed = !rig.builder.cupFixtures(a, "es", "cup");
         const bool leagueUsed = !rig.builder.leagueFixtures(b, "en", "league");
-        std::vector<feed::Goleador> scorers;
+        std::pmr::vector<feed::Goleador> scorers;
         rig.builder.scorers(c, scorers, "scorers");
         accepted += cupUsed && leagueUsed;
         expectConsistent(rig.lists, "run " + std::to_string(runs));

@@ -27,7 +27,7 @@ Partido fixture(const char* home, const char* away, const char* stage) {
 constexpr const char* kLeague = "English Premier League | Jornada 16";
 constexpr const char* kCup = "Champions League | Grupo A";
 
-std::vector<Partido> listed() {
+std::pmr::vector<Partido> listed() {
     return {fixture("LIVERPOOL", "ARSENAL", kLeague), fixture("ARSENAL", "LIVERPOOL", kLeague),
             fixture("LIVERPOOL", "ARSENAL", kCup)};
 }
@@ -36,9 +36,10 @@ TEST(FixtureMerge, AChangedScoreLandsOnTheFixtureWithTheSameTeamsAndStageOnly) {
     auto list = listed();
     Partido goal = fixture("LIVERPOOL", "ARSENAL", kCup);
     goal.resul_local = 1;
-    goal.eventos = std::vector<MatchEvent>{{"goal", "L 12' Salah"}};
+    goal.eventos = std::pmr::vector<MatchEvent>{{"goal", "L 12' Salah"}};
     goal.posesion = "55-45";
-    const auto merged = mergeFixtures(list, {fixture("ARSENAL", "LIVERPOOL", kLeague), goal});
+    const auto merged =
+        mergeFixtures(list, std::vector<Partido>{fixture("ARSENAL", "LIVERPOOL", kLeague), goal});
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].position, 2u);
     EXPECT_EQ(merged[0].before.resul_local, 0);
@@ -63,7 +64,7 @@ TEST(FixtureMerge, EachLiveFieldCountsAsAChange) {
         {"next round", [](Partido& p) { p.siguiente_ronda = 1; }},
         {"event text",
          [](Partido& p) {
-             p.eventos = std::vector<MatchEvent>{{"red", "V 50' X"}};
+             p.eventos = std::pmr::vector<MatchEvent>{{"red", "V 50' X"}};
          }},
         {"shoot-out",
          [](Partido& p) {
@@ -80,7 +81,7 @@ TEST(FixtureMerge, EachLiveFieldCountsAsAChange) {
         auto list = listed();
         Partido fresh = list[0];
         c.edit(fresh);
-        const auto merged = mergeFixtures(list, {fresh});
+        const auto merged = mergeFixtures(list, std::vector<Partido>{fresh});
         ASSERT_EQ(merged.size(), 1u) << c.name;
         EXPECT_EQ(merged[0].position, 0u) << c.name;
         EXPECT_EQ(list[0].estado, fresh.estado) << c.name;
@@ -96,8 +97,8 @@ TEST(FixtureMerge, UnchangedUnknownAndNonLiveFieldsLeaveTheListAsItWas) {
     Partido lineUp = list[1];
     lineUp.formacion_local = "3-5-2/C/D";
     lineUp.estadio = "Emirates";
-    const auto merged =
-        mergeFixtures(list, {list[0], fixture("CHELSEA", "FULHAM", kLeague), lineUp});
+    const auto merged = mergeFixtures(
+        list, std::vector<Partido>{list[0], fixture("CHELSEA", "FULHAM", kLeague), lineUp});
     EXPECT_TRUE(merged.empty());
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].formacion_local, "4-4-2/A/B");
@@ -116,11 +117,11 @@ TEST(FixtureMerge, ChangesComeInListOrderWhateverTheDocumentOrder) {
 }
 
 TEST(FixtureMerge, AFixtureListedTwiceTakesTheFreshCopiesInOrder) {
-    std::vector<Partido> list{fixture("A", "B", kLeague), fixture("A", "B", kLeague)};
+    std::pmr::vector<Partido> list{fixture("A", "B", kLeague), fixture("A", "B", kLeague)};
     Partido first = list[0];
     Partido second = list[1];
     second.resul_visit = 4;
-    const auto merged = mergeFixtures(list, {first, second});
+    const auto merged = mergeFixtures(list, std::vector<Partido>{first, second});
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].position, 1u);
     EXPECT_EQ(list[0].resul_visit, 0);

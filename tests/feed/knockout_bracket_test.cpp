@@ -54,12 +54,13 @@ std::vector<Partido> playedKnockouts() {
         p.estado = "FINISHED";
         p.fecha = m["date"].toString().toStdString();
         p.hora = m["time"].toString().toStdString() + ":00";
-        p.kickoffUtc =
-            QDateTime::fromString(QString::fromStdString(p.fecha + "T" + p.hora), Qt::ISODate)
-                .toSecsSinceEpoch();
+        p.kickoffUtc = QDateTime::fromString(
+                           QString::fromStdString(std::string(p.fecha) + "T" + std::string(p.hora)),
+                           Qt::ISODate)
+                           .toSecsSinceEpoch();
         std::string stage = round->second;
         if (stage != "Final") {
-            const std::set<std::string> pair{p.eq_local, p.eq_visitante};
+            const std::set<std::string> pair{std::string(p.eq_local), std::string(p.eq_visitante)};
             stage += firstLegsSeen.insert(pair).second ? " - Ida" : " - Vuelta";
         }
         p.fase = "Champions League | " + stage;

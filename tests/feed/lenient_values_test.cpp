@@ -91,7 +91,7 @@ TEST(LenientNumbers, TableAndScorerNumbersReadAsTextAndAnOutOfRangeOneSkipsOnlyI
     EXPECT_TRUE(log.contains("league: skipped standings rows 1 (first: row 2 lacks a team or a "
                              "number)"));
 
-    std::vector<feed::Goleador> scorers;
+    std::pmr::vector<feed::Goleador> scorers;
     ASSERT_FALSE(rig.builder.scorers(
         R"([{"player": "A", "team": "T", "goals": "7", "assists": 1.0, "minutesPlayed": "9",
              "shots": "20", "target": -1e999},
@@ -115,7 +115,7 @@ TEST(LenientNumbers, AHugeNumberInsideATextIsLeftAsWrittenAndBadNumbersStillRefu
             R"("tv": ")" + huge + R"(", "result": {"goalsHomeTeam": )" + huge + "}")}),
         "en", "league"));
     ASSERT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
-    EXPECT_EQ(rig.lists.retornarPartidos().partido[0].tv, huge);
+    EXPECT_EQ(rig.lists.retornarPartidos().partido[0].tv, feed::Text(huge));
     for (const char* bad : {"01", "1.", "-", "1e"}) {
         EXPECT_TRUE(rig.builder.leagueFixtures(
             BuilderRig::document({BuilderRig::fixture(
@@ -155,17 +155,17 @@ TEST(BoundedTexts, AMegabyteNameIsCutToTwoHundredBytesAtACharacterAndLoggedOnceP
     // 1 + 2k bytes: the last whole "é" before the limit ends at byte 199.
     EXPECT_EQ(p.eq_local.size(), 199u);
     EXPECT_EQ(p.eq_visitante.size(), 199u);
-    EXPECT_EQ(p.eq_local, name.substr(0, 199));
+    EXPECT_EQ(std::string_view(p.eq_local), name.substr(0, 199));
     ASSERT_TRUE(p.estadio && p.tv);
     EXPECT_EQ(p.estadio->size(), 4095u);
-    EXPECT_EQ(*p.estadio, text.substr(0, 4095));
+    EXPECT_EQ(std::string_view(*p.estadio), text.substr(0, 4095));
     EXPECT_EQ(rig.lists.retornarPosiciones().at(0).at(0).equipos.size(), 199u);
     EXPECT_EQ(rig.lists.retornarEquipos().at(0).equipo.size(), 199u);
     EXPECT_EQ(linesStartingWith(log, "league: "), 1);
     EXPECT_TRUE(log.contains("league: 7 texts cut to their limit (the longest had " +
                              std::to_string(name.size()) + " bytes)"));
 
-    std::vector<feed::Goleador> scorers;
+    std::pmr::vector<feed::Goleador> scorers;
     ASSERT_FALSE(rig.builder.scorers(R"([{"player": ")" + name + R"(", "team": ")" + name +
                                          R"(", "goals": 1, "assists": 0, "minutesPlayed": "9",
                                          "shots": 1, "target": 1}])",
@@ -186,8 +186,9 @@ TEST(BoundedTexts, TextsUpToTheirLimitAreKeptWhole) {
             {BuilderRig::fixture(name, "B", kGood, kStage, R"("stadium": ")" + text + "\"")}),
         "en", "league"));
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
-    EXPECT_EQ(p.eq_local, name);
-    EXPECT_EQ(p.estadio, text);
+    EXPECT_EQ(std::string_view(p.eq_local), name);
+    ASSERT_TRUE(p.estadio);
+    EXPECT_EQ(std::string_view(*p.estadio), text);
     EXPECT_FALSE(log.contains("cut to their limit"));
 }
 

@@ -18,7 +18,7 @@ Partido match(const std::string& estado, std::optional<int> home, std::optional<
     p.resul_local = home;
     p.resul_visit = away;
     if (!events.empty()) {
-        p.eventos = std::move(events);
+        p.eventos.emplace(events.begin(), events.end());
     }
     return p;
 }

@@ -23,7 +23,7 @@ TEST(ScorerClub, EveryFcIsRemovedThenLowerCased) {
 
 TEST(ScorersDocument, RowsKeepDocumentOrder) {
     BuilderRig rig;
-    std::vector<feed::Goleador> scorers;
+    std::pmr::vector<feed::Goleador> scorers;
     const auto problem = rig.builder.scorers(
         R"([{"player": "Ødegaard", "team": "Arsenal FC", "goals": 10, "assists": 3,
              "minutesPlayed": "1262 min", "shots": 37, "target": 23},

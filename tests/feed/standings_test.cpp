@@ -20,7 +20,7 @@ std::string row(const std::string& team, int points, int goals, int against,
 std::vector<std::string> teams(const feed::GroupTable& group) {
     std::vector<std::string> names;
     for (const auto& entry : group) {
-        names.push_back(entry.equipos);
+        names.emplace_back(entry.equipos);
     }
     return names;
 }

@@ -99,7 +99,7 @@ void RecordingOpeners::abrirPartido(const std::string& index) {
     matches.push_back(index);
 }
 
-void RecordingOpeners::abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+void RecordingOpeners::abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                                      std::function<void()> onClosed) {
     cards.push_back(posicion);
     cardList = list;

@@ -94,7 +94,7 @@ private:
 class RecordingOpeners : public screens::DetailOpeners {
 public:
     void abrirPartido(const std::string& index) override;
-    void abrirGoleador(int posicion, const std::vector<feed::Goleador>& list,
+    void abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                        std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,
                             const std::vector<screens::PartidoEquipo>& matches,
@@ -104,8 +104,8 @@ public:
     std::vector<std::string> matches;
 
     std::vector<int> cards; // scorer positions
-    std::vector<feed::Goleador> cardList;
-    const std::vector<feed::Goleador>* cardListHanded = nullptr;
+    std::pmr::vector<feed::Goleador> cardList;
+    const std::pmr::vector<feed::Goleador>* cardListHanded = nullptr;
     std::function<void()> closeCard;
 
     std::vector<std::string> teams; // club names

@@ -255,6 +255,9 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
 
 FeedServer::FeedServer(ServeOptions options)
     : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    // Header and body leave as two writes; without this the second waits on the client's
+    // delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         serveRequest(options_, stopping_, request, response);
     });

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace velmora::platform {
@@ -43,6 +44,21 @@ std::optional<std::string> cutShort(const QNetworkReply& reply, qint64 received)
     }
     return "the body was cut short: " + std::to_string(received) + " of " +
            std::to_string(length.toLongLong()) + " bytes";
+}
+
+// Room for `needed` bytes and the padding, sized once from the announced length when there is
+// one, else grown by doubling.
+void reserveBody(std::string& body, std::size_t needed, const QNetworkReply& reply) {
+    if (body.capacity() >= needed + kBodyPadding) {
+        return;
+    }
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    const auto announced = length.isValid() ? length.toLongLong() : 0;
+    std::size_t size = std::max(needed, 2 * body.capacity());
+    if (announced > 0 && static_cast<std::size_t>(announced) >= needed) {
+        size = static_cast<std::size_t>(announced);
+    }
+    body.reserve(size + kBodyPadding);
 }
 
 } // namespace
@@ -157,16 +173,26 @@ void HttpClient::received(RequestId id) {
         return;
     }
     Pending& p = it->second;
-    const QByteArray bytes = p.reply->readAll();
-    p.received += bytes.size();
     if (p.part) {
+        const QByteArray bytes = p.reply->readAll();
+        p.received += bytes.size();
         // A write the disk refuses closes the part, which ends the download as a file error.
         if (p.part->isOpen() && p.part->write(bytes) != bytes.size()) {
             p.part->close();
         }
-    } else {
-        p.body += bytes;
+        return;
     }
+    // Straight from the reply into the body, which is handed over as it is.
+    const qint64 available = p.reply->bytesAvailable();
+    if (available <= 0) {
+        return;
+    }
+    const std::size_t at = p.body.size();
+    reserveBody(p.body, at + static_cast<std::size_t>(available), *p.reply);
+    p.body.resize(at + static_cast<std::size_t>(available));
+    const qint64 read = p.reply->read(p.body.data() + at, available);
+    p.body.resize(at + static_cast<std::size_t>(std::max<qint64>(read, 0)));
+    p.received += std::max<qint64>(read, 0);
 }
 
 void HttpClient::finished(RequestId id) {
@@ -216,7 +242,8 @@ void HttpClient::finished(RequestId id) {
             event.file = done.part->fileName().toStdString();
         }
     } else if (!event.isError) {
-        event.response = done.body.toStdString();
+        reserveBody(done.body, done.body.size(), *reply);
+        event.response = std::move(done.body);
     }
     done.listener(event);
     if (done.part) {

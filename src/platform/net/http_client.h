@@ -2,7 +2,7 @@
 
 #include "platform/net/network_event.h"
 
-#include <QByteArray>
+#include <QtGlobal>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,7 +49,7 @@ private:
         QNetworkReply* reply = nullptr;
         NetworkListener listener;
         std::unique_ptr<QFile> part; // downloads only
-        QByteArray body;             // text requests only
+        std::string body;            // text requests only, with kBodyPadding spare
         qint64 received = 0;         // body bytes so far
         bool began = false;
         bool timedOut = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,10 @@ struct Validators {
     std::string etag = {};
     std::string lastModified = {};
 };
+
+// A text response's body keeps at least this many bytes of spare capacity past its end, so a
+// parser that reads in wide blocks can work on it where it lies.
+inline constexpr std::size_t kBodyPadding = 64;
 
 // What a request's listener receives, on the app's event loop. A transport error means that no
 // complete response arrived (refused, reset, cut short, or no reply within the timeout); an

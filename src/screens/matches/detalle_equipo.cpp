@@ -80,8 +80,9 @@ void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
         const feed::Partido& was = change.before;
         for (std::size_t i = 0; i < matches_.size() && change.position < listed.size(); ++i) {
             screens::PartidoEquipo& shown = matches_[i];
-            if (shown.equipo_local != was.eq_local || shown.equipo_visitante != was.eq_visitante ||
-                shown.fase != was.fase) {
+            if (shown.equipo_local != std::string_view(was.eq_local) ||
+                shown.equipo_visitante != std::string_view(was.eq_visitante) ||
+                shown.fase != std::string_view(was.fase)) {
                 continue;
             }
             shown = screens::partidoEquipoOf(listed[change.position]);

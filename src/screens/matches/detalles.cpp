@@ -52,7 +52,7 @@ void Detalles::crearDetalles(const std::string& index) {
     position_ = *chosen;
     match_ = matches[*chosen];
     stadium_ = match_->estadio && !match_->estadio->empty()
-                   ? *match_->estadio
+                   ? std::string(*match_->estadio)
                    : std::string(getEstadio(match_->eq_local));
     ++opening_;
 

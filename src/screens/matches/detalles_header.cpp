@@ -56,8 +56,8 @@ double Detalles::buildHeader() {
         d.caption(g, text::toUpperUnicode(d.tr(text::replaceCharsA(nombre))), x, line + 50,
                   {"Helvetica-Bold", 19, 190, TextAlign::Center, color(style::kWhite)}, kTop);
     };
-    equipo(p.eq_local, d.topLeft().x() + kTeamMargin);
-    equipo(p.eq_visitante, d.bottomRight().x() - kTeamMargin);
+    equipo(std::string(p.eq_local), d.topLeft().x() + kTeamMargin);
+    equipo(std::string(p.eq_visitante), d.bottomRight().x() - kTeamMargin);
 
     markerSlot_ = g->size();
     drawMarker();

@@ -57,7 +57,7 @@ void noLineupNotice(Painter& d, platform::Group* group, double y) {
               {"Helvetica", 25, 450, TextAlign::Center, color(style::kWhite)});
 }
 
-bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::string>& caption,
+bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::string_view>& caption,
                    const std::string& equipo, bool local, const Pitch& pitch) {
     const auto lineup = caption ? readLineup(*caption) : std::nullopt;
     if (!lineup) {

@@ -20,8 +20,9 @@ struct Pitch {
 // lines by the position tables, each player in the team's shirt with the name under it, fitted
 // to the room between its neighbours. A line-up that cannot be drawn gets the notice instead.
 // Returns whether it could be drawn.
-bool drawFormation(Painter& d, platform::Group* group, const std::optional<std::string>& caption,
-                   const std::string& equipo, bool local, const Pitch& pitch);
+bool drawFormation(Painter& d, platform::Group* group,
+                   const std::optional<std::string_view>& caption, const std::string& equipo,
+                   bool local, const Pitch& pitch);
 
 // The notice shown where a line-up is missing, `y` being its centre.
 void noLineupNotice(Painter& d, platform::Group* group, double y);

@@ -93,7 +93,7 @@ std::vector<Kick> readKicks(std::string_view list) {
     return penalties;
 }
 
-std::optional<Possession> readPossession(const std::optional<std::string>& caption) {
+std::optional<Possession> readPossession(const std::optional<std::string_view>& caption) {
     if (!caption) {
         return std::nullopt;
     }

@@ -43,7 +43,7 @@ struct Possession {
 };
 
 // "53-47": two whole percentages, home first. Absent or unreadable gives nothing.
-std::optional<Possession> readPossession(const std::optional<std::string>& caption);
+std::optional<Possession> readPossession(const std::optional<std::string_view>& caption);
 
 // FINISHED and the three in-play states: the score and the match's events can be shown.
 bool matchPlayed(std::string_view estado);

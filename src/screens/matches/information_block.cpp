@@ -28,10 +28,10 @@ double drawInformation(Painter& d, platform::Group* g, double top, const feed::P
     };
     // The channel line is for Spanish readers only.
     if (p.tv && !p.tv->empty() && language == "es") {
-        line("Canal de TV", *p.tv);
+        line("Canal de TV", std::string(*p.tv));
     }
-    line("Fecha", p.fecha);
-    line("Hora", p.estado == "TBD" ? "Por definir" : p.hora.substr(0, 6) + "00");
+    line("Fecha", std::string(p.fecha));
+    line("Hora", p.estado == "TBD" ? "Por definir" : std::string(p.hora.substr(0, 6)) + "00");
     line("Estadio", d.tr(estadio));
     return y;
 }

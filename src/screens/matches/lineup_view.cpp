@@ -65,8 +65,8 @@ void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
     pitchBottom_ = pitchTop_ + (pitch ? pitch->height() : kPitchHeight);
     pitchLeft_ = std::max(kCentre - pitchWidth_ / 2, d.topLeft().x());
     pitchRight_ = std::min(kCentre + pitchWidth_ / 2, d.bottomRight().x());
-    formacionLocal(match_.formacion_local, match_.eq_local);
-    formacionVisitante(match_.formacion_visitante, match_.eq_visitante);
+    formacionLocal(match_.formacion_local, std::string(match_.eq_local));
+    formacionVisitante(match_.formacion_visitante, std::string(match_.eq_visitante));
 
     buildCrests();
     buildShareButton(g);
@@ -86,8 +86,8 @@ void LineupView::buildCrests() {
         }
         return node;
     };
-    local_.crest = crest(match_.eq_local, {});
-    away_.crest = crest(match_.eq_visitante, kLeft);
+    local_.crest = crest(std::string(match_.eq_local), {});
+    away_.crest = crest(std::string(match_.eq_visitante), kLeft);
     const double width = local_.crest ? local_.crest->width() : kCrestSide;
     const double height = local_.crest ? local_.crest->height() : kCrestSide;
     // Home crest, "VS." and away crest in a row in the pitch's bottom-right corner, the row's
@@ -131,9 +131,9 @@ void LineupView::crearTabs(platform::Group* g) {
                                   {"Helvetica", 17, 300, TextAlign::Center, color(style::kWhite)});
     };
     tab(local_, "images/tab_formacion.png", "images/tab_formacion_over.png", -1,
-        &LineupView::mostrarFormacionLocal, match_.eq_local);
+        &LineupView::mostrarFormacionLocal, std::string(match_.eq_local));
     tab(away_, "images/tab_formacion_visitante.png", "images/tab_formacion_visitante_over.png", 1,
-        &LineupView::mostrarFormacionVisitante, match_.eq_visitante);
+        &LineupView::mostrarFormacionVisitante, std::string(match_.eq_visitante));
     selectionMarker_ = d.imagen(g, "images/tab_formacion_over.png", 0, tabHeight_ / 2);
     // The names lie above the marker, which lies above the tabs.
     g->insert(local_.nombre);
@@ -161,14 +161,14 @@ Pitch LineupView::pitch() const {
     return {pitchTop_, pitchWidth_, pitchLeft_, pitchRight_};
 }
 
-void LineupView::formacionLocal(const std::optional<std::string>& lineup,
+void LineupView::formacionLocal(const std::optional<std::string_view>& lineup,
                                 const std::string& equipo) {
     local_.group = painter_.display().newGroup(lineupGroup_.get());
     local_.group->setName("formacionLocalGroup");
     local_.drawable = drawFormation(painter_, local_.group.get(), lineup, equipo, true, pitch());
 }
 
-void LineupView::formacionVisitante(const std::optional<std::string>& lineup,
+void LineupView::formacionVisitante(const std::optional<std::string_view>& lineup,
                                     const std::string& equipo) {
     away_.group = painter_.display().newGroup(lineupGroup_.get());
     away_.group->setName("formacionVisitanteGroup");

@@ -52,8 +52,9 @@ private:
     void buildShareButton(platform::Group* g);
     void buildCrests();
     Pitch pitch() const;
-    void formacionLocal(const std::optional<std::string>& lineup, const std::string& equipo);
-    void formacionVisitante(const std::optional<std::string>& lineup, const std::string& equipo);
+    void formacionLocal(const std::optional<std::string_view>& lineup, const std::string& equipo);
+    void formacionVisitante(const std::optional<std::string_view>& lineup,
+                            const std::string& equipo);
     void selectTeam(bool local);
     void showCrests(bool visible);
     void endShare();

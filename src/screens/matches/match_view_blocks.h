@@ -17,11 +17,11 @@ double drawShootOut(Painter& d, platform::Group* g, double top, const feed::Pena
 // The two percentages and the two-colour bar; without readable data "-" for both figures and
 // one grey bar, since any figure shown would be made up.
 double drawPossession(Painter& d, platform::Group* g, double top,
-                      const std::optional<std::string>& posesion);
+                      const std::optional<std::string_view>& posesion);
 
 // One slot per readable event in array order, home left and away right of the centre line.
 double drawTimeline(Painter& d, platform::Group* g, double top,
-                    const std::vector<feed::MatchEvent>& eventos);
+                    const std::pmr::vector<feed::MatchEvent>& eventos);
 
 // A translated notice, centred.
 double drawNotice(Painter& d, platform::Group* g, double top, const std::string& notice);

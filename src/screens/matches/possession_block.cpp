@@ -23,7 +23,7 @@ void segment(Painter& d, platform::Group* g, double x, double y, double length,
 } // namespace
 
 double drawPossession(Painter& d, platform::Group* g, double top,
-                      const std::optional<std::string>& caption) {
+                      const std::optional<std::string_view>& caption) {
     const double title = top + 40;
     d.caption(g, d.tr("Posesión"), platform::Canvas::kWidth / 2, title,
               {"Helvetica-Bold", 22, 0, TextAlign::Center, color(style::kWhite)});

@@ -70,7 +70,7 @@ void event(Painter& d, platform::Group* g, const TimelineEvent& e, double y) {
 } // namespace
 
 double drawTimeline(Painter& d, platform::Group* g, double top,
-                    const std::vector<feed::MatchEvent>& eventos) {
+                    const std::pmr::vector<feed::MatchEvent>& eventos) {
     std::vector<TimelineEvent> parsedEvents;
     for (const auto& e : eventos) {
         if (auto parsed = readEvent(e)) {

@@ -34,7 +34,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     matches_ = std::move(matches);
     squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
-        if (record.equipo == equipo) {
+        if (std::string_view(record.equipo) == equipo) {
             squad_ = record;
             break;
         }
@@ -74,8 +74,9 @@ void DetallePlantilla::fixturesChanged(const app::FixtureChanges& changes) {
         for (std::size_t page = 0; page < pageGames_.size(); ++page) {
             std::vector<PartidoPlantilla>& games = pageGames_[page];
             for (std::size_t i = 0; i < games.size() && i < centres_[page].size(); ++i) {
-                if (games[i].equipo_local != was.eq_local ||
-                    games[i].equipo_visitante != was.eq_visitante || games[i].fase != was.fase) {
+                if (games[i].equipo_local != std::string_view(was.eq_local) ||
+                    games[i].equipo_visitante != std::string_view(was.eq_visitante) ||
+                    games[i].fase != std::string_view(was.fase)) {
                     continue;
                 }
                 games[i] = squadMatchOf(listed[change.position]);

@@ -20,7 +20,8 @@ constexpr double kSpaceAfterRows = 120;
 
 void Equipos::create(platform::Group& view) {
     app::App& app = context_.app;
-    const std::vector<feed::PlantillaEquipo> teams = sortTeams(context_.feed.retornarEquipos());
+    const std::pmr::vector<feed::PlantillaEquipo> teams =
+        sortTeams(context_.feed.retornarEquipos());
 
     const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
     platform::ScrollViewOptions options;
@@ -44,7 +45,7 @@ void Equipos::create(platform::Group& view) {
             top = addSectionHeader("Clubes", top);
             clubsHeaderShown = true;
         }
-        top = addRow(team.equipo, top);
+        top = addRow(std::string(team.equipo), top);
     }
 }
 

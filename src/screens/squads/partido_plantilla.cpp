@@ -7,7 +7,7 @@
 
 namespace velmora::squads {
 
-std::vector<feed::PlantillaEquipo> sortTeams(std::vector<feed::PlantillaEquipo> equipos) {
+std::pmr::vector<feed::PlantillaEquipo> sortTeams(std::pmr::vector<feed::PlantillaEquipo> equipos) {
     std::stable_sort(equipos.begin(), equipos.end(),
                      [](const feed::PlantillaEquipo& a, const feed::PlantillaEquipo& b) {
                          const bool aFirst = a.equipo == kNationalTeam;
@@ -41,7 +41,8 @@ std::string competitionOf(const std::string& fase) {
     return text::split(fase, " | ").front();
 }
 
-SquadMatches teamFixtures(const std::string& equipo, const std::vector<feed::Partido>& matches) {
+SquadMatches teamFixtures(const std::string& equipo,
+                          const std::pmr::vector<feed::Partido>& matches) {
     const std::string wanted = text::toLowerAscii(equipo);
     std::vector<PartidoPlantilla> games;
     for (const feed::Partido& partido : matches) {

@@ -35,11 +35,12 @@ struct GrupoCompetencia {
 using SquadMatches = std::variant<std::vector<PartidoPlantilla>, std::vector<GrupoCompetencia>>;
 
 // The squads sorted by team name, byte by byte, the national team first.
-std::vector<feed::PlantillaEquipo> sortTeams(std::vector<feed::PlantillaEquipo> equipos);
+std::pmr::vector<feed::PlantillaEquipo> sortTeams(std::pmr::vector<feed::PlantillaEquipo> equipos);
 
 // The matches of `equipo` (home or away, compared lower-cased) in match-list order: one flat
 // list for the national team, groups sorted by competition name for a club.
-SquadMatches teamFixtures(const std::string& equipo, const std::vector<feed::Partido>& matches);
+SquadMatches teamFixtures(const std::string& equipo,
+                          const std::pmr::vector<feed::Partido>& matches);
 
 PartidoPlantilla squadMatchOf(const feed::Partido& partido);
 

@@ -166,10 +166,10 @@ buildSquadPage(const PageFrame& frame, Group* parent, const std::string& equipo,
     auto page = newPage(frame, parent, kSpaceAfterSquad);
     Group& content = page->content();
     band(frame, content, "images/fondo_header.png", 0, kHeaderBand,
-         traducir("Última convocatoria: ") + squad->fecha,
+         traducir("Última convocatoria: ") + std::string(squad->fecha),
          TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightBlue)});
 
-    const std::array<std::pair<std::string_view, const std::string*>, 4> sections{{
+    const std::array<std::pair<std::string_view, const feed::Text*>, 4> sections{{
         {"Porteros", &squad->porteros},
         {"Defensas", &squad->defensas},
         {"Centrocampistas", &squad->centrocampistas},

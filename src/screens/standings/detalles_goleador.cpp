@@ -29,7 +29,7 @@ struct Cell {
 DetallesGoleador::DetallesGoleador(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites()) {}
 
-void DetallesGoleador::crearGoleador(int posicion, const std::vector<feed::Goleador>& list,
+void DetallesGoleador::crearGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                                      std::function<void()> onClosed) {
     if (posicion < 1 || static_cast<std::size_t>(posicion) > list.size()) {
         platform::logLine("Goleador fuera de la lista: " + std::to_string(posicion));
@@ -63,7 +63,7 @@ void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& s
     }
 
     const double nameTop = topLeft.y() + 190;
-    auto name = display.newText(&card, scorer.jugador, topLeft.x() + kMargin, nameTop,
+    auto name = display.newText(&card, std::string(scorer.jugador), topLeft.x() + kMargin, nameTop,
                                 TextStyle{"Helvetica-Bold", 34, halfWidth - kMargin,
                                           TextAlign::Left, toColor(style::kWhite)});
     name->setAnchor(0, 0);

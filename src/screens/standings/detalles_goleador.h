@@ -24,7 +24,7 @@ public:
     // `posicion` is 1-based in `list`. `onClosed` runs once the card has gone: the caller's
     // `addListenersGoleadores` with its tab number. A position outside the list opens nothing
     // and hands the touches straight back.
-    void crearGoleador(int posicion, const std::vector<feed::Goleador>& list,
+    void crearGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                        std::function<void()> onClosed);
     // The back button's release.
     void cerrarGoleador();
@@ -36,7 +36,7 @@ private:
 
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
-    std::vector<feed::Goleador> list_;
+    std::pmr::vector<feed::Goleador> list_;
 };
 
 } // namespace velmora::standings

@@ -41,7 +41,7 @@ std::string scorerCrest(const std::string& equipo, const matches::ImageLoadable&
 void Goleadores::create(platform::Group& view) {
     app::App& app = context_.app;
     platform::Display& display = app.platform().display();
-    const std::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
+    const std::pmr::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
 
     const double top = app.shell().tabs.getHeight();
     addHeader(view, top);
@@ -98,7 +98,8 @@ void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
             abrirGoleador(posicion);
         }));
 
-    screens::pictureAt(display, &content, scorerCrest(scorer.equipo, screens::loadableOn(display)),
+    screens::pictureAt(display, &content,
+                       scorerCrest(std::string(scorer.equipo), screens::loadableOn(display)),
                        left + kCrestOffset, middle, matches::getSizeEscudo());
     screens::textAt(
         display, &content,
@@ -119,7 +120,7 @@ void Goleadores::listen(bool on) {
 }
 
 void Goleadores::abrirGoleador(int posicion) {
-    const std::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
+    const std::pmr::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
     if (posicion < 1 || posicion > static_cast<int>(scorers.size())) {
         platform::logLine("Goleadores: no scorer at position " + std::to_string(posicion));
         return;

@@ -50,7 +50,7 @@ std::string goals(const feed::Partido& leg, bool home) {
 
 // One side of a tie: its crest, its name (bold when it went through) and its goals per leg.
 void drawSide(const Painter& d, platform::Group* g, const Columns& c, const feed::BracketTie& tie,
-              const std::vector<feed::Partido>& matches, bool first, double y) {
+              std::span<const feed::Partido> matches, bool first, double y) {
     const std::string& team = first ? tie.first : tie.second;
     const bool through = tie.winner == (first ? 1 : 2);
     const bool out = tie.winner != 0 && !through;
@@ -78,7 +78,7 @@ void drawSide(const Painter& d, platform::Group* g, const Columns& c, const feed
 } // namespace
 
 TabRows knockoutBracket(const Painter& d, platform::Group& tab,
-                        const std::vector<feed::Partido>& matches, double top,
+                        std::span<const feed::Partido> matches, double top,
                         RowReleased onTieReleased) {
     TabRows out;
     out.list = verticalList(d, tab, top + 5, true);

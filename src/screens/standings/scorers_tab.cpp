@@ -12,7 +12,7 @@ constexpr double kCrestSize = 40;
 } // namespace
 
 TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
-                        const std::vector<feed::Goleador>& scorers, double top,
+                        const std::pmr::vector<feed::Goleador>& scorers, double top,
                         RowReleased onRowReleased) {
     const std::string bar = "images/fondo_header.png";
     const double barHeight = d.imageHeight(bar, 50);
@@ -44,7 +44,8 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
             createScrollableRow(d.platform.widgets(), out.list,
                                 {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
         d.crest(g, scorer.equipo, crest, centre, kCrestSize);
-        d.caption(g, posicion + ". " + scorer.jugador, caption, centre - rowHeight / 4 + 4,
+        d.caption(g, posicion + ". " + std::string(scorer.jugador), caption,
+                  centre - rowHeight / 4 + 4,
                   {kFont, 24, 350, platform::TextAlign::Left, color(style::kWhite)}, 0);
         d.caption(g, text::firstToUpperLeadingLetter(scorer.equipo), caption,
                   centre + rowHeight / 4 - 2,

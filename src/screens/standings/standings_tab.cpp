@@ -66,9 +66,9 @@ struct Tabla {
     platform::Group* content() const { return &out.list->content(); }
 
     void entry(int i, const feed::FilaPosicion& f, double y, const Columns& c) const {
-        out.rows.push_back(
-            createScrollableRow(d.platform.widgets(), out.list,
-                                {f.equipos, kRowImage, kRowPressedImage, y, onRowReleased}));
+        out.rows.push_back(createScrollableRow(
+            d.platform.widgets(), out.list,
+            {std::string(f.equipos), kRowImage, kRowPressedImage, y, onRowReleased}));
         platform::Group* g = content();
         if (auto zone = zoneColour(variant.zones, i)) {
             auto separatorBand = d.platform.display().newRect(g, d.topLeft.x() + kBandWidth / 2, y,
@@ -119,14 +119,14 @@ struct Tabla {
     }
 };
 
-bool noStandings(const std::vector<feed::GroupTable>& groups) {
+bool noStandings(const std::pmr::vector<feed::GroupTable>& groups) {
     return groups.empty() || groups.front().empty();
 }
 
 } // namespace
 
 TabRows crearTablaGeneral(const Painter& d, platform::Group& tab, const StandingsVariant& variant,
-                          const std::vector<feed::GroupTable>& groups, double top,
+                          const std::pmr::vector<feed::GroupTable>& groups, double top,
                           RowReleased onRowReleased) {
     const double barHeight = d.imageHeight(kHeaderBar, 50);
     TabRows out;

@@ -17,10 +17,10 @@ StandingsVariant leagueVariant(std::string leagueLabel) {
     StandingsVariant v;
     v.modulo = std::string(kLeagueScreen);
     v.tabs = {{"Posiciones", TabContent::Standings}, {"Goleadores", TabContent::Goleadores}};
-    v.groupsOf = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
+    v.groupsOf = [](feed::FeedLists& feed) -> std::pmr::vector<feed::GroupTable>& {
         return feed.retornarPosiciones();
     };
-    v.scorers = [](feed::FeedLists& feed) -> std::vector<feed::Goleador>& {
+    v.scorers = [](feed::FeedLists& feed) -> std::pmr::vector<feed::Goleador>& {
         return feed.retornarGoleadores();
     };
     v.zones = {{1, 4, style::kZoneGreen, "Clasificado para la Champions League"},
@@ -36,10 +36,10 @@ StandingsVariant cupVariant() {
     v.tabs = {{"Posiciones", TabContent::Standings},
               {"Playoffs", TabContent::Bracket},
               {"Goleadores", TabContent::Goleadores}};
-    v.groupsOf = [](feed::FeedLists& feed) -> std::vector<feed::GroupTable>& {
+    v.groupsOf = [](feed::FeedLists& feed) -> std::pmr::vector<feed::GroupTable>& {
         return feed.retornarPosicionesChampions();
     };
-    v.scorers = [](feed::FeedLists& feed) -> std::vector<feed::Goleador>& {
+    v.scorers = [](feed::FeedLists& feed) -> std::pmr::vector<feed::Goleador>& {
         return feed.retornarGoleadoresChampions();
     };
     v.blockPerGroup = true;

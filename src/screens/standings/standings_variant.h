@@ -31,8 +31,8 @@ struct Zone {
 struct StandingsVariant {
     std::string modulo; // the name the screen goes by when it hands itself on
     std::vector<InnerTab> tabs;
-    std::function<std::vector<feed::GroupTable>&(feed::FeedLists&)> groupsOf;
-    std::function<std::vector<feed::Goleador>&(feed::FeedLists&)> scorers;
+    std::function<std::pmr::vector<feed::GroupTable>&(feed::FeedLists&)> groupsOf;
+    std::function<std::pmr::vector<feed::Goleador>&(feed::FeedLists&)> scorers;
     // The cup: one block per group (title bar, column header, rows), all scrolling. The league:
     // its single group under a column header that stays put.
     bool blockPerGroup = false;

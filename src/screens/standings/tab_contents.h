@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,12 @@ inline constexpr std::string_view kNoScorersNotice = "There is not scorers in th
 // blocks one below the other; a row's identifier is its club's name.
 TabRows crearTablaGeneral(const Painter& painter, platform::Group& tab,
                           const StandingsVariant& variant,
-                          const std::vector<feed::GroupTable>& groups, double top,
+                          const std::pmr::vector<feed::GroupTable>& groups, double top,
                           RowReleased onRowReleased);
 
 // The scorers in list order; a row's identifier is its 1-based position as decimal text.
 TabRows tablaGoleadores(const Painter& painter, platform::Group& tab,
-                        const std::vector<feed::Goleador>& scorers, double top,
+                        const std::pmr::vector<feed::Goleador>& scorers, double top,
                         RowReleased onRowReleased);
 
 // The bracket picture `imagen` + ".png" from the documents directory, scrolling vertically;
@@ -50,7 +51,7 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Painter& painter, platfo
 // legs' scores and the aggregate, the team through in bold, ties not drawn yet as "Por
 // definir". A tie's identifier is its deciding leg's 1-based place in the match list.
 TabRows knockoutBracket(const Painter& painter, platform::Group& tab,
-                        const std::vector<feed::Partido>& matches, double top,
+                        std::span<const feed::Partido> matches, double top,
                         RowReleased onTieReleased);
 
 // A transparent vertical list from `top` to the bottom of the visible area.

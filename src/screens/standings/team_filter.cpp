@@ -11,7 +11,7 @@ std::string standingsName(std::string_view equipo) {
 }
 
 std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
-                                                 const std::vector<feed::Partido>& matches,
+                                                 const std::pmr::vector<feed::Partido>& matches,
                                                  std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
     for (const feed::Partido& partido : matches) {

@@ -15,7 +15,7 @@ std::string standingsName(std::string_view equipo);
 // The club's fixtures of one competition, in match-list order: the matches where `club` (as its
 // standings row holds it) plays at home or away and whose stage contains `label`.
 std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
-                                                 const std::vector<feed::Partido>& matches,
+                                                 const std::pmr::vector<feed::Partido>& matches,
                                                  std::string_view label);
 
 } // namespace velmora::standings

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -54,6 +55,21 @@ protected:
             }
             r.set_content("document", "application/json");
         });
+        server_.Get("/big", [this](const httplib::Request&, httplib::Response& r) {
+            r.set_content(big_, "application/json");
+        });
+        server_.Get("/chunked", [this](const httplib::Request&, httplib::Response& r) {
+            // No announced length: the body grows as the pieces come.
+            r.set_chunked_content_provider(
+                "application/json", [this](std::size_t offset, httplib::DataSink& sink) {
+                    const std::size_t piece = std::min<std::size_t>(70000, big_.size() - offset);
+                    sink.write(big_.data() + offset, piece);
+                    if (offset + piece == big_.size()) {
+                        sink.done();
+                    }
+                    return true;
+                });
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // A stop before the server runs would be lost and the join below would wait forever.
@@ -76,6 +92,14 @@ protected:
     int port_ = 0;
     int slowMs_ = 1500;
     std::vector<Validators> asked_; // the conditional headers each request of /versioned sent
+    // Larger than any socket buffer, with every byte's place readable in it.
+    const std::string big_ = [] {
+        std::string text(3'000'001, ' ');
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char>('a' + i % 23);
+        }
+        return text;
+    }();
     std::unique_ptr<HttpClient> client_ = std::make_unique<HttpClient>();
 };
 
@@ -136,6 +160,23 @@ TEST_F(HttpClientTest, AConditionalRequestSendsTheValidatorsAndAnUnchangedDocume
                                       [](const Validators& v) { return v.etag == "\"v0\""; });
     ASSERT_NE(onlyTag, asked_.end());
     EXPECT_EQ(onlyTag->lastModified, "");
+}
+
+TEST_F(HttpClientTest, ALargeBodyArrivesWholeWithRoomToParseInPlace) {
+    for (const char* path : {"/big", "/chunked"}) {
+        std::optional<NetworkEvent> got;
+        std::size_t spare = 0;
+        client_->request(url(path), [&](const NetworkEvent& e) {
+            // A copy of the event would not keep the spare capacity the listener is handed.
+            spare = e.response.capacity() - e.response.size();
+            got = e;
+        });
+        client_->waitWhileInFlight();
+        ASSERT_TRUE(got) << path;
+        ASSERT_FALSE(got->isError) << path << ": " << got->errorText;
+        EXPECT_TRUE(got->response == big_) << path << ": " << got->response.size() << " bytes";
+        EXPECT_GE(spare, kBodyPadding) << path;
+    }
 }
 
 TEST_F(HttpClientTest, NoServerIsATransportError) {

@@ -29,8 +29,8 @@ feed::Partido fixtureMatch(FixtureMatch which) {
         score(p, 1, 1);
         p.penalties = feed::Penalties{"Aubameyang/T,Lacazette/F,Ozil/T,Xhaka/T,Torreira/T",
                                       "Hazard/T,Jorginho/T,Kante/F,Willian/F"};
-        p.eventos =
-            std::vector<feed::MatchEvent>{{"goal", "L-23' Aubameyang"}, {"goal", "V-67' Hazard"}};
+        p.eventos = std::pmr::vector<feed::MatchEvent>{{"goal", "L-23' Aubameyang"},
+                                                       {"goal", "V-67' Hazard"}};
         p.posesion = "58-42";
         p.estadio = "Emirates Stadium";
         return p;
@@ -38,7 +38,7 @@ feed::Partido fixtureMatch(FixtureMatch which) {
     case kOwnGoalAndRed: {
         auto p = base("LIVERPOOL", "MANCHESTER UNITED", "FINISHED");
         score(p, 2, 1);
-        p.eventos = std::vector<feed::MatchEvent>{
+        p.eventos = std::pmr::vector<feed::MatchEvent>{
             {"goal", "L-12' Lindelof (OG)"}, {"red", "X-40' Fellaini"},
             {"goal", "V-55' Lingard"},       {"change", "L-70' Mane,Sturridge"},
             {"sub", "V-75' Young,Dalot"},    {"goal", "L-88' Salah (P)"}};
@@ -69,7 +69,7 @@ feed::Partido fixtureMatch(FixtureMatch which) {
     case kLiveLineups: {
         auto p = base("LIVERPOOL", "MANCHESTER UNITED", "LIVE");
         score(p, 1, 0);
-        p.eventos = std::vector<feed::MatchEvent>{{"goal", "L-24' Mane"}};
+        p.eventos = std::pmr::vector<feed::MatchEvent>{{"goal", "L-24' Mane"}};
         p.posesion = "55-45";
         p.formacion_local = kLineup442;
         p.formacion_visitante = kLineup4231;
@@ -79,7 +79,7 @@ feed::Partido fixtureMatch(FixtureMatch which) {
         auto p = base("NAPOLI", "LIVERPOOL", "FINISHED");
         p.fase = "Champions League - Group C";
         score(p, 1, 0);
-        p.eventos = std::vector<feed::MatchEvent>{};
+        p.eventos = std::pmr::vector<feed::MatchEvent>{};
         p.posesion = "47-53";
         return p;
     }

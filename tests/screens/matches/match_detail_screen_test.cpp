@@ -144,7 +144,7 @@ TEST(MatchDetailTimeline, OwnGoalLineIsTranslated) {
 TEST(MatchDetailTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
     DetailHarness h;
     auto& partido = h.app().velmora().feed().retornarPartidos().partido[kEmptyEvents - 1];
-    partido.eventos = std::vector<feed::MatchEvent>{
+    partido.eventos = std::pmr::vector<feed::MatchEvent>{
         {"card", ""}, {"goal", "L-Osimhen scored"}, {"red", "V-60' Koulibaly"}};
     h.open(kEmptyEvents);
     EXPECT_TRUE(h.app().showsText("60'"));

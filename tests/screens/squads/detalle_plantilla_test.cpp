@@ -15,7 +15,7 @@ protected:
 
     feed::PlantillaEquipo& squadOf(const std::string& team) {
         for (auto& squad : feed().retornarEquipos()) {
-            if (squad.equipo == team) {
+            if (std::string_view(squad.equipo) == team) {
                 return squad;
             }
         }

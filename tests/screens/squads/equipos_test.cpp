@@ -11,7 +11,7 @@ protected:
         fillSquadsFeed(harness.velmora().feed());
     }
 
-    std::vector<feed::PlantillaEquipo>& squads() {
+    std::pmr::vector<feed::PlantillaEquipo>& squads() {
         return harness.velmora().feed().retornarEquipos();
     }
 

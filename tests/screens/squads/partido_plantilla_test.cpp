@@ -9,16 +9,16 @@ namespace {
 using squads::GrupoCompetencia;
 using squads::PartidoPlantilla;
 
-std::vector<std::string> names(const std::vector<feed::PlantillaEquipo>& teams) {
+std::vector<std::string> names(const std::pmr::vector<feed::PlantillaEquipo>& teams) {
     std::vector<std::string> result;
     for (const auto& team : teams) {
-        result.push_back(team.equipo);
+        result.emplace_back(team.equipo);
     }
     return result;
 }
 
-std::vector<feed::PlantillaEquipo> squadsNamed(std::vector<std::string> names) {
-    std::vector<feed::PlantillaEquipo> teams;
+std::pmr::vector<feed::PlantillaEquipo> squadsNamed(std::vector<std::string> names) {
+    std::pmr::vector<feed::PlantillaEquipo> teams;
     for (auto& name : names) {
         teams.push_back({std::move(name), "", "", "", "", ""});
     }
@@ -48,7 +48,7 @@ TEST(TeamsOrder, OnlyTheExactNationalNameIsSingledOut) {
 }
 
 TEST(TeamMatches, HomeAndAwayMatchesAreMatchedLowerCased) {
-    const std::vector<feed::Partido> list{
+    const std::pmr::vector<feed::Partido> list{
         partido("PERÚ", "CHILE", "Amistoso", "FINISHED", 1, 1),
         partido("PerÚ", "BOLIVIA", "Amistoso", "FINISHED", 2, 0),
         partido("PERú", "ECUADOR", "Amistoso", "FINISHED", 0, 0),
@@ -67,7 +67,7 @@ TEST(TeamMatches, HomeAndAwayMatchesAreMatchedLowerCased) {
 }
 
 TEST(TeamMatches, ClubGroupsSortByCompetitionAndKeepMatchListOrderInside) {
-    const std::vector<feed::Partido> list{
+    const std::pmr::vector<feed::Partido> list{
         partido("TIGRES", "PUEBLA", "Liga MX | Jornada 1", "FINISHED", 2, 0),
         partido("TIGRES", "ATLAS", "Copa MX | Octavos", "FINISHED", 1, 0),
         partido("LEóN", "TIGRES", "Liga MX | Jornada 2", "FINISHED", 1, 1),

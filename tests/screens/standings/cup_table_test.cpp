@@ -14,7 +14,7 @@ class CupTable : public ::testing::Test {
 protected:
     explicit CupTable(std::string lang = "en") : app(std::move(lang)) {}
 
-    void open(std::vector<feed::GroupTable> groups) {
+    void open(std::pmr::vector<feed::GroupTable> groups) {
         app.feed().retornarPosicionesChampions() = std::move(groups);
         app.feed().retornarGoleadoresChampions() = testing::scorers(3);
         app.showPicker();
@@ -88,7 +88,7 @@ TEST_F(CupTable, EightGroupsAreLetteredAToHInFeedOrderEachWithItsOwnHeader) {
 }
 
 TEST_F(CupTable, BlocksOfDifferentSizesStackWithoutGapOrOverlapAndLettersGoOnPastH) {
-    std::vector<feed::GroupTable> groups;
+    std::pmr::vector<feed::GroupTable> groups;
     const std::size_t sizes[] = {3, 5, 2, 4, 4, 4, 4, 4, 1};
     for (std::size_t g = 0; g < std::size(sizes); ++g) {
         feed::GroupTable group;
@@ -157,7 +157,7 @@ TEST(CupGroups, GroupTitlesFollowTheLanguageButTheLetterStays) {
 
 TEST(CupGroups, AnEmptyDrawShowsTheDrawNotice) {
     for (const auto& groupsOf :
-         {std::vector<feed::GroupTable>{}, std::vector<feed::GroupTable>{{}}}) {
+         {std::pmr::vector<feed::GroupTable>{}, std::pmr::vector<feed::GroupTable>{{}}}) {
         StandingsApp app;
         app.feed().retornarPosicionesChampions() = groupsOf;
         app.showPicker();

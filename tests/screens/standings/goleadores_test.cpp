@@ -6,8 +6,8 @@ namespace {
 
 using standings::Goleadores;
 
-std::vector<feed::Goleador> scorers(int count) {
-    std::vector<feed::Goleador> list;
+std::pmr::vector<feed::Goleador> scorers(int count) {
+    std::pmr::vector<feed::Goleador> list;
     for (int i = 0; i < count; ++i) {
         list.push_back({"player " + std::to_string(i + 1), "fulham", 20 - i, 1, "900 min", 10, 5});
     }
@@ -18,7 +18,9 @@ class ScorersSceneTest : public SceneTest {
 protected:
     explicit ScorersSceneTest(std::string lang = "en") : SceneTest(inLanguage(std::move(lang))) {}
 
-    std::vector<feed::Goleador>& league() { return harness.velmora().feed().retornarGoleadores(); }
+    std::pmr::vector<feed::Goleador>& league() {
+        return harness.velmora().feed().retornarGoleadores();
+    }
 
     bool rowListens(const std::string& name) {
         // The row's picture lies under its texts; the texts sit on the row's button.
@@ -115,7 +117,7 @@ TEST_F(ScorersSceneTest, DragOverTheRowsScrollsAndOpensNothing) {
 
 struct EmptyCase {
     std::string lang;
-    std::vector<feed::Goleador> list;
+    std::pmr::vector<feed::Goleador> list;
     std::string playerTitle;
 
     friend void PrintTo(const EmptyCase& c, std::ostream* os) {

@@ -212,7 +212,7 @@ TEST(LeagueColumns, FollowTheWidthsOfTheHeaderTextsInEachLanguage) {
 }
 
 TEST(LeagueNotices, AnEmptyTableShowsTheDrawNoticeAndNothingElse) {
-    const std::vector<std::vector<feed::GroupTable>> empties = {{}, {feed::GroupTable{}}};
+    const std::vector<std::pmr::vector<feed::GroupTable>> empties = {{}, {feed::GroupTable{}}};
     for (const char* lang : {"en", "es"}) {
         for (const auto& groupsOf : empties) {
             StandingsApp app(lang);
@@ -235,10 +235,10 @@ TEST(LeagueNotices, NoScorersShowsItsOwnNoticeInTheScorersTab) {
         const char* notice;
     } langs[] = {{"en", "Top Scorers", "There is not scorers in the cup."},
                  {"es", "Goleadores", "No hay goleadores en la copa."}};
-    std::vector<feed::Goleador> unnamed = testing::scorers(3);
+    std::pmr::vector<feed::Goleador> unnamed = testing::scorers(3);
     unnamed.front().jugador.clear();
     for (const auto& l : langs) {
-        for (const auto& list : {std::vector<feed::Goleador>{}, unnamed}) {
+        for (const auto& list : {std::pmr::vector<feed::Goleador>{}, unnamed}) {
             StandingsApp app(l.lang);
             app.feed().retornarPosiciones() = {testing::league(4)};
             app.feed().retornarGoleadores() = list;

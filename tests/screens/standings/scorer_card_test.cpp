@@ -7,7 +7,7 @@
 namespace velmora::standings {
 namespace {
 
-const std::vector<feed::Goleador> kScorers = {
+const std::pmr::vector<feed::Goleador> kScorers = {
     {"Mohamed Salah", "liverpool", 9, 4, "810 min", 20, 7},
     {"Harry Kane", "tottenham", 0, 1, "abc", 0, 0},
     {"David Silva", "espaÑa", 3, 2, "100", 3, 2}, // lower-cased by the feed: A-Z only
@@ -17,7 +17,7 @@ const std::vector<feed::Goleador> kScorers = {
 
 class ScorerCard : public testing::DetailScreenTest {
 protected:
-    void open(int posicion, const std::vector<feed::Goleador>& list = kScorers) {
+    void open(int posicion, const std::pmr::vector<feed::Goleador>& list = kScorers) {
         harness_->velmora().abrirGoleador(posicion, list, countReturns());
     }
     const platform::Group& stage() { return harness_->platform().display().root(); }

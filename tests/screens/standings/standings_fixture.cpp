@@ -53,8 +53,8 @@ feed::GroupTable league(int rows) {
     return group;
 }
 
-std::vector<feed::GroupTable> eightGroups() {
-    std::vector<feed::GroupTable> groups;
+std::pmr::vector<feed::GroupTable> eightGroups() {
+    std::pmr::vector<feed::GroupTable> groups;
     // The groups the feed tool plays, with the names lowered as the decoder lowers them.
     for (const auto& clubs : feedgen::kCupGroups) {
         feed::GroupTable group;
@@ -66,7 +66,7 @@ std::vector<feed::GroupTable> eightGroups() {
     return groups;
 }
 
-std::vector<feed::Goleador> scorers(int count) {
+std::pmr::vector<feed::Goleador> scorers(int count) {
     static constexpr std::array<std::pair<const char*, const char*>, 5> kPlayers{{
         {"Aubameyang", "arsenal"},
         {"Kane", "tottenham hotspur"},
@@ -74,7 +74,7 @@ std::vector<feed::Goleador> scorers(int count) {
         {"Hazard", "chelsea"},
         {"Agüero", "manchester city"},
     }};
-    std::vector<feed::Goleador> list;
+    std::pmr::vector<feed::Goleador> list;
     for (int i = 0; i < count; ++i) {
         const auto& [jugador, equipo] = kPlayers.at(i % kPlayers.size());
         list.push_back({jugador, equipo, 12 - i, 3, "1200", 30, 15});

@@ -18,8 +18,8 @@ feed::FilaPosicion entry(std::string equipo, int goles_favor, int goles_contra, 
 // `rows` clubs of the league in standings order, each with real pictures.
 feed::GroupTable league(int rows);
 // The feed tool's eight groups of four, in feed order, each ranked in the tool's order.
-std::vector<feed::GroupTable> eightGroups();
-std::vector<feed::Goleador> scorers(int count);
+std::pmr::vector<feed::GroupTable> eightGroups();
+std::pmr::vector<feed::Goleador> scorers(int count);
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
                       std::optional<int> homeGoals = {}, std::optional<int> awayGoals = {});
 

@@ -21,7 +21,7 @@ std::vector<std::string> opponents(const std::vector<screens::PartidoEquipo>& li
 }
 
 TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
-    const std::vector<feed::Partido> matches = {
+    const std::pmr::vector<feed::Partido> matches = {
         partido("LIVERPOOL", "NAPOLI", kCupStage, "2018-12-11", 1, 0),
         partido("LIVERPOOL", "MANCHESTER UNITED", kLeagueStage, "2018-12-16", 3, 1),
         partido("ARSENAL", "HUDDERSFIELD TOWN", kLeagueStage, "2018-12-08"),
@@ -42,7 +42,7 @@ TEST(TeamFilter, KeepsOnlyTheClubsMatchesOfThatCompetitionInListOrder) {
 }
 
 TEST(TeamFilter, FindsAClubWhoseMatchRecordsHoldItsNameWithACapitalAccent) {
-    const std::vector<feed::Partido> matches = {
+    const std::pmr::vector<feed::Partido> matches = {
         partido("ATLÚTICO SÚR", "FC PORTO", kCupStage, "2018-12-11"),
         partido("FC PORTO", "ATLÚTICO SÚR", kCupStage, "2018-12-12"),
     };

@@ -136,8 +136,8 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
         mark->setName("followed");
     }
 
-    auto home = teamPicture(canvas, *row, partido.eq_local);
-    auto away = teamPicture(canvas, *row, partido.eq_visitante);
+    auto home = teamPicture(canvas, *row, std::string(partido.eq_local));
+    auto away = teamPicture(canvas, *row, std::string(partido.eq_visitante));
     const double homeWidth = scaledWidth(home);
     const double awayWidth = scaledWidth(away);
     if (home) {
@@ -147,7 +147,7 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
         away->setPosition(right - awayWidth / 2, kMiddle);
     }
 
-    const auto teamName = [&](const std::string& team, double x) {
+    const auto teamName = [&](std::string_view team, double x) {
         TextStyle look{"Helvetica", kNameSize, kNameWrap, TextAlign::Center, colour(style::kWhite)};
         FittedName fitted =
             fitName(text::toUpperUnicode(canvas.traducir(text::replaceCharsA(team))), look,

@@ -174,7 +174,7 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     // stage: a long season has many matches a day.
     std::unordered_map<DayStage, std::vector<std::size_t>, DayStageHash> byStage;
     for (std::size_t i = 0; i < partido.size(); ++i) {
-        if (window.contains(partido[i].fecha)) {
+        if (window.contains(std::string(partido[i].fecha))) {
             byStage[{partido[i].fecha, partido[i].fase}].push_back(i);
         }
     }
@@ -186,16 +186,17 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     layout_.reserve(expected);
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
-        if (!window.contains(day.fecha)) {
+        if (!window.contains(std::string(day.fecha))) {
             continue;
         }
-        const std::string header = day.fecha == today      ? canvas_->traducir("HOY")
-                                   : day.fecha == tomorrow ? canvas_->traducir("MAÑANA")
-                                                           : text::toUpperAscii(day.fecha_formato);
+        const std::string_view fecha = day.fecha;
+        const std::string header = fecha == today      ? canvas_->traducir("HOY")
+                                   : fecha == tomorrow ? canvas_->traducir("MAÑANA")
+                                                       : text::toUpperAscii(day.fecha_formato);
         entries_.push_back({Entry::Kind::Day, header, 0});
         layout_.append(kHeaderHeight);
         for (const feed::FaseDia& fase : day.fase) {
-            entries_.push_back({Entry::Kind::Stage, fase.stage, 0});
+            entries_.push_back({Entry::Kind::Stage, std::string(fase.stage), 0});
             layout_.append(kHeaderHeight);
             const auto found = byStage.find({day.fecha, fase.stage});
             if (found == byStage.end()) {
@@ -205,7 +206,7 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
                 entryOfPosition_[i] = entries_.size();
                 entries_.push_back({Entry::Kind::Match, {}, i});
                 layout_.append(kRowHeight);
-                if (!scrollTarget && partido[i].fecha >= today) {
+                if (!scrollTarget && std::string_view(partido[i].fecha) >= today) {
                     scrollTarget = layout_.top(layout_.size() - 1) + kRowHeight / 2 + kRowAnchor;
                 }
             }

@@ -13,7 +13,7 @@ RowCentre rowCentre(const feed::Partido& partido,
     }
     // A score with one side missing is no score to show either.
     if (!partido.resul_local || !partido.resul_visit || partido.estado == "TIMED") {
-        return {partido.hora.substr(0, 5), CentreStyle::KickOff};
+        return {std::string(partido.hora.substr(0, 5)), CentreStyle::KickOff};
     }
     if (partido.estado == "POSTPONED") {
         return {traducir("Postponed"), CentreStyle::Postponed};

@@ -82,15 +82,17 @@ void fillList(feed::FeedLists& feed, const std::vector<ListMatch>& rows) {
     auto [days, matches] = feed.retornarPartidos();
     for (const ListMatch& entry : rows) {
         matches.push_back(partido(entry));
-        auto day = std::find_if(days.begin(), days.end(),
-                                [&](const feed::DiaPartidos& d) { return d.fecha == entry.fecha; });
+        auto day = std::find_if(days.begin(), days.end(), [&](const feed::DiaPartidos& d) {
+            return std::string_view(d.fecha) == entry.fecha;
+        });
         if (day == days.end()) {
-            days.push_back({entry.fecha, formatted(entry.fecha), {}});
+            days.emplace_back(entry.fecha, formatted(entry.fecha));
             day = days.end() - 1;
         }
-        if (std::none_of(day->fase.begin(), day->fase.end(),
-                         [&](const feed::FaseDia& f) { return f.stage == entry.fase; })) {
-            day->fase.push_back({entry.fase});
+        if (std::none_of(day->fase.begin(), day->fase.end(), [&](const feed::FaseDia& f) {
+                return std::string_view(f.stage) == entry.fase;
+            })) {
+            day->fase.emplace_back(entry.fase);
         }
     }
     std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) {
