@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace velmora::screens {
@@ -15,6 +16,8 @@ struct PartidoEquipo {
     std::string resultado; // "2 - 1"; empty while the match has no score
     std::string estado;
     std::string hora; // HH:MM
+    // The match's 1-based position in the match list, which opens its detail.
+    std::size_t matchIndex = 0;
 };
 
 } // namespace velmora::screens

@@ -2,7 +2,10 @@
 
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/detail_frame.h"
+#include "screens/matches/list/date_window.h"
+#include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "screens/matches/opening_match.h"
 #include "screens/matches/team_fixture_texts.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
@@ -91,12 +94,16 @@ void DetalleEquipo::drawRows(platform::Group& screen,
     options.top = top;
     options.height = app.limites().bottomRight().y() - top;
     options.bounce = false;
-    auto detailView =
-        platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
-    frame_.keep(detailView);
-    platform::Group& content = detailView->content();
+    view_ = platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
+    frame_.keep(view_);
+    rows_.clear();
+    platform::Group& content = view_->content();
     double y = 0;
+    std::vector<double> tops;
+    std::vector<FixtureDay> days;
     for (const screens::PartidoEquipo& partido : matches) {
+        tops.push_back(y);
+        days.push_back({partido.fecha_partido, partido.estado});
         y = drawRow(content, partido, y);
     }
     if (!matches.empty()) {
@@ -104,6 +111,10 @@ void DetalleEquipo::drawRows(platform::Group& screen,
                                                       y + kTrailingSpace / 2,
                                                       platform::Canvas::kWidth, kTrailingSpace);
         space->setFill({0, 0, 0, 0});
+    }
+    const platform::Device& device = app.platform().device();
+    if (const auto opening = openingMatch(days, localDate(device, device.nowSeconds()))) {
+        view_->scrollTo(tops[*opening], 0);
     }
 }
 
@@ -126,10 +137,19 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     heading->setAnchor(0, 0.5);
 
     const double middle = top + kRowHeaderHeight + kRowHeight / 2;
-    if (auto row = display.newImage(&content, "images/fondo_partido.png")) {
-        row->setSize(right - left, kRowHeight);
-        row->setPosition(centre, middle);
-    }
+    platform::WidgetButtonOptions row;
+    row.id = std::to_string(partido.matchIndex);
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = centre;
+    row.y = middle;
+    row.width = right - left;
+    row.height = kRowHeight;
+    row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
+    row.onRelease = [this, index = partido.matchIndex](
+                        const platform::TouchEvent&, platform::WidgetButton&) { openMatch(index); };
+    rows_.push_back(
+        platform::WidgetButton::create(app.platform().widgets(), &content, std::move(row)));
     const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };
     const auto team = [&](const std::string& name, double pictureX, double nameX, TextAlign align,
                           double anchorX) {
@@ -155,12 +175,25 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     return top + kRowHeaderHeight + kRowHeight;
 }
 
+void DetalleEquipo::openMatch(std::size_t matchIndex) {
+    setListening(false);
+    context_.openers.openMatchFromDetail(std::to_string(matchIndex),
+                                         [this] { setListening(true); });
+}
+
+void DetalleEquipo::setListening(bool listening) {
+    screens::setListening(view_.get(), rows_, listening);
+    frame_.setBackEnabled(listening);
+}
+
 void DetalleEquipo::cerrarPlantilla() {
     frame_.slideOut();
 }
 
 void DetalleEquipo::destroyInterface() {
     frame_.destroy();
+    rows_.clear();
+    view_.reset();
 }
 
 } // namespace velmora::matches

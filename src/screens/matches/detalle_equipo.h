@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora::matches {
 
 // The team detail (`DetalleEquipo`): one club's fixtures of one competition, handed over by the
-// standings screen that was tapped, under a header with the club's picture and name. The rows
-// open nothing; the back button slides the screen away and runs the caller's return.
+// standings screen that was tapped, under a header with the club's picture and name. It opens on
+// the club's next match, each row opens that match's detail over it, and the back button slides
+// the screen away and runs the caller's return.
 class DetalleEquipo {
 public:
     explicit DetalleEquipo(screens::ScreenContext& context);
@@ -32,9 +36,14 @@ private:
                     const std::vector<screens::PartidoEquipo>& matches);
     void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& matches);
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
+    // A row's release: the match detail opens over this screen, which stays deaf meanwhile.
+    void openMatch(std::size_t matchIndex);
+    void setListening(bool listening);
 
     screens::ScreenContext& context_;
     DetailFrame frame_;
+    std::shared_ptr<platform::ScrollView> view_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };
 
 } // namespace velmora::matches

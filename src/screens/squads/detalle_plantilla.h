@@ -40,6 +40,9 @@ private:
     void addPages(const std::string& equipo);
     // The detail has gone: its widgets go with it and the scene under it listens again.
     void afterClosing();
+    // A match row's release: the match detail opens over this one, which stays deaf meanwhile.
+    void openMatch(std::size_t matchIndex);
+    void setListening(bool listening);
 
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
@@ -54,6 +57,8 @@ private:
     std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<std::shared_ptr<platform::ScrollView>> pages_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    int currentTab_ = 1;
 };
 
 } // namespace velmora::squads

@@ -1,6 +1,7 @@
 #include "screens/squads/squad_pages.h"
 
 #include "screens/matches/list_parts.h"
+#include "screens/matches/opening_match.h"
 #include "text/display_names.h"
 #include "text/replace_all.h"
 #include "text/split.h"
@@ -58,13 +59,23 @@ std::string centreText(const PageFrame& frame, const PartidoPlantilla& game, dou
 }
 
 // One match row with its top at `top`: the two teams at the ends, the score or time between.
-void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& game, double top) {
+// The row is a button that opens the match.
+void matchRow(const PageFrame& frame, MatchPage& page, const PartidoPlantilla& game, double top) {
     platform::Display& display = frame.widgets.display;
+    Group& content = page.view->content();
     const double middle = top + kMatchRow / 2;
-    if (auto picture = display.newImage(&content, "images/fondo_partido.png")) {
-        picture->setSize(frame.width, kMatchRow);
-        picture->setPosition(frame.width / 2, middle);
-    }
+    platform::WidgetButtonOptions row;
+    row.id = std::to_string(game.matchIndex);
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = frame.width / 2;
+    row.y = middle;
+    row.width = frame.width;
+    row.height = kMatchRow;
+    row.onTouch = screens::handDragTo(page.view, platform::ScrollDirection::Vertical);
+    row.onRelease = [open = frame.openMatch, index = game.matchIndex](
+                        const platform::TouchEvent&, platform::WidgetButton&) { open(index); };
+    page.rows.push_back(platform::WidgetButton::create(frame.widgets, &content, std::move(row)));
     screens::teamPicture(display, &content, game.equipo_local, text::ImageNameForm::Form1,
                          kCrestInset, middle, 0.45);
     screens::teamPicture(display, &content, game.equipo_visitante, text::ImageNameForm::Form1,
@@ -87,48 +98,63 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
         TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
 }
 
+// Scrolls the page to the top of the match it opens on.
+void openOnNextMatch(const PageFrame& frame, MatchPage& page,
+                     const std::vector<PartidoPlantilla>& games, const std::vector<double>& tops) {
+    std::vector<matches::FixtureDay> days;
+    for (const PartidoPlantilla& game : games) {
+        days.push_back({game.fecha, game.estado});
+    }
+    if (const auto opening = matches::openingMatch(days, frame.today)) {
+        page.view->scrollTo(tops[*opening], 0);
+    }
+}
+
 } // namespace
 
-std::shared_ptr<platform::ScrollView>
-buildCompetitionPage(const PageFrame& frame, Group* parent,
-                     const std::vector<PartidoPlantilla>& games) {
-    auto page = newPage(frame, parent, kSpaceAfterMatches);
+MatchPage buildCompetitionPage(const PageFrame& frame, Group* parent,
+                               const std::vector<PartidoPlantilla>& games) {
+    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
     const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
+    std::vector<double> tops;
     for (const PartidoPlantilla& game : games) {
+        tops.push_back(top);
         std::string header = game.fecha_detalles;
         const std::vector<std::string> stage = text::split(game.fase, " | ");
         if (stage.size() > 1) {
             header += " | " + frame.texts(stage[1]);
         }
-        band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
-             headerStyle);
+        band(frame, page.view->content(), "images/fondo_header.png", top, kHeaderBand,
+             std::move(header), headerStyle);
         top += kHeaderBand;
-        matchRow(frame, page->content(), game, top);
+        matchRow(frame, page, game, top);
         top += kMatchRow;
     }
+    openOnNextMatch(frame, page, games, tops);
     return page;
 }
 
-std::shared_ptr<platform::ScrollView>
-buildNationalTeamPage(const PageFrame& frame, Group* parent,
-                      const std::vector<PartidoPlantilla>& games) {
-    auto page = newPage(frame, parent, kSpaceAfterMatches);
+MatchPage buildNationalTeamPage(const PageFrame& frame, Group* parent,
+                                const std::vector<PartidoPlantilla>& games) {
+    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
     const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
                               screens::colour(style::kLightBlue)};
     const TextStyle stageStyle{"Helvetica", 21, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
+    std::vector<double> tops;
     for (const PartidoPlantilla& game : games) {
-        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand, game.fecha_detalles,
-             dateStyle);
+        tops.push_back(top);
+        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
+             game.fecha_detalles, dateStyle);
         top += kDateBand;
-        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
+        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
              frame.texts(game.fase), stageStyle);
         top += kDateBand;
-        matchRow(frame, page->content(), game, top);
+        matchRow(frame, page, game, top);
         top += kMatchRow;
     }
-    page->scrollTo(page->maxScrollPosition(), 0);
+    openOnNextMatch(frame, page, games, tops);
     return page;
 }
 

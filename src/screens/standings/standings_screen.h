@@ -68,7 +68,7 @@ private:
     std::shared_ptr<platform::ImageNode> indicator_;
     TabRows general_; // `scrollView_general` and the standings rows
     TabRows scorers_; // `scrollView_goleadores` and the scorer rows
-    std::shared_ptr<platform::ScrollView> bracket_;
+    std::shared_ptr<platform::ZoomView> bracket_;
 };
 
 } // namespace velmora::standings

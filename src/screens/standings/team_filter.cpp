@@ -13,9 +13,10 @@ std::string resultado(const feed::Partido& partido) {
     return std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
 }
 
-screens::PartidoEquipo teamMatchOf(const feed::Partido& partido) {
+screens::PartidoEquipo teamMatchOf(const feed::Partido& partido, std::size_t index) {
     return {partido.fecha, partido.fecha_detalles, partido.eq_local, partido.eq_visitante,
-            partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5)};
+            partido.fase,  resultado(partido),     partido.estado,   partido.hora.substr(0, 5),
+            index + 1};
 }
 
 } // namespace
@@ -30,11 +31,12 @@ std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
                                                  const std::vector<feed::Partido>& matches,
                                                  std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
-    for (const feed::Partido& partido : matches) {
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const feed::Partido& partido = matches[i];
         const bool plays =
             standingsName(partido.eq_local) == club || standingsName(partido.eq_visitante) == club;
         if (plays && partido.fase.find(label) != std::string::npos) {
-            list.push_back(teamMatchOf(partido));
+            list.push_back(teamMatchOf(partido, i));
         }
     }
     return list;
