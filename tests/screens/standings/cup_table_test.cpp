@@ -197,7 +197,7 @@ protected:
     StandingsApp app;
 };
 
-TEST_F(CupBracket, ShowsTheDownloadedPictureFromItsTopAndScrollsIt) {
+TEST_F(CupBracket, ShowsTheDownloadedPictureFittedToTheWidthFromItsTopAndScrollsIt) {
     QImage picture(600, 1600, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(QString::fromStdString(file().string())));
@@ -205,9 +205,11 @@ TEST_F(CupBracket, ShowsTheDownloadedPictureFromItsTopAndScrollsIt) {
     const auto shown = bracket();
     ASSERT_TRUE(shown);
     const double barBottom = app.harness().platform().display().canvas().topLeft().y() + 125;
+    // Wider than the visible 576 units, it is shown whole across them.
     EXPECT_NEAR(shown->top(), barBottom + 90 + 1, 0.5);
     EXPECT_NEAR(shown->center().x(), 384, 0.5);
-    EXPECT_EQ(shown->size(), QSizeF(600, 1600));
+    EXPECT_NEAR(shown->width(), 576, 0.01);
+    EXPECT_NEAR(shown->height(), 1600 * 576.0 / 600, 0.01);
 
     app.scrollBy({384, 800}, 300);
     const auto scrolled = bracket();
