@@ -17,6 +17,9 @@ public:
 
     // The match detail, given the match index as decimal text.
     virtual void abrirPartido(const std::string& index) = 0;
+    // The match detail opened over another detail screen: its closing gives the touches back
+    // through `onClosed` instead of to the match list.
+    virtual void openMatchFromDetail(const std::string& index, std::function<void()> onClosed) = 0;
 
     // The scorer card: the scorer's 1-based position in `list`; `onClosed` is the caller's
     // return (its `addListenersGoleadores` with its tab number), run when the card has closed.

@@ -2,6 +2,7 @@
 
 #include "feed/records.h"
 
+#include <cstddef>
 #include <string>
 
 namespace velmora::screens {
@@ -17,20 +18,27 @@ struct PartidoEquipo {
     std::string resultado; // "2 - 1"; empty while the match has no score
     std::string estado;
     std::string hora; // HH:MM
+    // The match's 1-based position in the match list, which opens its detail.
+    std::size_t matchIndex = 0;
 };
 
-// The team-fixture record of a match of the match list.
-inline PartidoEquipo partidoEquipoOf(const feed::Partido& partido) {
+// The team-fixture record of the match at `position` (0-based) of the match list.
+inline PartidoEquipo partidoEquipoOf(const feed::Partido& partido, std::size_t position) {
     std::string resultado;
     if (partido.resul_local && partido.resul_visit) {
         resultado =
             std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit);
     }
     // The record owns its texts: the team detail keeps it past a refresh of the lists.
-    return {std::string(partido.fecha),    std::string(partido.fecha_detalles),
-            std::string(partido.eq_local), std::string(partido.eq_visitante),
-            std::string(partido.fase),     std::move(resultado),
-            std::string(partido.estado),   std::string(partido.hora.substr(0, 5))};
+    return {std::string(partido.fecha),
+            std::string(partido.fecha_detalles),
+            std::string(partido.eq_local),
+            std::string(partido.eq_visitante),
+            std::string(partido.fase),
+            std::move(resultado),
+            std::string(partido.estado),
+            std::string(partido.hora.substr(0, 5)),
+            position + 1};
 }
 
 } // namespace velmora::screens

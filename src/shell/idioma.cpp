@@ -61,6 +61,7 @@ void Idioma::crearIdioma() {
         {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
 
     radioSwitches_.clear();
+    rows_.clear();
     radios_ = platform::RadioGroup::create(
         [this](const std::string& code) { app_.store().updateTablaIdioma(code, 1); });
     addRow("Español", "es", barBottom + kRowHeight / 2, language == "es");
@@ -76,9 +77,19 @@ void Idioma::crearIdioma() {
 
 void Idioma::addRow(const std::string& name, const std::string& code, double y, bool on) {
     platform::Display& display = app_.platform().display();
-    if (auto row = display.newImage(group_.get(), "images/fondo_partido.png")) {
-        row->setPosition(Canvas::kWidth / 2, y);
-    }
+    // The whole row chooses its language, as its switch does; the switch on top keeps its own.
+    const std::size_t index = radioSwitches_.size();
+    platform::WidgetButtonOptions row;
+    row.id = code;
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = Canvas::kWidth / 2;
+    row.y = y;
+    row.onRelease = [this, index](const platform::TouchEvent&, platform::WidgetButton&) {
+        radioSwitches_.at(index)->choose();
+    };
+    rows_.push_back(
+        platform::WidgetButton::create(app_.platform().widgets(), group_.get(), std::move(row)));
     auto label = display.newText(
         group_.get(), name, app_.limites().topLeft().x() + kTextInset, y,
         {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Left, {1, 1, 1, 1}});

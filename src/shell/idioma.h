@@ -44,6 +44,7 @@ private:
     std::shared_ptr<platform::WidgetButton> back_;
     std::shared_ptr<platform::RadioGroup> radios_;
     std::vector<std::shared_ptr<platform::RadioSwitch>> radioSwitches_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };
 
 } // namespace velmora::shell

@@ -92,8 +92,31 @@ void Tabs::crearTabs() {
 }
 
 void Tabs::removerListenerTab(const std::string& sceneName) {
-    for (const Tab& tab : tabs_) {
-        const bool current = tab.scene == sceneName;
+    std::optional<std::size_t> current;
+    if (pressed_ && *pressed_ < tabs_.size() && tabs_[*pressed_].scene == sceneName) {
+        current = pressed_;
+    } else {
+        const auto first = std::find_if(tabs_.begin(), tabs_.end(),
+                                        [&](const Tab& tab) { return tab.scene == sceneName; });
+        if (first != tabs_.end()) {
+            current = static_cast<std::size_t>(first - tabs_.begin());
+        }
+    }
+    if (!current) {
+        for (const Tab& tab : tabs_) {
+            tab.button->setEnabled(true);
+            tab.label->setColor(colour(style::kLightGrey));
+        }
+        return;
+    }
+    mark(*current);
+}
+
+void Tabs::mark(std::size_t index) {
+    pressed_ = index;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const Tab& tab = tabs_[i];
+        const bool current = i == index;
         tab.button->setEnabled(!current);
         tab.label->setColor(colour(current ? style::kTabGreen : style::kLightGrey));
         if (current && indicator_) {
@@ -117,6 +140,7 @@ void Tabs::destroyTabs() {
     scroll_.reset();
     indicator_.reset();
     tabs_.clear();
+    pressed_.reset();
 }
 
 void Tabs::cambiarPantalla(const platform::TouchEvent& /*event*/, platform::WidgetButton& button) {
@@ -128,6 +152,12 @@ void Tabs::cambiarPantalla(const platform::TouchEvent& /*event*/, platform::Widg
         logLine("Tab scene not available: " + target);
         return;
     }
+    if (target == scenes.currentName()) {
+        // Another tab of the scene on screen: the scene stays, only the mark moves.
+        mark(index);
+        return;
+    }
+    pressed_ = index;
     removeListeners();
     app_.platform().adClient().hideBanner();
     scenes.gotoScene(target);

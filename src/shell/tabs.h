@@ -5,6 +5,7 @@
 #include "platform/widgets/widget_button.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     };
 
     void cambiarPantalla(const platform::TouchEvent& event, platform::WidgetButton& button);
+    // Lights one tab and turns every other on: several tabs may lead to the same scene, and the
+    // one the user pressed is the one marked.
+    void mark(std::size_t index);
 
     app::App& app_;
     std::shared_ptr<platform::Group> group_;
@@ -64,6 +68,8 @@ private:
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<Tab> tabs_;
     double tabWidth_ = 0;
+    // The 0-based tab last pressed; it wins over other tabs of its scene when the scene shows.
+    std::optional<std::size_t> pressed_;
 };
 
 } // namespace velmora::shell

@@ -40,6 +40,10 @@ void Velmora::abrirPartido(const std::string& index) {
     details_.crearDetalles(index);
 }
 
+void Velmora::openMatchFromDetail(const std::string& index, std::function<void()> onClosed) {
+    details_.crearDetalles(index, std::move(onClosed));
+}
+
 void Velmora::abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                             std::function<void()> onClosed) {
     scorerDetail_.crearGoleador(posicion, list, std::move(onClosed));

@@ -47,6 +47,7 @@ public:
     void start() { main_.load(); }
 
     void abrirPartido(const std::string& index) override;
+    void openMatchFromDetail(const std::string& index, std::function<void()> onClosed) override;
     void abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                        std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,

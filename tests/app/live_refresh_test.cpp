@@ -82,9 +82,10 @@ TEST_F(LiveRefreshTest, AnOpenTeamDetailRedrawsTheRowOfAMatchThatEnded) {
     serve(kEvening);
     launch();
     std::vector<screens::PartidoEquipo> liverpool;
-    for (const feed::Partido& p : harness_->velmora().feed().retornarPartidos().partido) {
-        if (p.eq_local == "LIVERPOOL" || p.eq_visitante == "LIVERPOOL") {
-            liverpool.push_back(screens::partidoEquipoOf(p));
+    const auto& listed = harness_->velmora().feed().retornarPartidos().partido;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i].eq_local == "LIVERPOOL" || listed[i].eq_visitante == "LIVERPOOL") {
+            liverpool.push_back(screens::partidoEquipoOf(listed[i], i));
         }
     }
     int closed = 0;

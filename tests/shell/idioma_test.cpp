@@ -82,6 +82,22 @@ TEST_F(IdiomaTest, EachPressIsStoredAtOnceAndTheLastOneWins) {
     EXPECT_TRUE(harness.showsText("PARTIDOS"));
 }
 
+TEST_F(IdiomaTest, ATapAnywhereOnARowChoosesItAsItsSwitchDoes) {
+    startToMatchList();
+    openLanguageScreen();
+    // On the name, in the empty middle of the row, and at its left end.
+    for (const QPointF at : {QPointF{150, 170}, QPointF{400, 270}, QPointF{100, 170}}) {
+        const std::string wanted = at.y() < 220 ? "es" : "en";
+        tap(at);
+        EXPECT_EQ(stored(), wanted) << at.x() << "," << at.y();
+        EXPECT_EQ(languageScreen().selected(), wanted);
+    }
+    // A drag that starts on a row and leaves it chooses nothing.
+    harness.driver().drag({400, 170}, {400, 600}, 300);
+    EXPECT_EQ(stored(), "es");
+    EXPECT_TRUE(harness.showsText("Language"));
+}
+
 TEST_F(IdiomaTest, BackRebuildsTheBarsAndScenesAndDownloadsAgainEvenWithoutAChoice) {
     startToMatchList();
     ASSERT_TRUE(harness.tapText("STANDINGS"));

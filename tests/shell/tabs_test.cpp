@@ -3,6 +3,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/tabs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velmora::testing {
@@ -158,6 +159,64 @@ TEST_F(WideTabBarTest, BarScrollsSidewaysAndTheTeamsTabOpensItsScene) {
     EXPECT_FALSE(tabs().listening(5));
     EXPECT_TRUE(tabs().listening(1));
     EXPECT_TRUE(harness.platform().ads().bannerVisible);
+}
+
+// Tabs 3 and 4 share a scene and a label: the mark must follow the tab pressed, not the scene.
+TEST_F(WideTabBarTest, TheMarkFollowsEachTabPressed) {
+    startToMatchList();
+    // The labels in tab order, wherever the bar has scrolled to.
+    const auto labels = [this] {
+        std::vector<QJsonObject> found;
+        for (const char* label : {"MATCHES", "STANDINGS", "TOP SCORERS", "TEAMS"}) {
+            for (const QJsonObject& text : allDrawn("text", label)) {
+                found.push_back(text);
+            }
+        }
+        std::sort(found.begin(), found.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a["bounds"].toArray()[0].toDouble() < b["bounds"].toArray()[0].toDouble();
+        });
+        return found;
+    };
+    const auto centreX = [](const QJsonObject& o) {
+        const QJsonArray b = o["bounds"].toArray();
+        return b[0].toDouble() + b[2].toDouble() / 2;
+    };
+    struct Press {
+        int tab;
+        const char* scene;
+    };
+    // Right, then back left over the shared pair, so that a mark left behind shows.
+    const std::vector<Press> presses{{2, "Tabla"},   {3, "Goleadores"}, {4, "Goleadores"},
+                                     {5, "Equipos"}, {4, "Goleadores"}, {3, "Goleadores"},
+                                     {1, "Partidos"}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE("tab " + std::to_string(press.tab));
+        // Scrolled fully left or right, every tab but the far one is in reach.
+        if (press.tab >= 4) {
+            driver().drag({600, 164}, {200, 164}, 400);
+        } else {
+            driver().drag({200, 164}, {600, 164}, 400);
+        }
+        harness.advance(1000);
+        std::vector<QJsonObject> shown = labels();
+        // Drawn labels are the tabs from the first one in view on.
+        const int firstShown = press.tab >= 4 ? 6 - static_cast<int>(shown.size()) : 1;
+        const QJsonObject& pressed = shown.at(static_cast<std::size_t>(press.tab - firstShown));
+        harness.tap(centreX(pressed), 164);
+        harness.advance(100);
+        ASSERT_EQ(current(), press.scene);
+
+        shown = labels();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const int tab = firstShown + static_cast<int>(i);
+            EXPECT_EQ(colourOf(shown[i]), tab == press.tab ? kGreen : kGrey) << "label " << tab;
+            EXPECT_EQ(tabs().listening(tab), tab != press.tab) << "tab " << tab;
+        }
+        const QJsonObject indicator = drawn("file", "images/tab_barra_over.png");
+        ASSERT_FALSE(indicator.isEmpty());
+        EXPECT_NEAR(centreX(indicator),
+                    centreX(shown.at(static_cast<std::size_t>(press.tab - firstShown))), 0.5);
+    }
 }
 
 class ErrorSceneTest : public ShellTest, public ::testing::WithParamInterface<const char*> {

@@ -99,6 +99,12 @@ void RecordingOpeners::abrirPartido(const std::string& index) {
     matches.push_back(index);
 }
 
+void RecordingOpeners::openMatchFromDetail(const std::string& index,
+                                           std::function<void()> onClosed) {
+    matches.push_back(index);
+    closeMatch = std::move(onClosed);
+}
+
 void RecordingOpeners::abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                                      std::function<void()> onClosed) {
     cards.push_back(posicion);

@@ -94,6 +94,7 @@ private:
 class RecordingOpeners : public screens::DetailOpeners {
 public:
     void abrirPartido(const std::string& index) override;
+    void openMatchFromDetail(const std::string& index, std::function<void()> onClosed) override;
     void abrirGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                        std::function<void()> onClosed) override;
     void abrirDetalleEquipo(const std::string& club,
@@ -102,6 +103,8 @@ public:
 
     // Match indexes, in order of opening.
     std::vector<std::string> matches;
+    // The return handed with the last match opened over a detail screen.
+    std::function<void()> closeMatch;
 
     std::vector<int> cards; // scorer positions
     std::pmr::vector<feed::Goleador> cardList;

@@ -2,6 +2,9 @@
 
 #include "platform/device/device.h"
 #include "platform/log/console_log.h"
+#include "platform/widgets/scroll_view.h"
+
+#include <cmath>
 
 namespace velmora::platform {
 namespace {
@@ -17,6 +20,9 @@ HouseAds::HouseAds(WidgetContext context, Device& device, AdState& state, bool f
 HouseAds::~HouseAds() {
     if (layer_) {
         layer_->removeFromParent();
+    }
+    if (bannerView_) {
+        context_.display.setFooterTop(std::nullopt);
     }
 }
 
@@ -113,12 +119,14 @@ void HouseAds::show(AdType type, std::optional<double> top) {
 void HouseAds::showBanner(std::optional<double> top) {
     const double y =
         top.value_or(context_.display.canvas().visibleArea().bottom() - kHouseBannerHeight);
+    context_.display.setFooterTop(y);
     if (bannerView_) {
         bannerView_->setY(y);
         return;
     }
     const HouseFeature feature = houseFeature(banner_.served - 1, spanish());
-    bannerView_ = drawHouseBanner(context_.display, layer(), feature, y, spanish());
+    bannerView_ = drawHouseBanner(context_.display, layer(), feature, y, spanish(),
+                                  [this](const TouchEvent& event) { onBannerTouch(event); });
     // A full-screen interstitial stays above a banner shown while it is up.
     layer().insertAt(0, bannerView_);
     state_.bannerVisible = true;
@@ -131,6 +139,17 @@ void HouseAds::hideBanner() {
         bannerView_.reset();
     }
     state_.bannerVisible = false;
+    context_.display.setFooterTop(std::nullopt);
+}
+
+void HouseAds::onBannerTouch(const TouchEvent& event) {
+    // A tap stays the banner's; a drag that starts on it is meant for the list under it.
+    if (event.phase == TouchPhase::Began) {
+        context_.input.setFocus(event.target, event.id);
+    } else if (event.phase == TouchPhase::Moved &&
+               std::abs(event.pos.y() - event.start.y()) > ScrollView::kTouchSlop) {
+        context_.input.passBeneath(event);
+    }
 }
 
 void HouseAds::showInterstitial() {

@@ -42,6 +42,7 @@ private:
     void report(std::string phase, AdType type, std::string response = {});
     void finishLoad(AdType type);
     void showBanner(std::optional<double> top);
+    void onBannerTouch(const TouchEvent& event);
     void showInterstitial();
     void closeInterstitial();
     bool spanish() const;

@@ -95,7 +95,8 @@ HouseFeature houseFeature(int n, bool spanish) {
 }
 
 std::shared_ptr<Group> drawHouseBanner(Display& display, Group& layer, const HouseFeature& feature,
-                                       double top, bool spanish) {
+                                       double top, bool spanish,
+                                       std::function<void(const TouchEvent&)> onTouch) {
     const QRectF area = display.canvas().visibleArea();
     auto banner = display.newGroup(&layer);
     banner->setName("ad-banner");
@@ -104,7 +105,10 @@ std::shared_ptr<Group> drawHouseBanner(Display& display, Group& layer, const Hou
                                       area.width(), kHouseBannerHeight);
     background->setFill(kSurface);
     background->setStroke(theme::kAccentGreen, 2);
-    background->setTouchHandler(swallow);
+    background->setTouchHandler([onTouch = std::move(onTouch)](const TouchEvent& event) {
+        onTouch(event);
+        return true;
+    });
     const double iconX = 20 + kIconBox / 2;
     if (auto icon = display.newImage(banner.get(), feature.icon)) {
         icon->setPosition(iconX, kHouseBannerHeight / 2);

@@ -2,6 +2,7 @@
 
 #include "platform/display/display.h"
 
+#include <functional>
 #include <memory>
 
 namespace velmora::platform {
@@ -20,9 +21,11 @@ struct HouseFeature {
 // The feature for the n-th advertisement loaded; they take turns.
 HouseFeature houseFeature(int n, bool spanish);
 
-// A banner across the visible width with its top edge at `top`; it swallows the touches on it.
+// A banner across the visible width with its top edge at `top`; `onTouch` hears the touches on
+// it and none reach the app beneath.
 std::shared_ptr<Group> drawHouseBanner(Display& display, Group& layer, const HouseFeature& feature,
-                                       double top, bool spanish);
+                                       double top, bool spanish,
+                                       std::function<void(const TouchEvent&)> onTouch);
 
 struct HouseInterstitial {
     std::shared_ptr<Group> group;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
     // Pictures and texts as the renderer last painted them; painting the stage reuses them.
     PaintCache& paintCache() const { return paintCache_; }
 
+    // Where a strip pinned to the foot of the screen (the banner) begins, in canvas units, while
+    // one shows: the scroll views it covers keep room to bring their ends out from under it.
+    std::optional<double> footerTop() const { return footerTop_; }
+    void setFooterTop(std::optional<double> top) { footerTop_ = top; }
+
 private:
     struct CachedImage {
         std::filesystem::file_time_type modified;
@@ -65,6 +71,7 @@ private:
     std::shared_ptr<Group> overlay_;
     std::map<std::filesystem::path, CachedImage> images_;
     mutable PaintCache paintCache_;
+    std::optional<double> footerTop_;
 };
 
 } // namespace velmora::platform

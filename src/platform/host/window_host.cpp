@@ -12,8 +12,10 @@
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QTransform>
 #include <QUrl>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace velmora::platform {
 namespace {
@@ -37,14 +39,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paintStage(painter, platform_.display());
+        // The device's screen keeps its shape in any window: bars fill the rest. The stage is
+        // painted at the device's own size, then scaled into place.
+        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect device(QPoint(0, 0), platform_.display().canvas().screen());
+        painter.drawImage(deviceToWindow().mapRect(QRectF(device)),
+                          renderScreen(platform_.display()));
         painted_ = displayRevision();
     }
 
-    void resizeEvent(QResizeEvent*) override {
-        platform_.display().canvas().setScreen(size());
-        update();
-    }
+    void resizeEvent(QResizeEvent*) override { update(); }
 
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
@@ -62,8 +67,13 @@ protected:
         }
     }
     void wheelEvent(QWheelEvent* e) override {
-        const QPointF at = platform_.display().canvas().toCanvas(e->position());
-        platform_.input().wheel(at, e->angleDelta().y() / 120.0);
+        const QPointF at = toCanvas(e->position());
+        const double steps = e->angleDelta().y() / 120.0;
+        if (e->modifiers() & Qt::ControlModifier) {
+            platform_.input().zoom(at, steps);
+        } else {
+            platform_.input().wheel(at, steps);
+        }
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (isBack(e)) {
@@ -82,11 +92,28 @@ protected:
 
 private:
     static bool isBack(const QKeyEvent* e) {
-        return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Back;
+        return e->key() == Qt::Key_Escape || e->key() == Qt::Key_Backspace ||
+               e->key() == Qt::Key_Back;
+    }
+
+    // The device's screen scaled evenly to fit the window, centred.
+    QTransform deviceToWindow() const {
+        const QSizeF device = platform_.display().canvas().screen().toSizeF();
+        const double scale = std::min(width() / device.width(), height() / device.height());
+        QTransform transform;
+        transform.translate((width() - device.width() * scale) / 2,
+                            (height() - device.height() * scale) / 2);
+        transform.scale(scale, scale);
+        return transform;
+    }
+
+    QPointF toCanvas(QPointF windowPoint) const {
+        const QPointF onDevice = deviceToWindow().inverted().map(windowPoint);
+        return platform_.display().canvas().toCanvas(onDevice);
     }
 
     void touch(TouchPhase phase, QPointF windowPoint) {
-        platform_.input().touch(phase, platform_.display().canvas().toCanvas(windowPoint));
+        platform_.input().touch(phase, toCanvas(windowPoint));
     }
 
     void frame() {

@@ -52,24 +52,63 @@ void collect(const std::shared_ptr<Node>& node, const QTransform& parentTransfor
     }
 }
 
+// A group found before its children is beneath them, so reversing the draw order puts the
+// top-most first.
+std::vector<std::shared_ptr<Node>> topMostFirst(const Group& layer, const QRectF& area,
+                                                QPointF point, bool wheel) {
+    std::vector<std::shared_ptr<Node>> found;
+    for (const auto& child : layer.children()) {
+        collect(child, QTransform(), 1.0, area, point, wheel, found);
+    }
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+QRectF touchArea(const Display& display) {
+    return display.canvas().visibleArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
 } // namespace
 
+std::vector<std::shared_ptr<Node>> Input::appNodesAt(QPointF point, bool wheel) const {
+    return topMostFirst(display_.root(), touchArea(display_), point, wheel);
+}
+
 std::vector<std::shared_ptr<Node>> Input::nodesAt(QPointF point, bool wheel) const {
-    std::vector<std::shared_ptr<Node>> found;
-    const QRectF area = display_.canvas().visibleArea().adjusted(-0.5, -0.5, 0.5, 0.5);
-    // A group found before its children is beneath them, so reversing the draw order puts the
-    // top-most first; the overlay lies above the whole app.
-    std::vector<std::shared_ptr<Node>> app;
-    for (const auto& child : display_.root().children()) {
-        collect(child, QTransform(), 1.0, area, point, wheel, app);
-    }
-    std::vector<std::shared_ptr<Node>> overlay;
-    for (const auto& child : display_.overlay().children()) {
-        collect(child, QTransform(), 1.0, area, point, wheel, overlay);
-    }
-    found.insert(found.end(), overlay.rbegin(), overlay.rend());
-    found.insert(found.end(), app.rbegin(), app.rend());
+    // The overlay lies above the whole app.
+    std::vector<std::shared_ptr<Node>> found =
+        topMostFirst(display_.overlay(), touchArea(display_), point, wheel);
+    const std::vector<std::shared_ptr<Node>> app = appNodesAt(point, wheel);
+    found.insert(found.end(), app.begin(), app.end());
     return found;
+}
+
+bool Input::passBeneath(const TouchEvent& event) {
+    auto it = touches_.find(event.id);
+    if (it == touches_.end()) {
+        return false;
+    }
+    const std::shared_ptr<Node> previous = it->second.focus.lock();
+    it->second.focus.reset();
+    for (const auto& node : appNodesAt(it->second.start, false)) {
+        const Touch began = touches_.at(event.id);
+        if (!deliver(*node, TouchPhase::Began, began.start, began, event.id) && !focus(event.id)) {
+            continue;
+        }
+        if (!focus(event.id)) {
+            setFocus(node.get(), event.id);
+        }
+        const Touch taken = touches_.at(event.id);
+        if (previous && previous.get() != focus(event.id)) {
+            deliver(*previous, TouchPhase::Cancelled, taken.start, taken, event.id);
+        }
+        if (auto holder = taken.focus.lock()) {
+            deliver(*holder, event.phase, event.pos, taken, event.id);
+        }
+        return true;
+    }
+    touches_.at(event.id).focus = previous;
+    return false;
 }
 
 bool Input::deliver(Node& node, TouchPhase phase, QPointF pos, const Touch& touch, int id) {
@@ -137,6 +176,29 @@ bool Input::wheel(QPointF point, double steps) {
         }
     }
     return false;
+}
+
+bool Input::zoom(QPointF point, double steps) {
+    std::erase_if(zoomHandlers_, [](const ZoomHandler& h) { return h.node.expired(); });
+    for (const auto& node : nodesAt(point, true)) {
+        const auto found = std::find_if(zoomHandlers_.begin(), zoomHandlers_.end(),
+                                        [&](auto& h) { return h.node.lock() == node; });
+        if (found != zoomHandlers_.end()) {
+            // Copied: the handler may register another while it runs.
+            const auto handler = found->handler;
+            if (handler(point, steps)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Input::setZoomHandler(Node& node, std::function<bool(QPointF, double)> handler) {
+    std::erase_if(zoomHandlers_, [&](const ZoomHandler& h) {
+        return h.node.expired() || h.node.lock().get() == &node;
+    });
+    zoomHandlers_.push_back({node.weak_from_this(), std::move(handler)});
 }
 
 int Input::addKeyListener(KeyListener listener) {

@@ -33,7 +33,18 @@ public:
     void handOver(Node& newHolder, int id = 0);
     bool touchActive(int id = 0) const { return touches_.count(id) > 0; }
 
+    // Gives a touch that an overlay holds (the banner) to the app beneath it: the top-most node
+    // of the app under where the touch began that takes its start holds it from now on, and
+    // hears `event`, the move that made the overlay let go. False, and nothing changes, when no
+    // node there takes it.
+    bool passBeneath(const TouchEvent& event);
+
     bool wheel(QPointF canvasPoint, double steps);
+    // The wheel turned with the zoom modifier held (Ctrl on a desktop): goes to the top-most
+    // node under the point that asked for it with `setZoomHandler`. Positive steps zoom in.
+    bool zoom(QPointF canvasPoint, double steps);
+    // The node keeps the handler for as long as it lives.
+    void setZoomHandler(Node& node, std::function<bool(QPointF canvasPoint, double steps)> handler);
 
     using KeyListener = std::function<bool(const KeyEvent&)>;
     int addKeyListener(KeyListener listener);
@@ -46,6 +57,7 @@ public:
     std::vector<std::shared_ptr<Node>> nodesAt(QPointF canvasPoint, bool wheel = false) const;
 
 private:
+    std::vector<std::shared_ptr<Node>> appNodesAt(QPointF canvasPoint, bool wheel) const;
     struct Touch {
         QPointF start;
         std::weak_ptr<Node> focus;
@@ -54,6 +66,11 @@ private:
 
     Display& display_;
     std::map<int, Touch> touches_;
+    struct ZoomHandler {
+        std::weak_ptr<Node> node;
+        std::function<bool(QPointF, double)> handler;
+    };
+    std::vector<ZoomHandler> zoomHandlers_;
     std::map<int, KeyListener> keyListeners_;
     int nextKeyHandle_ = 1;
 };

@@ -103,10 +103,14 @@ bool RadioSwitch::onTouch(const TouchEvent& event) {
         return false;
     }
     if (step == PressTracker::Step::Released) {
-        auto keep = shared_from_this();
-        radioGroup_->chosenByTap(*this);
+        choose();
     }
     return true;
+}
+
+void RadioSwitch::choose() {
+    auto keep = shared_from_this();
+    radioGroup_->chosenByTap(*this);
 }
 
 } // namespace velmora::platform

@@ -56,6 +56,9 @@ public:
     Group& group() { return *group_; }
     const std::shared_ptr<Group>& node() const { return group_; }
     bool isOn() const { return on_; }
+    // What a tap on the switch does, for a control that stands for it (its row): turns it on and
+    // tells its group, or nothing when it is on already.
+    void choose();
 
 private:
     friend class RadioGroup;

@@ -68,6 +68,16 @@ double ScrollView::paddingAfter() const {
                                                            : options_.rightPadding;
 }
 
+double ScrollView::coveredAtFoot() const {
+    const std::optional<double> footerTop = context_.display.footerTop();
+    if (options_.direction != ScrollDirection::Vertical || !footerTop) {
+        return 0;
+    }
+    const QRectF frame =
+        frame_->canvasTransform().mapRect(QRectF(0, 0, options_.width, options_.height));
+    return std::clamp(frame.bottom() - *footerTop, 0.0, frame.height());
+}
+
 double ScrollView::viewLength() const {
     return options_.direction == ScrollDirection::Vertical ? options_.height : options_.width;
 }
@@ -81,8 +91,9 @@ double ScrollView::maxScrollPosition() const {
     const double contentEnd = bounds.isNull()                                   ? 0
                               : options_.direction == ScrollDirection::Vertical ? bounds.bottom()
                                                                                 : bounds.right();
-    const double extent =
-        paddingBefore() + std::max({contentEnd, contentLength_, 0.0}) + paddingAfter();
+    // Room the screen already left after its content counts towards the banner's.
+    const double after = std::max(paddingAfter(), coveredAtFoot());
+    const double extent = paddingBefore() + std::max({contentEnd, contentLength_, 0.0}) + after;
     return std::max(0.0, extent - viewLength());
 }
 
@@ -116,6 +127,14 @@ void ScrollView::shiftPosition(double delta) {
         drag_->startPosition += delta;
     }
     setScrollPosition(scrollPosition() + delta);
+}
+
+void ScrollView::setPaddingAfter(double padding) {
+    if (options_.direction == ScrollDirection::Vertical) {
+        options_.bottomPadding = padding;
+    } else {
+        options_.rightPadding = padding;
+    }
 }
 
 void ScrollView::setLocked(bool locked) {

@@ -47,7 +47,13 @@ public:
 
     double scrollPosition() const;
     // The largest position: how much of the content (plus padding) does not fit in the frame.
+    // A vertical view that the banner covers in part ends with at least the covered height
+    // after its content, so that its last rows can be brought out from under the banner.
     double maxScrollPosition() const;
+    // The space after the content along the scrolling direction, for a list that knows it only
+    // once its rows are in.
+    void setPaddingAfter(double padding);
+
     // Clamped to the content; timeMs <= 0 jumps at once, otherwise it eases there.
     void scrollTo(double position, int timeMs);
 
@@ -94,6 +100,8 @@ private:
     double paddingBefore() const;
     double paddingAfter() const;
     double viewLength() const;
+    // How far the banner reaches up into the frame, or 0.
+    double coveredAtFoot() const;
     void setScrollPosition(double position);
     double rubberBand(double position) const;
     double releaseVelocity() const;

@@ -2,7 +2,10 @@
 
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/detail_frame.h"
+#include "screens/matches/list/date_window.h"
+#include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "screens/matches/opening_match.h"
 #include "screens/matches/team_fixture_texts.h"
 #include "screens/redrawn_nodes.h"
 #include "text/ascii_case.h"
@@ -59,7 +62,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
                                           [this, onClosed = std::move(onClosed)] {
                                               context_.updates.removeFixtureListener(*this);
                                               content_ = nullptr;
-                                              rows_.clear();
+                                              drawnRows_.clear();
                                               matches_.clear();
                                               onClosed();
                                           });
@@ -85,13 +88,17 @@ void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
                 shown.fase != std::string_view(was.fase)) {
                 continue;
             }
-            shown = screens::partidoEquipoOf(listed[change.position]);
-            DrawnRow& row = rows_[i];
-            const std::size_t count = screens::redrawNodes(
-                *content_, row.first, row.count, [&] { drawRow(*content_, shown, row.top); });
+            shown = screens::partidoEquipoOf(listed[change.position], change.position);
+            DrawnRow& row = drawnRows_[i];
+            const std::size_t count = screens::redrawNodes(*content_, row.first, row.count, [&] {
+                drawRow(*content_, shown, row.top);
+                // The row's new button, added last, takes the place of the one it replaces.
+                rows_[i] = std::move(rows_.back());
+                rows_.pop_back();
+            });
             // The rows after it keep their places on screen; only their nodes' order shifts.
-            for (std::size_t j = i + 1; j < rows_.size(); ++j) {
-                rows_[j].first = rows_[j].first + count - row.count;
+            for (std::size_t j = i + 1; j < drawnRows_.size(); ++j) {
+                drawnRows_[j].first = drawnRows_[j].first + count - row.count;
             }
             row.count = count;
         }
@@ -134,24 +141,32 @@ void DetalleEquipo::drawRows(platform::Group& screen,
     options.top = top;
     options.height = app.limites().bottomRight().y() - top;
     options.bounce = false;
-    auto detailView =
-        platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
-    frame_.keep(detailView);
-    platform::Group& content = detailView->content();
+    view_ = platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
+    frame_.keep(view_);
+    platform::Group& content = view_->content();
     content_ = &content;
     rows_.clear();
+    drawnRows_.clear();
     double y = 0;
+    std::vector<double> tops;
+    std::vector<FixtureDay> days;
     for (const screens::PartidoEquipo& partido : matches) {
         const std::size_t first = content.size();
         const double top = y;
+        tops.push_back(y);
+        days.push_back({partido.fecha_partido, partido.estado});
         y = drawRow(content, partido, y);
-        rows_.push_back({first, content.size() - first, top});
+        drawnRows_.push_back({first, content.size() - first, top});
     }
     if (!matches.empty()) {
         auto space = app.platform().display().newRect(&content, platform::Canvas::kWidth / 2,
                                                       y + kTrailingSpace / 2,
                                                       platform::Canvas::kWidth, kTrailingSpace);
         space->setFill({0, 0, 0, 0});
+    }
+    const platform::Device& device = app.platform().device();
+    if (const auto opening = openingMatch(days, localDate(device, device.nowSeconds()))) {
+        view_->scrollTo(tops[*opening], 0);
     }
 }
 
@@ -174,10 +189,19 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     heading->setAnchor(0, 0.5);
 
     const double middle = top + kRowHeaderHeight + kRowHeight / 2;
-    if (auto row = display.newImage(&content, "images/fondo_partido.png")) {
-        row->setSize(right - left, kRowHeight);
-        row->setPosition(centre, middle);
-    }
+    platform::WidgetButtonOptions row;
+    row.id = std::to_string(partido.matchIndex);
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = centre;
+    row.y = middle;
+    row.width = right - left;
+    row.height = kRowHeight;
+    row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
+    row.onRelease = [this, index = partido.matchIndex](
+                        const platform::TouchEvent&, platform::WidgetButton&) { openMatch(index); };
+    rows_.push_back(
+        platform::WidgetButton::create(app.platform().widgets(), &content, std::move(row)));
     const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };
     const auto team = [&](const std::string& name, double pictureX, double nameX, TextAlign align,
                           double anchorX) {
@@ -203,12 +227,25 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     return top + kRowHeaderHeight + kRowHeight;
 }
 
+void DetalleEquipo::openMatch(std::size_t matchIndex) {
+    setListening(false);
+    context_.openers.openMatchFromDetail(std::to_string(matchIndex),
+                                         [this] { setListening(true); });
+}
+
+void DetalleEquipo::setListening(bool listening) {
+    screens::setListening(view_.get(), rows_, listening);
+    frame_.setBackEnabled(listening);
+}
+
 void DetalleEquipo::cerrarPlantilla() {
     frame_.slideOut();
 }
 
 void DetalleEquipo::destroyInterface() {
     frame_.destroy();
+    rows_.clear();
+    view_.reset();
 }
 
 } // namespace velmora::matches

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "app/fixture_updates.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget_button.h"
 #include "screens/follow_star.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora::matches {
 
 // The team detail (`DetalleEquipo`): one club's fixtures of one competition, handed over by the
-// standings screen that was tapped, under a header with the club's picture and name. The rows
-// open nothing; the back button slides the screen away and runs the caller's return. While it
-// shows, a quiet refresh redraws the rows of the fixtures it changed where they stand.
+// standings screen that was tapped, under a header with the club's picture and name and the
+// star that follows the club. It opens on the club's next match, each row opens that match's
+// detail over it, and the back button slides the screen away and runs the caller's return.
+// While it shows, a quiet refresh redraws the rows of the fixtures it changed where they stand.
 class DetalleEquipo : public app::FixtureListener {
 public:
     explicit DetalleEquipo(screens::ScreenContext& context);
@@ -37,6 +41,9 @@ private:
                     const std::vector<screens::PartidoEquipo>& matches);
     void drawRows(platform::Group& screen, const std::vector<screens::PartidoEquipo>& matches);
     double drawRow(platform::Group& content, const screens::PartidoEquipo& partido, double top);
+    // A row's release: the match detail opens over this screen, which stays deaf meanwhile.
+    void openMatch(std::size_t matchIndex);
+    void setListening(bool listening);
 
     // Where each match's row lies among the content's nodes: the first and how many.
     struct DrawnRow {
@@ -49,8 +56,10 @@ private:
     DetailFrame frame_;
     screens::FollowStar star_;
     std::vector<screens::PartidoEquipo> matches_;
-    std::vector<DrawnRow> rows_;
+    std::vector<DrawnRow> drawnRows_;
     platform::Group* content_ = nullptr;
+    std::shared_ptr<platform::ScrollView> view_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
 };
 
 } // namespace velmora::matches

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace velmora::matches {
 namespace {
@@ -33,13 +34,14 @@ Detalles::Detalles(screens::ScreenContext& context)
     : context_(context), frame_(context.app.platform(), context.app.limites(),
                                 {.name = "detalles", .slideInMs = kEntranceMs}) {}
 
-void Detalles::crearDetalles(const std::string& index) {
+void Detalles::crearDetalles(const std::string& index, std::function<void()> onClosed) {
     platform::Platform& platform = context_.app.platform();
     if (isOpen()) {
         // Only one detail at a time: a second opening replaces the first without animation.
         frame_.takeOffStage();
         lineupView_.reset();
     }
+    onClosed_ = std::move(onClosed);
     auto& matches = context_.feed.retornarPartidos().partido;
     const auto chosen = posicion(index, matches.size());
     if (!chosen) {
@@ -190,6 +192,12 @@ void Detalles::afterClosing() {
 
 void Detalles::returnTouches() {
     app::App& app = context_.app;
+    if (auto opener = std::exchange(onClosed_, nullptr)) {
+        // The detail screen underneath shows the banner too.
+        app.shell().publicidad.crearBanner();
+        opener();
+        return;
+    }
     app::closeOverlay(app.platform().scenes(), app.shell(), kMatchListScene);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/ui_button.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,9 @@ public:
     Detalles(const Detalles&) = delete;
     Detalles& operator=(const Detalles&) = delete;
 
-    // The match index as decimal text, 1-based in the match list.
-    void crearDetalles(const std::string& index);
+    // The match index as decimal text, 1-based in the match list. `onClosed`, when given, is the
+    // return of the detail screen it opens over; otherwise the match list gets the touches back.
+    void crearDetalles(const std::string& index, std::function<void()> onClosed = {});
     void crearMatch();
     void mostrarMatch();
     void mostrarFormacion();
@@ -65,6 +67,7 @@ private:
     screens::ScreenContext& context_;
     DetailFrame frame_;
     std::uint64_t opening_ = 0;
+    std::function<void()> onClosed_;
     std::optional<feed::Partido> match_;
     std::size_t position_ = 0;
     bool matchTab_ = true;

@@ -1,6 +1,7 @@
 #include "screens/squads/detalle_plantilla.h"
 
 #include "platform/log/console_log.h"
+#include "screens/matches/list/date_window.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/squad_pages.h"
 #include "text/ascii_case.h"
@@ -79,7 +80,7 @@ void DetallePlantilla::fixturesChanged(const app::FixtureChanges& changes) {
                     games[i].fase != std::string_view(was.fase)) {
                     continue;
                 }
-                games[i] = squadMatchOf(listed[change.position]);
+                games[i] = squadMatchOf(listed[change.position], change.position);
                 double size = 30;
                 centres_[page][i]->setText(matchCentreText(texts, games[i], size));
                 centres_[page][i]->setFontSize(size);
@@ -169,29 +170,40 @@ void DetallePlantilla::addPages(const std::string& equipo) {
     app::App& app = context_.app;
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    const PageFrame frame{
-        app.platform().widgets(),      i18n::Frases(app.traductor()),           topLeft.x(),
-        bottomRight.x() - topLeft.x(), topLeft.y() + kTitleBand + kStripHeight, bottomRight.y()};
+    const platform::Device& device = app.platform().device();
+    const PageFrame frame{app.platform().widgets(),
+                          i18n::Frases(app.traductor()),
+                          topLeft.x(),
+                          bottomRight.x() - topLeft.x(),
+                          topLeft.y() + kTitleBand + kStripHeight,
+                          bottomRight.y(),
+                          matches::localDate(device, device.nowSeconds()),
+                          [this](std::size_t index) { openMatch(index); }};
     pages_.clear();
     pageGames_.clear();
     centres_.clear();
+    rows_.clear();
+    const auto addMatchPage = [this](MatchPage page) {
+        pages_.push_back(std::move(page.view));
+        rows_.insert(rows_.end(), page.rows.begin(), page.rows.end());
+    };
     if (equipo == kNationalTeam) {
         const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
         pageGames_.push_back(games ? *games : std::vector<PartidoPlantilla>{});
         centres_.emplace_back();
-        pages_.push_back(
+        addMatchPage(
             buildNationalTeamPage(frame, &frame_.group(), pageGames_.back(), &centres_.back()));
         pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
     } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
         for (const GrupoCompetencia& group : *groups) {
             pageGames_.push_back(group.games);
             centres_.emplace_back();
-            pages_.push_back(
+            addMatchPage(
                 buildCompetitionPage(frame, &frame_.group(), group.games, &centres_.back()));
         }
         if (groups->empty()) {
             // No competition, so no tab: the one page says that there is nothing to list.
-            pages_.push_back(buildCompetitionPage(frame, &frame_.group(), {}));
+            addMatchPage(buildCompetitionPage(frame, &frame_.group(), {}));
         }
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -203,6 +215,7 @@ void DetallePlantilla::mostrarTabla(int tab) {
     if (tab < 1 || tab > static_cast<int>(tabs_.size())) {
         return;
     }
+    currentTab_ = tab;
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const bool current = static_cast<int>(i) + 1 == tab;
         tabs_[i]->setEnabled(!current);
@@ -213,6 +226,27 @@ void DetallePlantilla::mostrarTabla(int tab) {
         if (current && indicator_) {
             indicator_->setX(tabs_[i]->group().x());
         }
+    }
+}
+
+void DetallePlantilla::openMatch(std::size_t matchIndex) {
+    setListening(false);
+    context_.openers.openMatchFromDetail(std::to_string(matchIndex),
+                                         [this] { setListening(true); });
+}
+
+void DetallePlantilla::setListening(bool listening) {
+    for (const auto& page : pages_) {
+        page->setLocked(!listening);
+    }
+    screens::setListening(nullptr, rows_, listening);
+    frame_.setBackEnabled(listening);
+    if (listening) {
+        mostrarTabla(currentTab_);
+        return;
+    }
+    for (const auto& tab : tabs_) {
+        tab->setEnabled(false);
     }
 }
 
@@ -233,6 +267,7 @@ void DetallePlantilla::afterClosing() {
     tabTexts_.clear();
     indicator_.reset();
     pages_.clear();
+    rows_.clear();
     platform::logLine("DetallePlantilla: closed");
     app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), returnScene_);
 }

@@ -47,6 +47,9 @@ private:
     void addPages(const std::string& equipo);
     // The detail has gone: its widgets go with it and the scene under it listens again.
     void afterClosing();
+    // A match row's release: the match detail opens over this one, which stays deaf meanwhile.
+    void openMatch(std::size_t matchIndex);
+    void setListening(bool listening);
 
     screens::ScreenContext& context_;
     matches::DetailFrame frame_;
@@ -65,6 +68,8 @@ private:
     // Each matches page's games and the centre texts drawn for them, in the same order.
     std::vector<std::vector<PartidoPlantilla>> pageGames_;
     std::vector<MatchCentres> centres_;
+    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    int currentTab_ = 1;
 };
 
 } // namespace velmora::squads

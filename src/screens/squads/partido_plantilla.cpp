@@ -21,7 +21,7 @@ std::pmr::vector<feed::PlantillaEquipo> sortTeams(std::pmr::vector<feed::Plantil
     return equipos;
 }
 
-PartidoPlantilla squadMatchOf(const feed::Partido& partido) {
+PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index) {
     PartidoPlantilla game;
     game.equipo_local = partido.eq_local;
     game.equipo_visitante = partido.eq_visitante;
@@ -34,6 +34,7 @@ PartidoPlantilla squadMatchOf(const feed::Partido& partido) {
     }
     game.estado = partido.estado;
     game.hora = partido.hora.substr(0, 5);
+    game.matchIndex = index + 1;
     return game;
 }
 
@@ -45,10 +46,11 @@ SquadMatches teamFixtures(const std::string& equipo,
                           const std::pmr::vector<feed::Partido>& matches) {
     const std::string wanted = text::toLowerAscii(equipo);
     std::vector<PartidoPlantilla> games;
-    for (const feed::Partido& partido : matches) {
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const feed::Partido& partido = matches[i];
         if (text::toLowerAscii(partido.eq_local) == wanted ||
             text::toLowerAscii(partido.eq_visitante) == wanted) {
-            games.push_back(squadMatchOf(partido));
+            games.push_back(squadMatchOf(partido, i));
         }
     }
     if (equipo == kNationalTeam) {

@@ -2,6 +2,7 @@
 
 #include "feed/records.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,8 @@ struct PartidoPlantilla {
     std::string resultado; // "2 - 1"; empty while the match has no score
     std::string estado;
     std::string hora; // HH:MM
+    // The match's 1-based position in the match list, which opens its detail.
+    std::size_t matchIndex = 0;
 };
 
 // One competition a club plays in: the stage text before its first " | ", and its matches.
@@ -42,7 +45,8 @@ std::pmr::vector<feed::PlantillaEquipo> sortTeams(std::pmr::vector<feed::Plantil
 SquadMatches teamFixtures(const std::string& equipo,
                           const std::pmr::vector<feed::Partido>& matches);
 
-PartidoPlantilla squadMatchOf(const feed::Partido& partido);
+// `index`: the match's 0-based position in the match list.
+PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index);
 
 // The competition of a stage text: its part before the first " | ".
 std::string competitionOf(const std::string& fase);

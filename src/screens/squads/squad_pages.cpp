@@ -1,6 +1,7 @@
 #include "screens/squads/squad_pages.h"
 
 #include "screens/matches/list_parts.h"
+#include "screens/matches/opening_match.h"
 #include "text/display_names.h"
 #include "text/replace_all.h"
 #include "text/split.h"
@@ -61,15 +62,24 @@ std::shared_ptr<platform::ScrollView> noticePage(const PageFrame& frame, Group* 
 }
 
 // One match row with its top at `top`: the two teams at the ends, the score or time between,
-// which is kept in `centres` when there are.
-void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& game, double top,
+// which is kept in `centres` when there are. The row is a button that opens the match.
+void matchRow(const PageFrame& frame, MatchPage& page, const PartidoPlantilla& game, double top,
               MatchCentres* centres) {
     platform::Display& display = frame.widgets.display;
+    Group& content = page.view->content();
     const double middle = top + kMatchRow / 2;
-    if (auto picture = display.newImage(&content, "images/fondo_partido.png")) {
-        picture->setSize(frame.width, kMatchRow);
-        picture->setPosition(frame.width / 2, middle);
-    }
+    platform::WidgetButtonOptions row;
+    row.id = std::to_string(game.matchIndex);
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = frame.width / 2;
+    row.y = middle;
+    row.width = frame.width;
+    row.height = kMatchRow;
+    row.onTouch = screens::handDragTo(page.view, platform::ScrollDirection::Vertical);
+    row.onRelease = [open = frame.openMatch, index = game.matchIndex](
+                        const platform::TouchEvent&, platform::WidgetButton&) { open(index); };
+    page.rows.push_back(platform::WidgetButton::create(frame.widgets, &content, std::move(row)));
     screens::teamPicture(display, &content, game.equipo_local, text::ImageNameForm::Form1,
                          kCrestInset, middle, 0.45);
     screens::teamPicture(display, &content, game.equipo_visitante, text::ImageNameForm::Form1,
@@ -95,6 +105,18 @@ void matchRow(const PageFrame& frame, Group& content, const PartidoPlantilla& ga
     }
 }
 
+// Scrolls the page to the top of the match it opens on.
+void openOnNextMatch(const PageFrame& frame, MatchPage& page,
+                     const std::vector<PartidoPlantilla>& games, const std::vector<double>& tops) {
+    std::vector<matches::FixtureDay> days;
+    for (const PartidoPlantilla& game : games) {
+        days.push_back({game.fecha, game.estado});
+    }
+    if (const auto opening = matches::openingMatch(days, frame.today)) {
+        page.view->scrollTo(tops[*opening], 0);
+    }
+}
+
 } // namespace
 
 std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size) {
@@ -106,52 +128,55 @@ std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& g
     return game.estado == "FINISHED" ? game.resultado : game.hora;
 }
 
-std::shared_ptr<platform::ScrollView>
-buildCompetitionPage(const PageFrame& frame, Group* parent,
-                     const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
+MatchPage buildCompetitionPage(const PageFrame& frame, Group* parent,
+                               const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
     if (games.empty()) {
-        return noticePage(frame, parent, kNoMatches);
+        return {noticePage(frame, parent, kNoMatches), {}};
     }
-    auto page = newPage(frame, parent, kSpaceAfterMatches);
+    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
     const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
+    std::vector<double> tops;
     for (const PartidoPlantilla& game : games) {
+        tops.push_back(top);
         std::string header = game.fecha_detalles;
         const std::vector<std::string> stage = text::split(game.fase, " | ");
         if (stage.size() > 1) {
             header += " | " + frame.texts(stage[1]);
         }
-        band(frame, page->content(), "images/fondo_header.png", top, kHeaderBand, std::move(header),
-             headerStyle);
+        band(frame, page.view->content(), "images/fondo_header.png", top, kHeaderBand,
+             std::move(header), headerStyle);
         top += kHeaderBand;
-        matchRow(frame, page->content(), game, top, centres);
+        matchRow(frame, page, game, top, centres);
         top += kMatchRow;
     }
+    openOnNextMatch(frame, page, games, tops);
     return page;
 }
 
-std::shared_ptr<platform::ScrollView>
-buildNationalTeamPage(const PageFrame& frame, Group* parent,
-                      const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
+MatchPage buildNationalTeamPage(const PageFrame& frame, Group* parent,
+                                const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
     if (games.empty()) {
-        return noticePage(frame, parent, kNoMatches);
+        return {noticePage(frame, parent, kNoMatches), {}};
     }
-    auto page = newPage(frame, parent, kSpaceAfterMatches);
+    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
     const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
                               screens::colour(style::kLightBlue)};
     const TextStyle stageStyle{"Helvetica", 21, 0, TextAlign::Left, screens::colour(style::kGrey)};
     double top = 0;
+    std::vector<double> tops;
     for (const PartidoPlantilla& game : games) {
-        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand, game.fecha_detalles,
-             dateStyle);
+        tops.push_back(top);
+        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
+             game.fecha_detalles, dateStyle);
         top += kDateBand;
-        band(frame, page->content(), "images/fondo_fecha.png", top, kDateBand,
+        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
              frame.texts(game.fase), stageStyle);
         top += kDateBand;
-        matchRow(frame, page->content(), game, top, centres);
+        matchRow(frame, page, game, top, centres);
         top += kMatchRow;
     }
-    page->scrollTo(page->maxScrollPosition(), 0);
+    openOnNextMatch(frame, page, games, tops);
     return page;
 }
 

@@ -1,12 +1,19 @@
 #include "platform/log/console_log.h"
 #include "screens/standings/tab_contents.h"
 
+#include <algorithm>
+
 namespace velmora::standings {
 
-std::shared_ptr<platform::ScrollView> copaFinales(const Painter& d, platform::Group& tab,
-                                                  const std::string& imagen, double top) {
+std::shared_ptr<platform::ZoomView> copaFinales(const Painter& d, platform::Group& tab,
+                                                const std::string& imagen, double top) {
     // A little air between the tab buttons and the top of the picture.
-    auto view = verticalList(d, tab, top + 5, true);
+    platform::ZoomViewOptions options;
+    options.left = d.topLeft.x();
+    options.top = top + 5;
+    options.width = d.bottomRight.x() - d.topLeft.x();
+    options.height = std::max(0.0, d.bottomRight.y() - options.top);
+    auto view = platform::ZoomView::create(d.platform.widgets(), &tab, options);
     const std::string file = imagen + ".png";
     auto box =
         d.platform.display().newImage(&view->content(), file, platform::ImageBase::Documents);
@@ -14,10 +21,10 @@ std::shared_ptr<platform::ScrollView> copaFinales(const Painter& d, platform::Gr
         platform::logLine("Cannot load the bracket picture " + file);
         return view;
     }
-    box->setPosition(platform::Canvas::kWidth / 2, 1 + box->height() / 2);
-    // Like the other lists, room after the end so the banner never hides the picture's foot.
-    d.transparentBlock(&view->content(), 1 + box->height() + kListFooterHeight / 2,
-                       kListFooterHeight);
+    box->setAnchor(0, 0);
+    box->setPosition(0, 1);
+    // The picture is wider than a phone's visible width: it opens whole, and zooms to full size.
+    view->fitToWidth();
     return view;
 }
 

@@ -53,7 +53,7 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         d.caption(g, std::to_string(scorer.cantidad_goles), goalsColumn, centre,
                   {kBoldFont, 25, 250, platform::TextAlign::Center, color(style::kWhite)});
     }
-    d.transparentBlock(g, scorers.size() * rowHeight + 50, 100);
+    endListAt(*out.list, static_cast<double>(scorers.size()) * rowHeight + 100);
     return out;
 }
 

@@ -144,8 +144,15 @@ void StandingsScreen::buildBracketTab(platform::Group& tab,
                                       const std::optional<std::string>& imagen, double top) {
     const Painter& d = *painter_;
     const double listTop = top + kBracketToggleBand;
+    const int tabNumber = static_cast<int>(tabGroups_.size());
     knockout_ = knockoutBracket(d, tab, ctx_.feed.retornarPartidos().partido, listTop,
-                                [this](const std::string& id) { ctx_.openers.abrirPartido(id); });
+                                [this, tabNumber](const std::string& id) {
+                                    // The tie's match opens over this screen and comes back to it.
+                                    listen(knockout_, false);
+                                    ctx_.openers.openMatchFromDetail(id, [this, tabNumber] {
+                                        returnFromDetail(knockout_, tabNumber);
+                                    });
+                                });
     if (!imagen) {
         return;
     }
@@ -158,8 +165,8 @@ void StandingsScreen::buildBracketTab(platform::Group& tab,
 void StandingsScreen::showBracketPicture(bool picture) {
     knockout_.list->node()->setVisible(!picture);
     knockout_.list->setLocked(picture);
-    bracket_->node()->setVisible(picture);
-    bracket_->setLocked(!picture);
+    // Hidden, the picture takes no touches either.
+    bracket_->group().setVisible(picture);
     const Painter& d = *painter_;
     platform::WidgetButtonOptions toggle;
     toggle.id = "bracket toggle";

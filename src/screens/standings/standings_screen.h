@@ -74,7 +74,7 @@ private:
     TabRows scorers_; // `scrollView_goleadores` and the scorer rows
     // The bracket tab: drawn from the fixtures, with the server's picture one tap away.
     TabRows knockout_;
-    std::shared_ptr<platform::ScrollView> bracket_;
+    std::shared_ptr<platform::ZoomView> bracket_;
     std::shared_ptr<platform::WidgetButton> bracketToggle_;
     platform::Group* bracketTab_ = nullptr;
     double bracketTop_ = 0;

@@ -115,7 +115,7 @@ struct Tabla {
             last = y;
             y += 55;
         }
-        d.transparentBlock(content(), last + 95, kListFooterHeight);
+        endListAt(*out.list, last + 95 + kListFooterHeight / 2);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "feed/records.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "platform/widgets/zoom_view.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/standings_variant.h"
 
@@ -24,7 +25,7 @@ struct TabRows {
 
 using RowReleased = std::function<void(const std::string& id)>;
 
-// The empty block after the end of a list, which lets its last rows scroll clear of the banner.
+// The empty space after the end of a list, which lets its last rows scroll clear of the banner.
 inline constexpr double kListFooterHeight = 95;
 
 inline constexpr std::string_view kNoDrawNotice = "The draw wil be held on August 25.";
@@ -42,10 +43,10 @@ TabRows tablaGoleadores(const Painter& painter, platform::Group& tab,
                         const std::pmr::vector<feed::Goleador>& scorers, double top,
                         RowReleased onRowReleased);
 
-// The bracket picture `imagen` + ".png" from the documents directory, scrolling vertically;
-// the tab stays empty when the picture cannot be loaded.
-std::shared_ptr<platform::ScrollView> copaFinales(const Painter& painter, platform::Group& tab,
-                                                  const std::string& imagen, double top);
+// The bracket picture `imagen` + ".png" from the documents directory across the visible width,
+// fitted to it and zoomable to full size; the tab stays empty when the picture cannot be loaded.
+std::shared_ptr<platform::ZoomView> copaFinales(const Painter& painter, platform::Group& tab,
+                                                const std::string& imagen, double top);
 
 // The cup's knock-out rounds drawn from its fixtures, round of 16 to final: each tie with its
 // legs' scores and the aggregate, the team through in bold, ties not drawn yet as "Por
@@ -57,6 +58,9 @@ TabRows knockoutBracket(const Painter& painter, platform::Group& tab,
 // A transparent vertical list from `top` to the bottom of the visible area.
 std::shared_ptr<platform::ScrollView> verticalList(const Painter& painter, platform::Group& tab,
                                                    double top, bool bounce);
+// Lets the list's content run on, empty, down to `end` (content units): the room after its last
+// rows, which the banner may cover.
+void endListAt(platform::ScrollView& list, double end);
 // A notice in place of a list's rows, near its top.
 void listNotice(const Painter& painter, platform::ScrollView& list, std::string caption);
 

@@ -13,6 +13,10 @@ std::shared_ptr<platform::ScrollView> verticalList(const Painter& d, platform::G
     return platform::ScrollView::create(d.platform.widgets(), &tab, options);
 }
 
+void endListAt(platform::ScrollView& list, double end) {
+    list.setPaddingAfter(std::max(0.0, end - list.content().localBounds().bottom()));
+}
+
 void listNotice(const Painter& d, platform::ScrollView& list, std::string caption) {
     d.caption(&list.content(), std::move(caption), platform::Canvas::kWidth / 2, 60,
               {kFont, 26, 500, platform::TextAlign::Center, color(style::kWhite)});

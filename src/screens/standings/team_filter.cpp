@@ -14,11 +14,12 @@ std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
                                                  const std::pmr::vector<feed::Partido>& matches,
                                                  std::string_view label) {
     std::vector<screens::PartidoEquipo> list;
-    for (const feed::Partido& partido : matches) {
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const feed::Partido& partido = matches[i];
         const bool plays =
             standingsName(partido.eq_local) == club || standingsName(partido.eq_visitante) == club;
         if (plays && partido.fase.find(label) != std::string::npos) {
-            list.push_back(screens::partidoEquipoOf(partido));
+            list.push_back(screens::partidoEquipoOf(partido, i));
         }
     }
     return list;

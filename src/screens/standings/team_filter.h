@@ -13,7 +13,8 @@ namespace velmora::standings {
 std::string standingsName(std::string_view equipo);
 
 // The club's fixtures of one competition, in match-list order: the matches where `club` (as its
-// standings row holds it) plays at home or away and whose stage contains `label`.
+// standings row holds it) plays at home or away and whose stage contains `label`. `matches` is
+// the match list, whose positions the records keep to open their details.
 std::vector<screens::PartidoEquipo> teamFixtures(std::string_view club,
                                                  const std::pmr::vector<feed::Partido>& matches,
                                                  std::string_view label);

@@ -1,6 +1,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/host/dump.h"
 #include "platform/platform.h"
+#include "platform/widgets/scroll_view.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -138,6 +139,46 @@ TEST_F(HouseAdsTest, InterstitialIsUsedUpWhenShownAndClosesWithItsControl) {
     platform.input().touch(TouchPhase::Began, {384, 512});
     platform.input().touch(TouchPhase::Ended, {384, 512});
     EXPECT_GT(appTouches, 0);
+}
+
+// The banner lies over the foot of a list: a drag that starts on it scrolls the list, a tap on
+// it reaches nothing beneath.
+TEST_F(HouseAdsTest, DragStartingOnTheBannerScrollsTheListBeneath) {
+    init();
+    advance(HouseAds::kInitMs + 20);
+    AdClient& ads = platform.adClient();
+    ads.load(AdType::Banner, "ca-app-pub-4827103956281740/7715209384");
+    advance(HouseAds::kLoadMs + 20);
+    ScrollViewOptions options;
+    options.top = 209;
+    options.height = 815;
+    options.bounce = false;
+    auto list = ScrollView::create(platform.widgets(), &platform.display().root(), options);
+    auto rows = platform.display().newRect(&list->content(), 384, 1000, 768, 2000);
+    int rowTouches = 0;
+    rows->setTouchHandler([&rowTouches](const TouchEvent&) {
+        ++rowTouches;
+        return false;
+    });
+    ads.show(AdType::Banner, 944.0);
+    ASSERT_TRUE(dumpSays("banner_visible"));
+
+    Input& input = platform.input();
+    input.touch(TouchPhase::Began, {384, 984});
+    input.touch(TouchPhase::Ended, {384, 984});
+    EXPECT_EQ(rowTouches, 0);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 0);
+
+    input.touch(TouchPhase::Began, {384, 984});
+    for (int y = 964; y >= 584; y -= 20) {
+        advance(16);
+        input.touch(TouchPhase::Moved, {384, static_cast<double>(y)});
+    }
+    advance(300);
+    input.touch(TouchPhase::Ended, {384, 584});
+    // The list follows the finger from where it went down on the banner, less the slop.
+    EXPECT_GT(list->scrollPosition(), 350);
+    EXPECT_GT(rowTouches, 0);
 }
 
 class WideScreenHouseAdsTest : public AdProviderTest {

@@ -1,4 +1,5 @@
 #include "support/detail_screen_test.h"
+#include "support/recording_shell.h"
 #include "support/stage_search.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +125,10 @@ TEST_F(TeamDetail, AClubWithoutMatchesShowsOnlyItsHeader) {
     EXPECT_EQ(returns_, 1);
 }
 
-TEST_F(TeamDetail, RowsOpenNothingAndTheBackButtonReturnsOnce) {
+TEST_F(TeamDetail, TheBackButtonReturnsOnceAfterTheSlide) {
     startIn("en");
     open("liverpool", kLiverpool);
     harness_->advance(600);
-    EXPECT_TRUE(harness_->tapText("4 - 0"));
-    EXPECT_TRUE(harness_->tapText("BOURNEMOUTH"));
-    harness_->advance(600);
-    EXPECT_EQ(returns_, 0);
     EXPECT_TRUE(harness_->showsText("BOURNEMOUTH"));
 
     tapBack();
@@ -153,6 +150,8 @@ TEST_F(TeamDetail, ALongFixtureListScrollsItsLastRowClearOfTheBottom) {
         season.push_back(match("English Premier League | Jornada " + std::to_string(round),
                                " 0" + std::to_string(round % 10) + " March 2019", "LIVERPOOL",
                                "RIVAL " + std::to_string(round), "TIMED", "15:00"));
+        // Still to be played, so the list opens at its top.
+        season.back().fecha_partido = "2099-03-01";
     }
     open("liverpool", season);
     harness_->advance(600);
@@ -166,6 +165,76 @@ TEST_F(TeamDetail, ALongFixtureListScrollsItsLastRowClearOfTheBottom) {
     ASSERT_TRUE(last.has_value());
     // The space under the last row lifts it off the bottom edge, where the banner sits.
     EXPECT_LT(last->y(), bottom - 90);
+}
+
+// Twelve rounds, the first `played` of them finished long ago and the rest far ahead; each
+// record keeps the match-list position 100 + its round.
+std::vector<PartidoEquipo> seasonOf(int played) {
+    std::vector<PartidoEquipo> season;
+    for (int round = 1; round <= 12; ++round) {
+        const bool done = round <= played;
+        PartidoEquipo game =
+            match("English Premier League | Jornada " + std::to_string(round),
+                  " round " + std::to_string(round), "LIVERPOOL", "RIVAL " + std::to_string(round),
+                  done ? "FINISHED" : "TIMED", "15:00", done ? "1 - 0" : "");
+        game.fecha_partido = (done ? "2001-01-" : "2099-01-") + std::string(round < 10 ? "0" : "") +
+                             std::to_string(round);
+        game.matchIndex = static_cast<std::size_t>(100 + round);
+        season.push_back(game);
+    }
+    return season;
+}
+
+class TeamDetailRows : public TeamDetail {
+protected:
+    void SetUp() override {
+        wiring::StandIns standIns;
+        standIns.openers = &openers;
+        startIn("en", standIns);
+    }
+    // The row of that rival lies in the list, below the header band, in full.
+    bool inView(const std::string& rival) {
+        const auto at = platform::findDrawnText(harness_->platform(), rival);
+        const double listTop = harness_->app().limites().topLeft().y() + 300;
+        return at && at->y() > listTop && at->y() < harness_->app().limites().bottomRight().y();
+    }
+    testing::RecordingOpeners openers;
+};
+
+TEST_F(TeamDetailRows, OpensOnTheNextMatchOrElseTheLastPlayed) {
+    struct Case {
+        int played;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{8, "RIVAL 9", "RIVAL 1"}, Case{12, "RIVAL 12", "RIVAL 1"},
+                          Case{0, "RIVAL 1", "RIVAL 12"}}) {
+        SCOPED_TRACE(c.shown);
+        open("liverpool", seasonOf(c.played));
+        harness_->advance(700);
+        EXPECT_TRUE(inView(c.shown));
+        EXPECT_FALSE(inView(c.hidden));
+        tapBack();
+        harness_->advance(600);
+    }
+}
+
+TEST_F(TeamDetailRows, ARowOpensItsMatchAndTheRowsWaitForItToClose) {
+    open("liverpool", seasonOf(8));
+    harness_->advance(700);
+    ASSERT_TRUE(harness_->tapText("RIVAL 9"));
+    EXPECT_EQ(openers.matches, std::vector<std::string>{"109"});
+    // The match detail lies over this screen: nothing here reacts meanwhile.
+    harness_->tapText("RIVAL 10");
+    tapBack();
+    harness_->advance(700);
+    EXPECT_EQ(openers.matches, std::vector<std::string>{"109"});
+    EXPECT_EQ(returns_, 0);
+
+    ASSERT_TRUE(openers.closeMatch);
+    openers.closeMatch();
+    ASSERT_TRUE(harness_->tapText("RIVAL 10"));
+    EXPECT_EQ(openers.matches, (std::vector<std::string>{"109", "110"}));
 }
 
 TEST_F(TeamDetail, HundredOpeningsAndClosingsLeaveNothingBehind) {

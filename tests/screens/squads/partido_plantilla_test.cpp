@@ -114,13 +114,15 @@ TEST(TeamMatchRecord, CopiesTheMatchWithItsScoreAndShortTime) {
         feed::Partido p = partido("LIVERPOOL", "NAPOLI", "UEFA Champions League | Grupo C",
                                   "FINISHED", c.local, c.visit);
         p.hora = "20:45:00";
-        const PartidoPlantilla game = squads::squadMatchOf(p);
+        const PartidoPlantilla game = squads::squadMatchOf(p, 6);
         EXPECT_EQ(game.resultado, c.resultado);
         EXPECT_EQ(game.hora, "20:45");
         EXPECT_EQ(game.fecha, "2018-12-11");
         EXPECT_EQ(game.fecha_detalles, " 11 December 2018");
         EXPECT_EQ(game.fase, "UEFA Champions League | Grupo C");
         EXPECT_EQ(game.estado, "FINISHED");
+        // The detail takes the 1-based position.
+        EXPECT_EQ(game.matchIndex, 7u);
     }
 }
 

@@ -158,8 +158,9 @@ TEST_F(TabsFiveEndToEnd, ScorersTabAndItsCard) {
     EXPECT_EQ(closed["scene"], "Goleadores");
     EXPECT_FALSE(shows(closed, "Goals scored"));
     EXPECT_GT(listening(closed, "images/fondo_partido.png"), 5);
-    // In view: the standings tab and the teams tab listen, both scorers tabs are current.
-    EXPECT_EQ(listening(closed, "images/tab.png"), 2);
+    // In view: the standings tab, the other scorers tab and the teams tab listen; only the
+    // scorers tab pressed is current.
+    EXPECT_EQ(listening(closed, "images/tab.png"), 3);
     EXPECT_TRUE(closed["device"].toObject()["banner_visible"].toBool());
 }
 

@@ -197,7 +197,7 @@ protected:
     StandingsApp app;
 };
 
-TEST_F(CupBracket, ShowsTheDownloadedPictureFromItsTopAndScrollsIt) {
+TEST_F(CupBracket, ShowsTheDownloadedPictureFittedToTheWidthFromItsTopAndScrollsIt) {
     QImage picture(600, 1600, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(QString::fromStdString(file().string())));
@@ -207,11 +207,13 @@ TEST_F(CupBracket, ShowsTheDownloadedPictureFromItsTopAndScrollsIt) {
     const auto shown = bracket();
     ASSERT_TRUE(shown);
     const double barBottom = app.harness().platform().display().canvas().topLeft().y() + 125;
-    // Under the tab strip and the band that holds the switch back to the drawn bracket.
+    // Under the tab strip and the band that holds the switch back to the drawn bracket; wider
+    // than the visible 576 units, it is shown whole across them.
     EXPECT_NEAR(shown->top(), barBottom + 90 + 64 + 1, 0.5);
     EXPECT_TRUE(app.text("Show bracket"));
     EXPECT_NEAR(shown->center().x(), 384, 0.5);
-    EXPECT_EQ(shown->size(), QSizeF(600, 1600));
+    EXPECT_NEAR(shown->width(), 576, 0.01);
+    EXPECT_NEAR(shown->height(), 1600 * 576.0 / 600, 0.01);
 
     app.scrollBy({384, 800}, 300);
     const auto scrolled = bracket();
@@ -268,6 +270,10 @@ TEST(CupKnockouts, DrawnFromTheFixturesInTheInterfaceLanguageAndATieOpensItsSeco
         app.tapAndSettle("AFC AJAX");
         ASSERT_FALSE(openers.matches.empty()) << lang;
         EXPECT_EQ(openers.matches.back(), "2") << "the second leg, 1-based in the match list";
+        ASSERT_TRUE(openers.closeMatch) << "the detail comes back to the bracket";
+        openers.closeMatch();
+        app.settle();
+        EXPECT_TRUE(app.text(english ? "Round of 16" : "Octavos de Final")) << lang;
     }
 }
 
