@@ -1,19 +1,24 @@
 #include "platform/host/window_host.h"
 
+#include "platform/display/damage_tracker.h"
 #include "platform/display/renderer.h"
 #include "platform/notify/desktop_notifier.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <cmath>
+#include <limits>
 
 namespace velmora::platform {
 namespace {
@@ -29,16 +34,23 @@ public:
                                      available.width() * 0.9 / device.width()});
         resize(device.toSizeF().scaled(device.toSizeF() * fit, Qt::KeepAspectRatio).toSize());
         frames_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
+        frames_.setSingleShot(true);
+        QObject::connect(&frames_, &QTimer::timeout, [this] { catchUp(); });
         clock_.start();
-        frames_.start(16);
+        // The clocks catch up with real time whenever the loop wakes, before anything reaches
+        // the app; and before it sleeps again the changed pixels are repainted and the next
+        // wake-up is set: at the next frame while something moves, else when the next timer
+        // falls due, else never.
+        auto* loop = QAbstractEventDispatcher::instance();
+        QObject::connect(loop, &QAbstractEventDispatcher::awake, &frames_, [this] { catchUp(); });
+        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &frames_,
+                         [this] { beforeSleep(); });
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
-        paintStage(painter, platform_.display());
-        painted_ = displayRevision();
+        paintStage(painter, platform_.display(), e->region());
     }
 
     void resizeEvent(QResizeEvent*) override {
@@ -62,6 +74,7 @@ protected:
         }
     }
     void wheelEvent(QWheelEvent* e) override {
+        catchUp();
         const QPointF at = platform_.display().canvas().toCanvas(e->position());
         platform_.input().wheel(at, e->angleDelta().y() / 120.0);
     }
@@ -86,23 +99,56 @@ private:
     }
 
     void touch(TouchPhase phase, QPointF windowPoint) {
+        catchUp();
         platform_.input().touch(phase, platform_.display().canvas().toCanvas(windowPoint));
     }
 
-    void frame() {
-        const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    double elapsedMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+    void catchUp() {
+        // The app's code may spin the loop, which wakes it again inside this step.
+        if (stepping_) {
+            return;
+        }
+        stepping_ = true;
+        const double now = elapsedMs();
         platform_.runtime().step(now - last_);
         last_ = now;
-        if (displayRevision() != painted_) {
-            update();
+        stepping_ = false;
+    }
+
+    void beforeSleep() {
+        if (displayRevision() != checked_) {
+            checked_ = displayRevision();
+            const QRegion changed = damage_.changedPixels(platform_.display());
+            if (!changed.isEmpty()) {
+                update(changed);
+            }
+        }
+        Runtime& runtime = platform_.runtime();
+        double delayMs = std::numeric_limits<double>::infinity();
+        if (runtime.tweensRunning() || platform_.input().touchActive()) {
+            delayMs = Runtime::kFrameMs;
+        } else {
+            delayMs = runtime.nextTimerDueMs() - runtime.timeMs() - (elapsedMs() - last_);
+        }
+        if (!std::isfinite(delayMs)) {
+            frames_.stop();
+            return;
+        }
+        const int wait = static_cast<int>(std::ceil(std::max(delayMs, 0.0)));
+        if (!frames_.isActive() || std::abs(frames_.remainingTime() - wait) > 1) {
+            frames_.start(wait);
         }
     }
 
     Platform& platform_;
     QTimer frames_;
     QElapsedTimer clock_;
+    DamageTracker damage_;
     double last_ = 0;
-    std::uint64_t painted_ = 0;
+    bool stepping_ = false;
+    std::uint64_t checked_ = 0;
 };
 
 } // namespace
