@@ -24,11 +24,7 @@ void Driver::advance(double ms) {
         // Frames in which nothing moves and no timer falls due change nothing, so the clock
         // crosses them at once: a long wait on a quiet screen ends without stepping each one.
         if (!platform_.busy() && !platform_.input().touchActive()) {
-            const double before = left;
             left = platform_.runtime().skipIdleFrames(left);
-            if (left < before && deliverEvents_) {
-                deliverEvents_();
-            }
             if (left <= 1e-9) {
                 break;
             }
@@ -36,7 +32,8 @@ void Driver::advance(double ms) {
         const double dt = std::min(Runtime::kFrameMs, left);
         platform_.runtime().step(dt);
         left -= dt;
-        if (deliverEvents_) {
+        // Replies are the only events the app waits for; with none due, the loop has nothing.
+        if (deliverEvents_ && platform_.net().inFlight()) {
             deliverEvents_();
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/notify/desktop_notifier.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -37,14 +38,19 @@ public:
         frames_.setSingleShot(true);
         QObject::connect(&frames_, &QTimer::timeout, [this] { catchUp(); });
         clock_.start();
-        // The clocks catch up with real time whenever the loop wakes, before anything reaches
-        // the app; and before it sleeps again the changed pixels are repainted and the next
-        // wake-up is set: at the next frame while something moves, else when the next timer
-        // falls due, else never.
-        auto* loop = QAbstractEventDispatcher::instance();
-        QObject::connect(loop, &QAbstractEventDispatcher::awake, &frames_, [this] { catchUp(); });
-        QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &frames_,
+        // The clocks catch up with real time before any event reaches the app (a touch, a
+        // network reply, a due timer), so what it starts then starts now; and before the loop
+        // sleeps again the changed pixels are repainted and the next wake-up is set: at the next
+        // frame while something moves, else when the next timer falls due, else never.
+        QCoreApplication::instance()->installEventFilter(this);
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &frames_,
                          [this] { beforeSleep(); });
+    }
+
+    bool eventFilter(QObject*, QEvent*) override {
+        catchUp();
+        return false;
     }
 
 protected:
@@ -74,7 +80,6 @@ protected:
         }
     }
     void wheelEvent(QWheelEvent* e) override {
-        catchUp();
         const QPointF at = platform_.display().canvas().toCanvas(e->position());
         platform_.input().wheel(at, e->angleDelta().y() / 120.0);
     }
@@ -99,7 +104,6 @@ private:
     }
 
     void touch(TouchPhase phase, QPointF windowPoint) {
-        catchUp();
         platform_.input().touch(phase, platform_.display().canvas().toCanvas(windowPoint));
     }
 
@@ -112,6 +116,10 @@ private:
         }
         stepping_ = true;
         const double now = elapsedMs();
+        // Events come in bursts; a step per event would be wasted work.
+        if (now - last_ < 1) {
+            return;
+        }
         platform_.runtime().step(now - last_);
         last_ = now;
         stepping_ = false;

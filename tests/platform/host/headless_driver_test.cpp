@@ -1,5 +1,7 @@
 #include "platform/host/headless_app.h"
 #include "platform/host/script.h"
+#include "tools/feed/feed_process.h"
+#include "tools/feed/generated_feed.h"
 
 #include <QFile>
 #include <QImage>
@@ -65,6 +67,37 @@ TEST_F(HeadlessDriverTest, UnusableScriptOrOptionExitsTwo) {
     EXPECT_EQ(run("wait 10\n", {"--screen", "big"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--now", "2018-12-11 20:31"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--platform", "windows"}).exitCode, 2);
+}
+
+TEST_F(HeadlessDriverTest, ScreenLargerThan8192PixelsASideIsRefusedByName) {
+    for (const char* screen : {"8193x1920", "1080x8193", "10x99999"}) {
+        const Outcome result = run("wait 10\n", {"--screen", screen});
+        EXPECT_EQ(result.exitCode, 2) << screen;
+        EXPECT_NE(result.output.find(std::string("bad value for --screen: ") + screen +
+                                     " (at most 8192 pixels a side)"),
+                  std::string::npos)
+            << result.output;
+    }
+    const Outcome largest =
+        run("wait 10\nshot " + path("tall.png") + "\n", {"--screen", "300x8192"});
+    ASSERT_EQ(largest.exitCode, 0) << largest.output;
+    EXPECT_EQ(QImage(QString::fromStdString(path("tall.png"))).size(), QSize(300, 8192));
+}
+
+// Over the match list, where only the live clocks tick, the clock jumps from one due timer to
+// the next, so a wait of almost a month ends in moments; the clock it leaves shows that the
+// whole wait went by.
+TEST_F(HeadlessDriverTest, LongWaitOnAQuietScreenEndsWithTheWholeWaitGoneBy) {
+    feedtest::ServedFeed feed(feedtest::generatedFeed().root, {});
+    const Outcome result =
+        run("wait 4500\nsettle\nwait 2147483648\ndump " + path("later.json") + "\n",
+            {"--now", "2018-12-11T20:31:00Z", "--feed",
+             QString("http://127.0.0.1:%1/").arg(feed.port())});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const QJsonObject later = readDump("later.json");
+    // Frame steps add up with rounding errors of a few milliseconds over so many frames.
+    EXPECT_NEAR(later["time_ms"].toDouble(), 4500.0 + 2147483648.0, 100);
+    EXPECT_EQ(later["now"].toString(), "2019-01-05T17:02:28Z");
 }
 
 // The back key asks to leave on Android only, so the alert shows which profile the app runs.
