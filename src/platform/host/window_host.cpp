@@ -111,15 +111,12 @@ private:
 
     void catchUp() {
         // The app's code may spin the loop, which wakes it again inside this step.
-        if (stepping_) {
+        const double now = elapsedMs();
+        // Events come in bursts; a step per event would be wasted work.
+        if (stepping_ || now - last_ < 1) {
             return;
         }
         stepping_ = true;
-        const double now = elapsedMs();
-        // Events come in bursts; a step per event would be wasted work.
-        if (now - last_ < 1) {
-            return;
-        }
         platform_.runtime().step(now - last_);
         last_ = now;
         stepping_ = false;
@@ -145,7 +142,8 @@ private:
             return;
         }
         const int wait = static_cast<int>(std::ceil(std::max(delayMs, 0.0)));
-        if (!frames_.isActive() || std::abs(frames_.remainingTime() - wait) > 1) {
+        // Only ever brought forward: restarting it at each wake-up could put it off for ever.
+        if (!frames_.isActive() || frames_.remainingTime() > wait + 1) {
             frames_.start(wait);
         }
     }
