@@ -32,8 +32,7 @@ void Driver::advance(double ms) {
         const double dt = std::min(Runtime::kFrameMs, left);
         platform_.runtime().step(dt);
         left -= dt;
-        // Replies are the only events the app waits for; with none due, the loop has nothing.
-        if (deliverEvents_ && platform_.net().inFlight()) {
+        if (deliverEvents_) {
             deliverEvents_();
         }
     }
