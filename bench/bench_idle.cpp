@@ -14,7 +14,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -30,28 +33,48 @@ QCoreApplication& qtApp() {
 
 struct Usage {
     double cpuSeconds = 0;
-    long wakeUps = 0;
+    std::map<QString, long> wakeUpsByThread;
 };
 
-// CPU time of every thread of `pid`, to the nanosecond, and how often its threads went to
-// sleep and were woken again: their voluntary context switches.
+// The CPU time of the whole process, threads that have ended included, and how often each of
+// its threads went to sleep and was woken again: their voluntary context switches.
 Usage usageOf(qint64 pid) {
     Usage usage;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command name, which may hold spaces, start past its ')'; user and
+    // system time are the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) {
+            ticks += std::stol(field);
+        }
+    }
+    usage.cpuSeconds = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     const QDir tasks(QString("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        std::ifstream schedstat(tasks.filePath(task + "/schedstat").toStdString());
-        double onCpuNs = 0;
-        schedstat >> onCpuNs;
-        usage.cpuSeconds += onCpuNs / 1e9;
         std::ifstream status(tasks.filePath(task + "/status").toStdString());
-        std::string line;
         while (std::getline(status, line)) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
-                usage.wakeUps += std::stol(line.substr(line.find(':') + 1));
+                usage.wakeUpsByThread[task] = std::stol(line.substr(line.find(':') + 1));
             }
         }
     }
     return usage;
+}
+
+// Wake-ups between two looks: a thread that ended in between is left out, one that started is
+// counted whole.
+long wakeUpsBetween(const Usage& before, const Usage& after) {
+    long sum = 0;
+    for (const auto& [thread, count] : after.wakeUpsByThread) {
+        const auto earlier = before.wakeUpsByThread.find(thread);
+        sum += count - (earlier == before.wakeUpsByThread.end() ? 0 : earlier->second);
+    }
+    return sum;
 }
 
 int servedPort(QProcess& serve) {
@@ -131,9 +154,9 @@ void BM_IdleWindowWithLiveClocks(benchmark::State& state) {
         }
         const double appCpu = 100 * (appAfter.cpuSeconds - appBefore.cpuSeconds) / seconds;
         const double floorCpu = 100 * (floorAfter.cpuSeconds - floorBefore.cpuSeconds) / seconds;
-        const double appWakes = static_cast<double>(appAfter.wakeUps - appBefore.wakeUps) / seconds;
+        const double appWakes = static_cast<double>(wakeUpsBetween(appBefore, appAfter)) / seconds;
         const double floorWakes =
-            static_cast<double>(floorAfter.wakeUps - floorBefore.wakeUps) / seconds;
+            static_cast<double>(wakeUpsBetween(floorBefore, floorAfter)) / seconds;
         state.counters["app_cpu_pct"] = appCpu;
         state.counters["app_wakeups_per_s"] = appWakes;
         state.counters["floor_cpu_pct"] = floorCpu;
