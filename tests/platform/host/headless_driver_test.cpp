@@ -1,8 +1,9 @@
+#include "platform/host/driver.h"
 #include "platform/host/headless_app.h"
 #include "platform/host/script.h"
-#include "tools/feed/feed_process.h"
-#include "tools/feed/generated_feed.h"
+#include "support/temp_dir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -84,20 +85,29 @@ TEST_F(HeadlessDriverTest, ScreenLargerThan8192PixelsASideIsRefusedByName) {
     EXPECT_EQ(QImage(QString::fromStdString(path("tall.png"))).size(), QSize(300, 8192));
 }
 
-// Over the match list, where only the live clocks tick, the clock jumps from one due timer to
-// the next, so a wait of almost a month ends in moments; the clock it leaves shows that the
-// whole wait went by.
-TEST_F(HeadlessDriverTest, LongWaitOnAQuietScreenEndsWithTheWholeWaitGoneBy) {
-    feedtest::ServedFeed feed(feedtest::generatedFeed().root, {});
-    const Outcome result =
-        run("wait 4500\nsettle\nwait 2147483648\ndump " + path("later.json") + "\n",
-            {"--now", "2018-12-11T20:31:00Z", "--feed",
-             QString("http://127.0.0.1:%1/").arg(feed.port())});
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    const QJsonObject later = readDump("later.json");
+// With nothing moving, a wait of almost a month crosses the frames between due timers at once
+// instead of stepping some 130 million of them; every timer still fires, in order, on its frame.
+TEST(DriverWait, LongQuietWaitFiresEveryDueTimerOnTime) {
+    testing::TempDir documents;
+    PlatformConfig config;
+    config.resources = VELMORA_RESOURCES_DIR;
+    config.device.documents = documents.path();
+    config.ads = AdProvider::Off;
+    Platform platform(config);
+    Driver driver(platform, [] { QCoreApplication::processEvents(); });
+    std::vector<double> fired;
+    platform.runtime().addTimer(
+        3'600'000, [&] { fired.push_back(platform.runtime().timeMs()); }, 0);
+    driver.advance(2147483648.0);
+    ASSERT_EQ(fired.size(), 596u);
+    for (std::size_t hour = 0; hour < fired.size(); ++hour) {
+        // On the first frame at or past the hour, as stepping frame by frame puts it.
+        EXPECT_GE(fired[hour], 3'600'000.0 * static_cast<double>(hour + 1) - 1e-6) << hour;
+        EXPECT_LT(fired[hour], 3'600'000.0 * static_cast<double>(hour + 1) + Runtime::kFrameMs)
+            << hour;
+    }
     // Frame steps add up with rounding errors of a few milliseconds over so many frames.
-    EXPECT_NEAR(later["time_ms"].toDouble(), 4500.0 + 2147483648.0, 100);
-    EXPECT_EQ(later["now"].toString(), "2019-01-05T17:02:28Z");
+    EXPECT_NEAR(platform.runtime().timeMs(), 2147483648.0, 100);
 }
 
 // The back key asks to leave on Android only, so the alert shows which profile the app runs.
