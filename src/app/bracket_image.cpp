@@ -1,5 +1,7 @@
 #include "app/bracket_image.h"
 
+#include "platform/display/image_size_check.h"
+
 #include <QImage>
 #include <QImageReader>
 
@@ -14,6 +16,9 @@ std::optional<std::string> keepBracketImage(const std::filesystem::path& downloa
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "png") {
         return std::string("the body is not a PNG image");
+    }
+    if (const auto refused = platform::refuseOversizedImage(reader)) {
+        return *refused;
     }
     if (reader.read().isNull()) {
         return "the PNG image does not decode: " + reader.errorString().toStdString();

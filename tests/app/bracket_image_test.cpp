@@ -1,10 +1,13 @@
-// The bracket image replaces the last one only when it is a whole PNG from a 2xx reply.
+// The bracket image replaces the last one only when it is a whole PNG from a 2xx reply, of no
+// more than 4096 pixels a side.
 
 #include "app/bracket_image.h"
 #include "support/temp_dir.h"
 #include "tools/feed/feed_process.h"
 #include "tools/feed/generated_feed.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,17 @@ namespace {
 
 void write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A plain picture of `size` as PNG bytes: small on the wire whatever its size in pixels.
+std::string pngOf(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 TEST(BracketImage, OnlyAWholePngFromA2xxReplyReplacesTheLastOne) {
@@ -31,6 +45,9 @@ TEST(BracketImage, OnlyAWholePngFromA2xxReplyReplacesTheLastOne) {
         {"html page", "<html>500</html>", 200, false},
         {"empty", "", 200, false},
         {"truncated png", png.substr(0, png.size() / 2), 200, false},
+        {"widest png allowed", pngOf(QSize(4096, 1)), 200, true},
+        {"png wider than allowed", pngOf(QSize(4097, 1)), 200, false},
+        {"png taller than allowed", pngOf(QSize(1, 5700)), 200, false},
     };
     for (const Case& c : cases) {
         testing::TempDir dir;
@@ -40,7 +57,7 @@ TEST(BracketImage, OnlyAWholePngFromA2xxReplyReplacesTheLastOne) {
         write(part, c.bytes);
         const auto why = app::keepBracketImage(part, c.status, target);
         EXPECT_EQ(!why, c.replaces) << c.name << ": " << why.value_or("");
-        EXPECT_EQ(readFile(target), c.replaces ? png : "last good") << c.name;
+        EXPECT_EQ(readFile(target), c.replaces ? c.bytes : "last good") << c.name;
     }
 }
 

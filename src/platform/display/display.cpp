@@ -1,5 +1,6 @@
 #include "platform/display/display.h"
 
+#include "platform/display/image_size_check.h"
 #include "platform/log/console_log.h"
 
 #include <QImageReader>
@@ -34,6 +35,11 @@ std::shared_ptr<const QImage> Display::loadImage(const std::string& file, ImageB
         return cached->second.image;
     }
     QImageReader reader(QString::fromStdString(path.string()));
+    if (const auto refused = refuseOversizedImage(reader)) {
+        logLine("Cannot show image " + file + ": " + *refused);
+        images_.erase(path);
+        return nullptr;
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         logLine("Cannot decode image " + file + ": " + reader.errorString().toStdString());

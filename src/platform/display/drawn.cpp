@@ -1,5 +1,7 @@
 #include "platform/display/drawn.h"
 
+#include <cmath>
+
 namespace velmora::platform {
 namespace {
 
@@ -43,6 +45,36 @@ void walk(const Node& node, const QTransform& parentTransform, double parentAlph
 }
 
 } // namespace
+
+QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice) {
+    QRectF reach = drawn.bounds;
+    // Outline widths are in the node's own units.
+    const double scale = std::sqrt(std::abs(drawn.transform.determinant()));
+    switch (drawn.node.kind()) {
+    case NodeKind::Text: {
+        const double size = static_cast<const TextNode&>(drawn.node).style().size;
+        reach = QRectF(drawn.clip.left(), reach.top() - size / 2, drawn.clip.width(),
+                       reach.height() + size);
+        break;
+    }
+    case NodeKind::Rect:
+    case NodeKind::Circle: {
+        const double stroke = static_cast<const ShapeNode&>(drawn.node).strokeWidth() * scale;
+        reach.adjust(-stroke, -stroke, stroke, stroke);
+        break;
+    }
+    case NodeKind::Line: {
+        const double width = static_cast<const LineNode&>(drawn.node).width() * scale;
+        reach.adjust(-width, -width, width, width);
+        break;
+    }
+    case NodeKind::Image:
+    case NodeKind::Group:
+        break;
+    }
+    return toDevice.mapRect(reach).toAlignedRect().adjusted(-2, -2, 2, 2) &
+           toDevice.mapRect(drawn.clip).toAlignedRect();
+}
 
 void forEachDrawn(const Group& root, const QRectF& visibleArea,
                   const std::function<void(const DrawnNode&)>& visit) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/node.h"
 
+#include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
@@ -23,5 +24,10 @@ struct DrawnNode {
 // lists is what the screen shows.
 void forEachDrawn(const Group& root, const QRectF& visibleArea,
                   const std::function<void(const DrawnNode&)>& visit);
+
+// The device pixels a drawn node may put ink on: its box with a margin for outlines and
+// smoothing, and for a text the whole width of its clip, which a word longer than its wrapping
+// width or a slanted glyph may reach.
+QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice);
 
 } // namespace velmora::platform

@@ -1,6 +1,7 @@
 #include "platform/display/node.h"
 
 #include "platform/display/fonts.h"
+#include "platform/display/shown_text.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -10,8 +11,12 @@ namespace velmora::platform {
 namespace {
 
 std::atomic<std::uint64_t> revision{1};
+std::atomic<std::uint64_t> versions{1};
 
 } // namespace
+
+Node::Node(NodeKind kind)
+    : kind_(kind), version_(versions.fetch_add(1, std::memory_order_relaxed)) {}
 
 std::uint64_t displayRevision() {
     return revision.load(std::memory_order_relaxed);
@@ -19,6 +24,7 @@ std::uint64_t displayRevision() {
 
 void Node::changed() {
     revision.fetch_add(1, std::memory_order_relaxed);
+    version_ = versions.fetch_add(1, std::memory_order_relaxed);
     if (parent_) {
         parent_->forgetBoundsUp();
     }
@@ -304,7 +310,7 @@ void TextNode::layout() const {
         return;
     }
     const QFontMetricsF metrics(fontFor(style_.font, style_.size));
-    const QString text = QString::fromStdString(text_);
+    const QString text = shownText(text_);
     if (style_.wrapWidth > 0) {
         const QRectF r = metrics.boundingRect(QRectF(0, 0, style_.wrapWidth, 1e6),
                                               Qt::TextWordWrap | Qt::AlignLeft, text);

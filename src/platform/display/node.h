@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,7 @@ using TouchHandler = std::function<bool(const TouchEvent&)>;
 // the anchor is a fraction of the node's own size (centre by default; groups have none).
 class Node : public std::enable_shared_from_this<Node> {
 public:
-    explicit Node(NodeKind kind) : kind_(kind) {}
+    explicit Node(NodeKind kind);
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
@@ -86,6 +87,10 @@ public:
     }
     const std::function<bool(double)>& wheelHandler() const { return wheelHandler_; }
 
+    // Changes with every change to this node and is never shared with another node, so two
+    // frames that draw a node at the same version draw the same content.
+    std::uint64_t version() const { return version_; }
+
     // A free-form label that shows in the dump; handy for tests and debugging.
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -99,6 +104,7 @@ private:
     friend class Group;
 
     NodeKind kind_;
+    std::uint64_t version_;
     double x_ = 0, y_ = 0;
     double anchorX_ = 0.5, anchorY_ = 0.5;
     double xScale_ = 1, yScale_ = 1;

@@ -24,6 +24,9 @@ public:
     // The picture that `key` names; `make` draws it the first time. The picture's offset says
     // where it sits relative to the point it is painted at.
     const QImage& drawn(const std::string& key, const std::function<QImage()>& make);
+    // The picture `key` names when it is cached, else nullptr; and keeping a new one.
+    const QImage* find(const std::string& key);
+    const QImage& keep(const std::string& key, QImage image);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
@@ -33,9 +36,6 @@ private:
         QImage image;
         std::uint64_t lastUse;
     };
-    const QImage* find(const std::string& key);
-    const QImage& keep(const std::string& key, QImage image);
-
     std::unordered_map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/display/drawn.h"
 #include "platform/display/fonts.h"
+#include "platform/display/shown_text.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -69,56 +70,87 @@ void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
     const TextStyle& style = text.style();
     painter.setFont(fontFor(style.font, style.size));
     painter.setPen(toQColor(style.color));
-    painter.drawText(box, textFlags(style), QString::fromStdString(text.text()));
+    painter.drawText(box, textFlags(style), shownText(text.text()));
 }
 
+// The text stands in the key by its hash and length: a key that held a long text whole would
+// weigh as much as the text, once per size and colour it is painted at.
 std::string textKey(const TextNode& text, const QTransform& toDevice) {
     const TextStyle& s = text.style();
     return "text " + s.font + " " + std::to_string(s.size) + " " + std::to_string(s.wrapWidth) +
            " " + std::to_string(static_cast<int>(s.align)) + " " + std::to_string(s.color.r) + " " +
            std::to_string(s.color.g) + " " + std::to_string(s.color.b) + " " +
            std::to_string(s.color.a) + " " + std::to_string(toDevice.m11()) + " " +
-           std::to_string(toDevice.m22()) + "|" + text.text();
+           std::to_string(toDevice.m22()) + " " + std::to_string(text.text().size()) + " " +
+           std::to_string(std::hash<std::string>{}(text.text()));
 }
 
-// The text drawn onto a transparent picture that holds every glyph: a word longer than the
-// wrapping width, italics and accents reach past the laid-out box.
-QImage textPicture(const TextNode& text, const QRectF& box, const QTransform& toDevice) {
+std::string partKey(const std::string& textKey, const QRect& part) {
+    return textKey + " part " + std::to_string(part.x()) + " " + std::to_string(part.y()) + " " +
+           std::to_string(part.width()) + " " + std::to_string(part.height());
+}
+
+// Where the picture of a text reaches, in device pixels from the box's corner: every glyph, as a
+// word longer than the wrapping width, italics and accents reach past the laid-out box.
+QRect textReach(const TextNode& text, const QRectF& box, const QTransform& toDevice) {
     constexpr int kPad = 3;
     const TextStyle& style = text.style();
     const QFontMetricsF metrics(fontFor(style.font, style.size));
     const QRectF extent =
-        metrics.boundingRect(box, textFlags(style), QString::fromStdString(text.text()))
-            .united(box);
+        metrics.boundingRect(box, textFlags(style), shownText(text.text())).united(box);
     const double sx = toDevice.m11();
     const double sy = toDevice.m22();
-    const QPoint offset(static_cast<int>(std::floor((extent.left() - box.left()) * sx)) - kPad,
-                        static_cast<int>(std::floor((extent.top() - box.top()) * sy)) - kPad);
-    const QSize size(
-        static_cast<int>(std::ceil((extent.right() - box.left()) * sx)) - offset.x() + kPad,
-        static_cast<int>(std::ceil((extent.bottom() - box.top()) * sy)) - offset.y() + kPad);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QPoint topLeft(static_cast<int>(std::floor((extent.left() - box.left()) * sx)) - kPad,
+                         static_cast<int>(std::floor((extent.top() - box.top()) * sy)) - kPad);
+    const QPoint past(static_cast<int>(std::ceil((extent.right() - box.left()) * sx)) + kPad,
+                      static_cast<int>(std::ceil((extent.bottom() - box.top()) * sy)) + kPad);
+    return {topLeft, QSize(past.x() - topLeft.x(), past.y() - topLeft.y())};
+}
+
+// The `part` of the text's picture (device pixels from the box's corner) on a transparent
+// picture whose offset says where it sits.
+QImage textPicture(const TextNode& text, const QRectF& box, const QTransform& toDevice,
+                   const QRect& part) {
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    p.translate(-offset.x(), -offset.y());
-    p.scale(sx, sy);
+    p.translate(-part.x(), -part.y());
+    p.scale(toDevice.m11(), toDevice.m22());
     p.translate(-box.topLeft());
     drawText(p, text, box);
     p.end();
-    image.setOffset(offset);
+    image.setOffset(part.topLeft());
     return image;
 }
 
+// A text whose picture fits on the screen is drawn whole, so that scrolling it reuses one
+// picture. A longer one is drawn only where its clip shows it: its picture never outgrows the
+// screen, however far the text runs.
 void paintCachedText(QPainter& painter, const TextNode& text, const QRectF& box,
-                     const QTransform& toDevice, PaintCache& cache) {
+                     const QTransform& toDevice, const QRect& clipPixels, PaintCache& cache) {
     if (deviceSize(box, toDevice).isEmpty()) {
         return;
     }
-    const QImage& image =
-        cache.drawn(textKey(text, toDevice), [&] { return textPicture(text, box, toDevice); });
+    const QPoint origin = devicePoint(box, toDevice);
+    const std::string key = textKey(text, toDevice);
+    const QImage* image = cache.find(key);
+    if (!image) {
+        const QRect reach = textReach(text, box, toDevice);
+        const QSize screen(painter.device()->width(), painter.device()->height());
+        if (reach.width() <= screen.width() && reach.height() <= screen.height()) {
+            image = &cache.keep(key, textPicture(text, box, toDevice, reach));
+        } else {
+            const QRect part = reach & clipPixels.translated(-origin);
+            if (part.isEmpty()) {
+                return;
+            }
+            image = &cache.drawn(partKey(key, part),
+                                 [&] { return textPicture(text, box, toDevice, part); });
+        }
+    }
     painter.resetTransform();
-    painter.drawImage(devicePoint(box, toDevice) + image.offset(), image);
+    painter.drawImage(origin + image->offset(), *image);
 }
 
 void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDevice,
@@ -176,7 +208,8 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
         const auto& text = static_cast<const TextNode&>(node);
         const QTransform full = drawn.transform * toDevice;
         if (cache && cacheable(full)) {
-            paintCachedText(painter, text, box, full, *cache);
+            paintCachedText(painter, text, box, full, toDevice.mapRect(drawn.clip).toAlignedRect(),
+                            *cache);
         } else {
             drawText(painter, text, box);
         }
@@ -223,29 +256,43 @@ QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCach
 
 // Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over
 // the background then costs little more than the background alone. What shows is the same.
+// Only `area` is painted, each node exactly as a paint of the whole screen would paint it there.
 void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTransform& toDevice,
-                 PaintCache& cache) {
+                 PaintCache& cache, const QRegion& area, bool wholeScreen) {
     std::vector<std::optional<QRegion>> visible(nodes.size());
     std::vector<bool> hidden(nodes.size(), false);
     QRegion covered;
     for (std::size_t i = nodes.size(); i-- > 0;) {
-        const QRect area = outerPixels(nodes[i], toDevice);
-        const QRegion shows = QRegion(area).subtracted(covered);
+        const QRect touched = outerPixels(nodes[i], toDevice);
+        const QRegion shows = QRegion(touched).subtracted(covered);
         if (shows.isEmpty()) {
             hidden[i] = true;
             continue;
         }
         const QRect opaque = opaquePixels(nodes[i], toDevice, cache);
         if (!opaque.isEmpty()) {
-            if (shows != QRegion(area)) {
+            if (shows != QRegion(touched)) {
                 visible[i] = shows;
             }
             covered += opaque;
         }
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!hidden[i]) {
+        if (hidden[i]) {
+            continue;
+        }
+        if (wholeScreen) {
             paintNode(painter, nodes[i], toDevice, &cache, visible[i] ? &*visible[i] : nullptr);
+            continue;
+        }
+        if (!area.intersects(inkPixels(nodes[i], toDevice))) {
+            continue;
+        }
+        const QRegion clip =
+            (visible[i] ? *visible[i] : QRegion(toDevice.mapRect(nodes[i].clip).toAlignedRect())) &
+            area;
+        if (!clip.isEmpty()) {
+            paintNode(painter, nodes[i], toDevice, &cache, &clip);
         }
     }
 }
@@ -253,15 +300,26 @@ void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const Q
 } // namespace
 
 void paintStage(QPainter& painter, const Display& display) {
+    paintStage(painter, display, QRect(QPoint(0, 0), display.canvas().screen()));
+}
+
+void paintStage(QPainter& painter, const Display& display, const QRegion& area) {
     const Canvas& canvas = display.canvas();
+    const QRect screen(QPoint(0, 0), canvas.screen());
+    const bool wholeScreen = area == QRegion(screen);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                            QPainter::TextAntialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), canvas.screen()), Qt::black);
+    if (wholeScreen) {
+        painter.fillRect(screen, Qt::black);
+    } else {
+        painter.setClipRegion(area);
+        painter.fillRect(screen, Qt::black);
+    }
     std::vector<DrawnNode> nodes;
     const auto collect = [&nodes](const DrawnNode& drawn) { nodes.push_back(drawn); };
     forEachDrawn(display.root(), canvas.visibleArea(), collect);
     forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
-    paintLayers(painter, nodes, canvas.toScreen(), display.paintCache());
+    paintLayers(painter, nodes, canvas.toScreen(), display.paintCache(), area, wholeScreen);
     painter.setClipping(false);
     painter.resetTransform();
     painter.setOpacity(1);

@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 namespace velmora::platform {
 
 // Paints the stage (the app's tree, then the overlay) onto a device-sized surface.
 void paintStage(QPainter& painter, const Display& display);
+// Paints only `area` (device pixels), each pixel as painting the whole stage would.
+void paintStage(QPainter& painter, const Display& display, const QRegion& area);
 
 // The device screen as it looks now.
 QImage renderScreen(const Display& display);

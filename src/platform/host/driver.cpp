@@ -21,6 +21,14 @@ void Driver::advance(double ms) {
     double left = ms;
     while (left > 1e-9) {
         platform_.net().waitWhileInFlight();
+        // Frames in which nothing moves and no timer falls due change nothing, so the clock
+        // crosses them at once: a long wait on a quiet screen ends without stepping each one.
+        if (!platform_.busy() && !platform_.input().touchActive()) {
+            left = platform_.runtime().skipIdleFrames(left);
+            if (left <= 1e-9) {
+                break;
+            }
+        }
         const double dt = std::min(Runtime::kFrameMs, left);
         platform_.runtime().step(dt);
         left -= dt;

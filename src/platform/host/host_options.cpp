@@ -53,6 +53,14 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
                  return false;
              }
              options.screen = QSize(std::stoi(m[1]), std::stoi(m[2]));
+             // Each frame of the screen is one picture in memory; past this a typo asks for
+             // gigabytes.
+             if (options.screen.width() > kMaxScreenSide ||
+                 options.screen.height() > kMaxScreenSide) {
+                 error = "bad value for --screen: " + v + " (at most " +
+                         std::to_string(kMaxScreenSide) + " pixels a side)";
+                 return false;
+             }
              return options.screen.width() > 0 && options.screen.height() > 0;
          }},
         {"--now",
@@ -138,7 +146,9 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
         }
         const std::string& value = args[++i];
         if (!setter->second(value)) {
-            error = "bad value for " + arg + ": " + value;
+            if (error.empty()) {
+                error = "bad value for " + arg + ": " + value;
+            }
             return std::nullopt;
         }
     }

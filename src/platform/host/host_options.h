@@ -11,6 +11,9 @@
 
 namespace velmora::platform {
 
+// The largest screen side `--screen` accepts, in pixels.
+inline constexpr int kMaxScreenSide = 8192;
+
 // The command line of the app, shared by the window and the headless driver.
 struct HostOptions {
     bool help = false;    // --help: print the usage and stop

@@ -1,13 +1,17 @@
 #include "platform/host/window_host.h"
 
+#include "platform/display/damage_tracker.h"
 #include "platform/display/renderer.h"
 #include "platform/notify/desktop_notifier.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRasterWindow>
 #include <QScreen>
@@ -16,6 +20,8 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velmora::platform {
 namespace {
@@ -31,14 +37,31 @@ public:
                                      available.width() * 0.9 / device.width()});
         resize(device.toSizeF().scaled(device.toSizeF() * fit, Qt::KeepAspectRatio).toSize());
         frames_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
+        frames_.setSingleShot(true);
+        QObject::connect(&frames_, &QTimer::timeout, [this] { catchUp(); });
         clock_.start();
-        frames_.start(16);
+        // The clocks catch up with real time before any event reaches the app (a touch, a
+        // network reply, a due timer), so what it starts then starts now; and before the loop
+        // sleeps again the changed pixels are repainted and the next wake-up is set: at the next
+        // frame while something moves, else when the next timer falls due, else never.
+        QCoreApplication::instance()->installEventFilter(this);
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &frames_,
+                         [this] { beforeSleep(); });
+    }
+
+    bool eventFilter(QObject*, QEvent*) override {
+        catchUp();
+        return false;
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
+        if (deviceToWindow().isIdentity()) {
+            paintStage(painter, platform_.display(), e->region());
+            return;
+        }
         // The device's screen keeps its shape in any window: bars fill the rest. The stage is
         // painted at the device's own size, then scaled into place.
         painter.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
@@ -46,7 +69,6 @@ protected:
         const QRect device(QPoint(0, 0), platform_.display().canvas().screen());
         painter.drawImage(deviceToWindow().mapRect(QRectF(device)),
                           renderScreen(platform_.display()));
-        painted_ = displayRevision();
     }
 
     void resizeEvent(QResizeEvent*) override { update(); }
@@ -116,20 +138,59 @@ private:
         platform_.input().touch(phase, toCanvas(windowPoint));
     }
 
-    void frame() {
-        const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+    double elapsedMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+    void catchUp() {
+        // The app's code may spin the loop, which wakes it again inside this step.
+        const double now = elapsedMs();
+        // Events come in bursts; a step per event would be wasted work.
+        if (stepping_ || now - last_ < 1) {
+            return;
+        }
+        stepping_ = true;
         platform_.runtime().step(now - last_);
         last_ = now;
-        if (displayRevision() != painted_) {
-            update();
+        stepping_ = false;
+    }
+
+    void beforeSleep() {
+        if (displayRevision() != checked_) {
+            checked_ = displayRevision();
+            const QRegion changed = damage_.changedPixels(platform_.display());
+            // Scaled into a window of another size, the whole screen is painted again.
+            if (!changed.isEmpty()) {
+                if (deviceToWindow().isIdentity()) {
+                    update(changed);
+                } else {
+                    update();
+                }
+            }
+        }
+        Runtime& runtime = platform_.runtime();
+        double delayMs = std::numeric_limits<double>::infinity();
+        if (runtime.tweensRunning() || platform_.input().touchActive()) {
+            delayMs = Runtime::kFrameMs;
+        } else {
+            delayMs = runtime.nextTimerDueMs() - runtime.timeMs() - (elapsedMs() - last_);
+        }
+        if (!std::isfinite(delayMs)) {
+            frames_.stop();
+            return;
+        }
+        const int wait = static_cast<int>(std::ceil(std::max(delayMs, 0.0)));
+        // Only ever brought forward: restarting it at each wake-up could put it off for ever.
+        if (!frames_.isActive() || frames_.remainingTime() > wait + 1) {
+            frames_.start(wait);
         }
     }
 
     Platform& platform_;
     QTimer frames_;
     QElapsedTimer clock_;
+    DamageTracker damage_;
     double last_ = 0;
-    std::uint64_t painted_ = 0;
+    bool stepping_ = false;
+    std::uint64_t checked_ = 0;
 };
 
 } // namespace

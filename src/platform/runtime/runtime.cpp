@@ -3,6 +3,7 @@
 #include "platform/display/node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora::platform {
 
@@ -66,6 +67,29 @@ void Runtime::advance(double totalMs, const std::function<void()>& betweenFrames
             betweenFrames();
         }
     }
+}
+
+double Runtime::nextTimerDueMs() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Timer& t : timers_) {
+        due = std::min(due, t.dueMs);
+    }
+    return due;
+}
+
+double Runtime::skipIdleFrames(double totalMs) {
+    const double due = nextTimerDueMs();
+    double left = totalMs;
+    while (left > 1e-9) {
+        const double dt = std::min(kFrameMs, left);
+        // The test `fireTimers` makes after this frame's step, to the same rounding.
+        if (due <= nowMs_ + dt + 1e-9) {
+            break;
+        }
+        nowMs_ += dt;
+        left -= dt;
+    }
+    return left;
 }
 
 void Runtime::fireTimers() {

@@ -60,6 +60,13 @@ public:
     void cancelTweensOf(const Node* node);
     bool tweensRunning() const;
 
+    // When the earliest timer falls due, in ms on the app's clock; infinity with none.
+    double nextTimerDueMs() const;
+    // Moves the clocks over the frames of `totalMs` that come before the next due timer, the
+    // same frame steps `advance` takes, for a caller that knows nothing else would move in
+    // them. Returns the time left, which starts with the frame that fires the timer.
+    double skipIdleFrames(double totalMs);
+
     // Advances both clocks by one frame of dtMs: due timers fire, then tweens move.
     void step(double dtMs);
     // Advances by totalMs in whole frames, calling betweenFrames after each one.

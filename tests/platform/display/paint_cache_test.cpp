@@ -79,7 +79,7 @@ int blocksApart(const QImage& cachedImage, const QImage& directImage, int offset
 }
 
 // The same tree painted without the cache, through the group capture, which starts at the
-// canvas origin: the screen shows the canvas from x = 96 units on, `offset` pixels in.
+// tree's left edge: the screen shows the canvas from x = 96 units on, `offset` pixels in.
 struct Both {
     QImage cached;
     QImage direct;
@@ -88,8 +88,9 @@ struct Both {
 
 Both paintBoth(const Stage& stage) {
     const double scale = stage.display.canvas().scale();
+    const double left = stage.display.root().localBounds().left();
     return {renderScreen(stage.display), renderGroup(stage.display.root(), scale),
-            qRound(96 * scale)};
+            qRound((96 - left) * scale)};
 }
 
 TEST(PaintCache, CachedPaintingMatchesPaintingDirectly) {
@@ -126,6 +127,35 @@ TEST(PaintCache, WordLongerThanItsWrappingWidthIsPaintedWhole) {
     // Far wider than the 137 units it wraps at, centred on its place.
     EXPECT_GT(cachedRight - cachedLeft, 137 * stage.display.canvas().scale() * 2);
     EXPECT_NEAR((cachedLeft + cachedRight) / 2.0, (384 - 96) * stage.display.canvas().scale(), 4);
+}
+
+// A text far wider than the screen is painted only where its clip shows it; the parts must land
+// where painting the whole text directly puts its glyphs, also once the text has moved.
+TEST(PaintCache, TextWiderThanTheScreenIsPaintedInPlace) {
+    std::string line;
+    while (line.size() < 200) {
+        line += "WOLVERHAMPTON WANDERERS ";
+    }
+    Stage stage(line);
+    Both both = paintBoth(stage);
+    EXPECT_LE(blocksApart(both.cached, both.direct, both.offset), 5);
+    stage.text->setX(250);
+    both = paintBoth(stage);
+    EXPECT_LE(blocksApart(both.cached, both.direct, both.offset), 5) << "moved";
+}
+
+// A megabyte in one word: the picture the cache keeps for it is no larger than the screen.
+TEST(PaintCache, MegabyteTextTakesNoMoreThanAScreen) {
+    const std::string runaway(1 << 20, 'W');
+    for (const double wrap : {0.0, 137.0}) {
+        Stage stage(runaway, 300, wrap);
+        renderScreen(stage.display);
+        const std::size_t screenBytes = 1080u * 1920u * 4u;
+        // The background, the star and the text.
+        EXPECT_EQ(stage.display.paintCache().size(), 3u) << "wrap " << wrap;
+        EXPECT_LE(stage.display.paintCache().bytes(), 2 * screenBytes + 64 * 1024)
+            << "wrap " << wrap;
+    }
 }
 
 TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {

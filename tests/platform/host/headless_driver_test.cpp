@@ -1,6 +1,9 @@
+#include "platform/host/driver.h"
 #include "platform/host/headless_app.h"
 #include "platform/host/script.h"
+#include "support/temp_dir.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -65,6 +68,46 @@ TEST_F(HeadlessDriverTest, UnusableScriptOrOptionExitsTwo) {
     EXPECT_EQ(run("wait 10\n", {"--screen", "big"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--now", "2018-12-11 20:31"}).exitCode, 2);
     EXPECT_EQ(run("wait 10\n", {"--platform", "windows"}).exitCode, 2);
+}
+
+TEST_F(HeadlessDriverTest, ScreenLargerThan8192PixelsASideIsRefusedByName) {
+    for (const char* screen : {"8193x1920", "1080x8193", "10x99999"}) {
+        const Outcome result = run("wait 10\n", {"--screen", screen});
+        EXPECT_EQ(result.exitCode, 2) << screen;
+        EXPECT_NE(result.output.find(std::string("bad value for --screen: ") + screen +
+                                     " (at most 8192 pixels a side)"),
+                  std::string::npos)
+            << result.output;
+    }
+    const Outcome largest =
+        run("wait 10\nshot " + path("tall.png") + "\n", {"--screen", "300x8192"});
+    ASSERT_EQ(largest.exitCode, 0) << largest.output;
+    EXPECT_EQ(QImage(QString::fromStdString(path("tall.png"))).size(), QSize(300, 8192));
+}
+
+// With nothing moving, a wait of almost a month crosses the frames between due timers at once
+// instead of stepping some 130 million of them; every timer still fires, in order, on its frame.
+TEST(DriverWait, LongQuietWaitFiresEveryDueTimerOnTime) {
+    testing::TempDir documents;
+    PlatformConfig config;
+    config.resources = VELMORA_RESOURCES_DIR;
+    config.device.documents = documents.path();
+    config.ads = AdProvider::Off;
+    Platform platform(config);
+    Driver driver(platform, [] { QCoreApplication::processEvents(); });
+    std::vector<double> fired;
+    platform.runtime().addTimer(
+        3'600'000, [&] { fired.push_back(platform.runtime().timeMs()); }, 0);
+    driver.advance(2147483648.0);
+    ASSERT_EQ(fired.size(), 596u);
+    for (std::size_t hour = 0; hour < fired.size(); ++hour) {
+        // On the first frame at or past the hour, as stepping frame by frame puts it.
+        EXPECT_GE(fired[hour], 3'600'000.0 * static_cast<double>(hour + 1) - 1e-6) << hour;
+        EXPECT_LT(fired[hour], 3'600'000.0 * static_cast<double>(hour + 1) + Runtime::kFrameMs)
+            << hour;
+    }
+    // Frame steps add up with rounding errors of a few milliseconds over so many frames.
+    EXPECT_NEAR(platform.runtime().timeMs(), 2147483648.0, 100);
 }
 
 // The back key asks to leave on Android only, so the alert shows which profile the app runs.

@@ -1,6 +1,7 @@
 #include "platform/display/node.h"
 #include "platform/runtime/runtime.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -70,6 +71,56 @@ TEST(RuntimeClocks, WallClockAdvancesWithTheVirtualClock) {
     runtime.advance(90 * 60 * 1000);
     EXPECT_EQ(runtime.wallClockSeconds(), 1'544'560'260 + 90 * 60);
     EXPECT_NEAR(runtime.timeMs(), 90 * 60 * 1000, 1e-6);
+}
+
+// Crossing idle frames in one go must land every timer on the very frame, to the last bit of
+// the clock, that stepping frame by frame lands it on: scripts and their clocks depend on it.
+TEST(RuntimeClocks, SkippingIdleFramesFiresEveryTimerWhenSteppingWould) {
+    const auto schedule = [](Runtime& runtime, std::vector<double>& fired) {
+        runtime.addTimer(
+            1000, [&] { fired.push_back(runtime.timeMs()); }, 0);
+        runtime.addTimer(0, [&] { fired.push_back(-runtime.timeMs()); });
+        runtime.addTimer(12'345, [&] {
+            fired.push_back(runtime.timeMs());
+            runtime.addTimer(777, [&] { fired.push_back(runtime.timeMs() + 0.5); });
+        });
+        runtime.addTimer(
+            333, [&] { fired.push_back(runtime.timeMs() + 0.25); }, 3);
+    };
+    constexpr double kSpan = 100'000.5;
+    Runtime stepped(0);
+    std::vector<double> steppedFires;
+    schedule(stepped, steppedFires);
+    stepped.advance(kSpan);
+
+    Runtime skipping(0);
+    std::vector<double> skippingFires;
+    schedule(skipping, skippingFires);
+    double left = kSpan;
+    int steps = 0;
+    while (left > 1e-9) {
+        left = skipping.skipIdleFrames(left);
+        if (left <= 1e-9) {
+            break;
+        }
+        const double dt = std::min(Runtime::kFrameMs, left);
+        skipping.step(dt);
+        ++steps;
+        left -= dt;
+    }
+    EXPECT_EQ(skippingFires, steppedFires);
+    EXPECT_EQ(skipping.timeMs(), stepped.timeMs());
+    EXPECT_LT(steps, 120) << "one step per due timer, not one per frame";
+}
+
+TEST(RuntimeClocks, NextTimerDueIsTheEarliestOrNoneAtAll) {
+    Runtime runtime(0);
+    EXPECT_TRUE(std::isinf(runtime.nextTimerDueMs()));
+    runtime.addTimer(500, [] {});
+    const TimerId soon = runtime.addTimer(200, [] {});
+    EXPECT_EQ(runtime.nextTimerDueMs(), 200);
+    runtime.cancelTimer(soon);
+    EXPECT_EQ(runtime.nextTimerDueMs(), 500);
 }
 
 struct EasingCase {
