@@ -34,6 +34,22 @@ constexpr const char* kLeague = "Apps/Brenlo/fixtures_brenlo.json";
 constexpr const char* kLeagueScorers = "Apps/Brenlo/fixtures_brenlo_scorers.json";
 constexpr long kMemoryMarginKib = 50 * 1024;
 
+// AddressSanitizer keeps freed memory in quarantine and maps shadow memory beside the heap, so
+// a sanitized child's peak RSS measures the sanitizer's bookkeeping, not the app's texts: there
+// the runs are held to finishing, in time and cleanly, and the memory bound waits for a plain
+// build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 // The list, a match detail, the league table, a scorer card and a national squad, each checked
 // by a text only that screen shows and painted to a picture in the folder `@`, as the window
 // would paint it.
@@ -259,8 +275,10 @@ TEST_F(LongTextEndToEnd, EveryScreenOpensWithAMegabyteTextInAnyTextField) {
         ASSERT_TRUE(run.finished) << "still running after " << run.seconds << " s, "
                                   << baseline_.seconds << " s on the clean feed";
         EXPECT_EQ(run.exitCode, 0) << feedtest::readFile(dir.path() / "app.log");
-        EXPECT_LE(run.peakKib, baseline_.peakKib + kMemoryMarginKib)
-            << "clean feed " << baseline_.peakKib << " KiB";
+        if (kMemoryMeasured) {
+            EXPECT_LE(run.peakKib, baseline_.peakKib + kMemoryMarginKib)
+                << "clean feed " << baseline_.peakKib << " KiB";
+        }
     }
 }
 
