@@ -34,7 +34,7 @@ void checkLists(feed::FeedLists& lists) {
     }
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const feed::Partido& p = matches[i];
-        require(stages.count({p.fecha, p.fase}) == 1);
+        require(stages.count({std::string(p.fecha), std::string(p.fase)}) == 1);
         require(p.kickoffUtc.has_value());
         require(i == 0 || *matches[i - 1].kickoffUtc <= *p.kickoffUtc);
         require(p.eq_local.size() <= feed::kNameLimit && p.eq_visitante.size() <= feed::kNameLimit);

@@ -26,7 +26,7 @@ struct Decoder {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Decoder decoder;
-    std::vector<feed::Goleador> scorers;
+    std::pmr::vector<feed::Goleador> scorers;
     decoder.builder.scorers(std::string_view(reinterpret_cast<const char*>(data), size), scorers,
                             "scorers");
     for (const feed::Goleador& scorer : scorers) {
