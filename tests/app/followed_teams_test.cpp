@@ -103,22 +103,25 @@ TEST(FollowedTeams, AKillRightAfterATapLeavesTheOldOrTheNewState) {
                "tap-image images/icon_follow_on.png\nwait 100\n"
                "tap-image images/icon_follow_off.png\nwait 5000\n";
     }
-    std::mt19937 random(20181211);
     const auto documents = dir.path() / "docs";
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto launch = [&] {
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
-            execl(VELMORA_APP_BIN, VELMORA_APP_BIN, "--headless", "--resources", VELMORA_RESOURCES_DIR,
-                  "--lang", "en", "--documents",
-                  documents.c_str(), "--feed", feedArg.c_str(), "--now", "2018-12-11T20:31:00Z",
-                  "--script", script.c_str(), static_cast<char*>(nullptr));
+            execl(VELMORA_APP_BIN, VELMORA_APP_BIN, "--headless", "--resources",
+                  VELMORA_RESOURCES_DIR, "--lang", "en", "--documents", documents.c_str(), "--feed",
+                  feedArg.c_str(), "--now", "2018-12-11T20:31:00Z", "--script", script.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
+        return child;
+    };
+    std::mt19937 random(20181211);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const pid_t child = launch();
+        ASSERT_GE(child, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 600));
         ::kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        waitpid(child, nullptr, 0);
         const auto file = documents / "db.sqlite";
         if (!std::filesystem::exists(file)) {
             continue;
@@ -132,17 +135,9 @@ TEST(FollowedTeams, AKillRightAfterATapLeavesTheOldOrTheNewState) {
         }
     }
     // A run to its end leaves the team followed: three taps.
-    const pid_t child = fork();
+    const pid_t child = launch();
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        execl(VELMORA_APP_BIN, VELMORA_APP_BIN, "--headless", "--resources", VELMORA_RESOURCES_DIR,
-                  "--lang", "en", "--documents",
-              documents.c_str(), "--feed", feedArg.c_str(), "--now", "2018-12-11T20:31:00Z",
-              "--script", script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child, nullptr, 0);
     EXPECT_EQ(column(documents / "db.sqlite", "SELECT TEAM FROM FOLLOWED_TEAMS"),
               std::vector<std::string>{"ARSENAL"});
 }

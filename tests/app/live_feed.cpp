@@ -2,8 +2,6 @@
 
 #include "tools/feed/feed_process.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace velmora::livetest {
@@ -12,22 +10,11 @@ namespace {
 namespace fs = std::filesystem;
 
 void replaceFixtures(const fs::path& file, const std::vector<FeedFixture>& fixtures) {
-    QFile in(QString::fromStdString(file.string()));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QJsonObject document = QJsonDocument::fromJson(in.readAll()).object();
-    in.close();
     QJsonArray list;
     for (const FeedFixture& f : fixtures) {
         list.append(fixtureJson(f));
     }
-    document["fixtures"] = list;
-    // Written beside and renamed, as a publisher would: a server never reads half a file.
-    const fs::path part = file.string() + ".part";
-    QFile out(QString::fromStdString(part.string()));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(QJsonDocument(document).toJson());
-    out.close();
-    fs::rename(part, file);
+    feedtest::replaceFixtures(file, list);
 }
 
 } // namespace

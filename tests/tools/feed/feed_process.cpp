@@ -1,9 +1,13 @@
 #include "tools/feed/feed_process.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace velmora::feedtest {
@@ -23,6 +27,20 @@ int generateFeed(const std::filesystem::path& out, const QStringList& extra) {
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void replaceFixtures(const std::filesystem::path& file, const QJsonArray& fixtures) {
+    QFile in(QString::fromStdString(file.string()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file;
+    QJsonObject document = QJsonDocument::fromJson(in.readAll()).object();
+    in.close();
+    document["fixtures"] = fixtures;
+    const std::filesystem::path part = file.string() + ".part";
+    QFile out(QString::fromStdString(part.string()));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << part;
+    out.write(QJsonDocument(document).toJson());
+    out.close();
+    std::filesystem::rename(part, file);
 }
 
 ServedFeed::ServedFeed(const std::filesystem::path& root, const QStringList& extra) {

@@ -2,6 +2,7 @@
 
 // Runs the velmora-feed executable the way users and the end-to-end checks do.
 
+#include <QJsonArray>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,10 @@ inline constexpr const char* kFeedBinary = VELMORA_FEED_BIN;
 int generateFeed(const std::filesystem::path& out, const QStringList& extra);
 
 std::string readFile(const std::filesystem::path& file);
+
+// Replaces the `fixtures` of one document of a generated feed, keeping its other parts. The
+// document is written beside and renamed, as a publisher would: a server never reads half a file.
+void replaceFixtures(const std::filesystem::path& file, const QJsonArray& fixtures);
 
 // A `velmora-feed serve` on a free loopback port, stopped with SIGTERM when destroyed.
 class ServedFeed {

@@ -2,9 +2,7 @@
 #include "screens/matches/list/match_list_support.h"
 #include "tools/feed/feed_process.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRectF>
 #include <filesystem>
@@ -58,18 +56,11 @@ QJsonObject fixtureJson(const Fixture& f) {
 
 // Replaces the fixtures of one document of the generated feed, keeping its other parts.
 void writeFixtures(const fs::path& file, const std::vector<Fixture>& fixtures) {
-    QFile in(QString::fromStdString(file.string()));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QJsonObject document = QJsonDocument::fromJson(in.readAll()).object();
-    in.close();
     QJsonArray list;
     for (const Fixture& f : fixtures) {
         list.append(fixtureJson(f));
     }
-    document["fixtures"] = list;
-    QFile out(QString::fromStdString(file.string()));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(QJsonDocument(document).toJson());
+    feedtest::replaceFixtures(file, list);
 }
 
 struct Drawn {
