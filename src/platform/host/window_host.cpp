@@ -2,6 +2,7 @@
 
 #include "platform/display/damage_tracker.h"
 #include "platform/display/renderer.h"
+#include "platform/host/scaled_damage.h"
 #include "platform/notify/desktop_notifier.h"
 
 #include <QAbstractEventDispatcher>
@@ -58,17 +59,24 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
-        if (deviceToWindow().isIdentity()) {
-            paintStage(painter, platform_.display(), e->region());
-            return;
-        }
-        // The device's screen keeps its shape in any window: bars fill the rest. The stage is
-        // painted at the device's own size, then scaled into place.
-        painter.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const bool scaled = !deviceToWindow().isIdentity();
         const QRect device(QPoint(0, 0), platform_.display().canvas().screen());
-        painter.drawImage(deviceToWindow().mapRect(QRectF(device)),
-                          renderScreen(platform_.display()));
+        if (scaled && stage_.size() != device.size()) {
+            stage_ = renderScreen(platform_.display());
+        }
+        for (const QRect& rect : e->region()) {
+            if (!scaled) {
+                paintStage(painter, platform_.display(), rect);
+                continue;
+            }
+            // The device's screen keeps its shape in any window: bars fill the rest. The stage
+            // is kept at the device's own size, repainted where it changed, and scaled into
+            // place only where the window needs it.
+            painter.setClipRect(rect);
+            painter.fillRect(rect, Qt::black);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(deviceToWindow().mapRect(QRectF(device)), stage_);
+        }
     }
 
     void resizeEvent(QResizeEvent*) override { update(); }
@@ -157,12 +165,12 @@ private:
         if (displayRevision() != checked_) {
             checked_ = displayRevision();
             const QRegion changed = damage_.changedPixels(platform_.display());
-            // Scaled into a window of another size, the whole screen is painted again.
             if (!changed.isEmpty()) {
                 if (deviceToWindow().isIdentity()) {
                     update(changed);
                 } else {
-                    update();
+                    repaintStage(changed);
+                    update(scaledDamage(changed, deviceToWindow()));
                 }
             }
         }
@@ -184,7 +192,24 @@ private:
         }
     }
 
+    // Changed areas are painted a rectangle at a time, here and in the window: Qt splits a
+    // fill across its thread pool once it spans about a hundred lines, which a clip of many
+    // rectangles reaches, and then every clock tick wakes a dozen threads.
+    void repaintStage(const QRegion& changed) {
+        const QSize device = platform_.display().canvas().screen();
+        if (stage_.size() != device) {
+            stage_ = renderScreen(platform_.display());
+            return;
+        }
+        QPainter painter(&stage_);
+        for (const QRect& rect : changed) {
+            paintStage(painter, platform_.display(), rect);
+        }
+    }
+
     Platform& platform_;
+    // The device's screen as last painted, for a window that shows it scaled.
+    QImage stage_;
     QTimer frames_;
     QElapsedTimer clock_;
     DamageTracker damage_;
