@@ -164,7 +164,8 @@ void HttpClient::began(RequestId id) {
     }
     it->second.began = true;
     NetworkListener listener = it->second.listener;
-    listener(NetworkEvent{.phase = "began", .status = status});
+    NetworkEvent event{.phase = "began", .status = status};
+    listener(event);
 }
 
 void HttpClient::received(RequestId id) {
