@@ -50,9 +50,9 @@ std::string CargarData::address(const char* path) const {
     return base + path;
 }
 
-void CargarData::requestText(const char* path, void (CargarData::*handler)(const NetworkEvent&)) {
+void CargarData::requestText(const char* path, void (CargarData::*handler)(NetworkEvent&)) {
     current_ = app_.platform().net().request(
-        address(path), [this, handler](const NetworkEvent& event) { (this->*handler)(event); },
+        address(path), [this, handler](NetworkEvent& event) { (this->*handler)(event); },
         app_.settings().feedTimeoutS);
 }
 
@@ -121,12 +121,13 @@ void CargarData::obtenerDatos() {
     requestText(kCupFixtures, &CargarData::insertPartidos);
 }
 
-void CargarData::insertPartidos(const NetworkEvent& event) {
+void CargarData::insertPartidos(NetworkEvent& event) {
     if (failed(event, Alert::A, Alert::A)) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(documents_.cupFixtures(event.response, texts_.language(), kCupFixtures),
+    if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
+                                        texts_.language(), kCupFixtures),
                  kCupFixtures, Alert::A)) {
         return;
     }
@@ -139,12 +140,13 @@ void CargarData::obtenerDatosInglaterra() {
     requestText(kLeagueFixtures, &CargarData::insertPartidosInglaterra);
 }
 
-void CargarData::insertPartidosInglaterra(const NetworkEvent& event) {
+void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
     if (failed(event, Alert::A, Alert::A)) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    if (unusable(documents_.leagueFixtures(event.response, texts_.language(), kLeagueFixtures),
+    if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
+                                           texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
         return;
     }
@@ -159,13 +161,13 @@ void CargarData::obtenerDatosGoleadoresChampions() {
     requestText(kCupScorers, &CargarData::insertGoleadoresChampions);
 }
 
-void CargarData::insertGoleadoresChampions(const NetworkEvent& event) {
+void CargarData::insertGoleadoresChampions(NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (unusable(
-            documents_.scorers(event.response, lists_.retornarGoleadoresChampions(), kCupScorers),
-            kCupScorers, Alert::C)) {
+    if (unusable(documents_.scorers(feed::DocumentBody::taken(event.response),
+                                    lists_.retornarGoleadoresChampions(), kCupScorers),
+                 kCupScorers, Alert::C)) {
         return;
     }
     obtenerPlayoffs();
@@ -212,11 +214,12 @@ void CargarData::obtenerDatosGoleadores() {
     requestText(kLeagueScorers, &CargarData::insertGoleadores);
 }
 
-void CargarData::insertGoleadores(const NetworkEvent& event) {
+void CargarData::insertGoleadores(NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
-    if (unusable(documents_.scorers(event.response, lists_.retornarGoleadores(), kLeagueScorers),
+    if (unusable(documents_.scorers(feed::DocumentBody::taken(event.response),
+                                    lists_.retornarGoleadores(), kLeagueScorers),
                  kLeagueScorers, Alert::C)) {
         return;
     }

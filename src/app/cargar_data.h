@@ -41,16 +41,17 @@ public:
     // The kick-off reminders the chain schedules; a quiet refresh moves them.
     Reminders& reminders() { return reminders_; }
 
-    // The chain's steps; the `insert` ones are the requests' completion handlers.
-    void insertPartidos(const platform::NetworkEvent& event);
+    // The chain's steps; the `insert` ones are the requests' completion handlers, which take
+    // each document's body and free it as soon as it is parsed.
+    void insertPartidos(platform::NetworkEvent& event);
     void obtenerDatosInglaterra();
-    void insertPartidosInglaterra(const platform::NetworkEvent& event);
+    void insertPartidosInglaterra(platform::NetworkEvent& event);
     void obtenerDatosGoleadoresChampions();
-    void insertGoleadoresChampions(const platform::NetworkEvent& event);
+    void insertGoleadoresChampions(platform::NetworkEvent& event);
     void obtenerPlayoffs();
     void insertPlayoffs(const platform::NetworkEvent& event);
     void obtenerDatosGoleadores();
-    void insertGoleadores(const platform::NetworkEvent& event);
+    void insertGoleadores(platform::NetworkEvent& event);
 
     // The listener of every failure alert.
     void updateApp(const platform::AlertEvent& event);
@@ -61,7 +62,7 @@ private:
     enum class Alert { A, B, C };
     void showAlert(Alert alert);
     // Keeps the request's handle as the current one, for cancelling.
-    void requestText(const char* path, void (CargarData::*handler)(const platform::NetworkEvent&));
+    void requestText(const char* path, void (CargarData::*handler)(platform::NetworkEvent&));
     // The failure tests of a document: a transport error, or a missing or "null" body.
     bool failed(const platform::NetworkEvent& event, Alert onError, Alert onNull);
     // A body that arrived but cannot be used as a whole takes the step's failure path too.

@@ -98,6 +98,8 @@ ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body) {
             }
         }
     }
+    // The parsed document holds its own copy of every value.
+    body.doneWith();
     if (error != simdjson::SUCCESS) {
         parsed.problem = std::string("not valid JSON: ") + simdjson::error_message(error);
     }

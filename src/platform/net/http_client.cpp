@@ -29,6 +29,10 @@ bool isRedirect(int status) {
 
 constexpr int kNotModified = 304;
 
+// How far Qt may read from the socket ahead of the body: left unbounded, a fast server's large
+// body piles up in Qt's own buffers beside the copy it is read into.
+constexpr qint64 kReadAhead = qint64{1} << 20;
+
 // A connection closed before the announced length arrived is a reply cut short, though Qt
 // does not always report it. A compressed body's length is not comparable, so only a plain one
 // is checked; a 304 may announce the length of the document it did not send.
@@ -112,6 +116,7 @@ RequestId HttpClient::start(const std::string& url, NetworkListener listener, in
         outgoing.setRawHeader("If-Modified-Since", QByteArray::fromStdString(known.lastModified));
     }
     QNetworkReply* reply = manager_->get(outgoing);
+    reply->setReadBufferSize(kReadAhead);
     Pending& pending = pending_[id];
     pending.reply = reply;
     pending.listener = std::move(listener);
@@ -164,7 +169,8 @@ void HttpClient::began(RequestId id) {
     }
     it->second.began = true;
     NetworkListener listener = it->second.listener;
-    listener(NetworkEvent{.phase = "began", .status = status});
+    NetworkEvent event{.phase = "began", .status = status};
+    listener(event);
 }
 
 void HttpClient::received(RequestId id) {

@@ -40,6 +40,8 @@ struct NetworkEvent {
 };
 
 using RequestId = std::uint64_t;
-using NetworkListener = std::function<void(const NetworkEvent&)>;
+// The listener may take what the event holds (its body, say) for its own: nothing reads the
+// event after the listener returns.
+using NetworkListener = std::function<void(NetworkEvent&)>;
 
 } // namespace velmora::platform

@@ -259,5 +259,23 @@ TEST_F(HttpClientTest, DownloadBeginsThenEndsWithItsFileBesideTheTarget) {
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+TEST_F(HttpClientTest, ALargeDownloadArrivesWholeInItsFile) {
+    // Larger than what Qt may read ahead, so the file fills only as it is drained.
+    testing::TempDir dir;
+    for (const char* path : {"/big", "/chunked"}) {
+        std::optional<std::string> written;
+        client_->download(url(path), dir.path() / "big.json", [&](const NetworkEvent& e) {
+            ASSERT_FALSE(e.isError) << path << ": " << e.errorText;
+            if (e.phase == "ended") {
+                std::ifstream in(e.file);
+                written = std::string((std::istreambuf_iterator<char>(in)), {});
+            }
+        });
+        client_->waitWhileInFlight();
+        ASSERT_TRUE(written) << path;
+        EXPECT_TRUE(*written == big_) << path << ": " << written->size() << " bytes";
+    }
+}
+
 } // namespace
 } // namespace velmora::platform
