@@ -13,6 +13,12 @@ using namespace velmora::bench;
 
 constexpr int kRuns = 7;
 
+// The splash's fade-out is still running at 4 s, so `settle` steps on through the interface
+// step and the whole download chain and returns once nothing moves and nothing is in flight:
+// when the list is built and the spinner gone. A fixed wait past that point would also time
+// the timers that fall due after the list shows (the banner's display report, clock ticks).
+constexpr const char* kUntilListBuilt = "wait 4000\nsettle\n";
+
 double median(std::vector<double> samples) {
     const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
     std::nth_element(samples.begin(), middle, samples.end());
@@ -33,7 +39,7 @@ void BM_StartToMatchList(benchmark::State& state) {
         // In turns, so that a neighbour's load on the shared machine weighs on both alike.
         for (int i = 0; i < kRuns; ++i) {
             bool completed = false;
-            const auto start = feed.runApp("wait 4500\nsettle\n", completed);
+            const auto start = feed.runApp(kUntilListBuilt, completed);
             const auto bare = runProcess(floor);
             if (!start || !completed || !bare) {
                 state.SkipWithError("a start failed or the chain did not complete");

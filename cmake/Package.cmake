@@ -31,6 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsimdjson14"
     "libcpp-httplib0.11"
     "libicu72"
+    "zlib1g (>= 1:1.1.4)"
     "fonts-liberation2"
     "fonts-roboto-unhinted"
     "tzdata")

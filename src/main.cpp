@@ -105,8 +105,11 @@ int main(int argc, char** argv) {
     if (options->resources.empty()) {
         options->resources = defaultResources(argv[0]);
     }
-    QGuiApplication::setWindowIcon(
-        QIcon(QString::fromStdString((options->resources / "velmora.png").string())));
+    if (!options->headless) {
+        // A headless run has no window to show it on, and reading it costs a decode at start.
+        QGuiApplication::setWindowIcon(
+            QIcon(QString::fromStdString((options->resources / "velmora.png").string())));
+    }
     app::AppSettings settings =
         app::loadSettings(options->resources / "velmora.conf", options->config);
     if (!options->feed.empty()) {

@@ -130,11 +130,13 @@ void MainModule::interface() {
     }
     platform_.scenes().attach(display.root());
 
-    store_.crearTablaPartidos();
-    store_.deleteTablaPartido();
-    store_.crearTablaParametros();
-    // A kill between the two would leave PARAMETROS empty.
+    // One transaction for the whole per-launch reset: a kill inside it cannot leave PARAMETROS
+    // empty, and the store syncs the disk once for it instead of once per table. Emptying
+    // PARTIDO writes even when it holds no rows.
     store_.transaction([this] {
+        store_.crearTablaPartidos();
+        store_.deleteTablaPartido();
+        store_.crearTablaParametros();
         store_.deleteTablaParametros();
         store_.insertDatosParametros(1, "insertPartidos", 0);
     });

@@ -2,6 +2,7 @@
 #include "support/app_harness.h"
 
 #include <QJsonArray>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -30,6 +31,14 @@ TEST(StartupLanguage, FirstLaunchTakesSpanishOnlyFromASpanishDevice) {
     }
 }
 
+// Writes `sql` into the store file in `documents`, as another launch would have left it.
+void writeStore(const std::filesystem::path& documents, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((documents / "db.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
 TEST(StartupStore, SecondLaunchKeepsWhatTheUserChoseAndResetsTheLoadState) {
     testing::TempDir documents;
     HarnessOptions options = withLanguage("en");
@@ -43,6 +52,7 @@ TEST(StartupStore, SecondLaunchKeepsWhatTheUserChoseAndResetsTheLoadState) {
         first.app().store().updateTablaNotificaciones(0, 1);
         first.app().store().updateTablaParametros(1, 1);
     }
+    writeStore(documents.path(), "INSERT INTO PARTIDO (idPARTIDO, LOCAL) VALUES (7, 'LEEDS')");
     AppHarness second(options);
     second.start();
     EXPECT_EQ(second.app().store().consultarTablaIdioma(), "es");
@@ -50,6 +60,15 @@ TEST(StartupStore, SecondLaunchKeepsWhatTheUserChoseAndResetsTheLoadState) {
     EXPECT_EQ(second.velmora().main().startupLanguage(), "es");
     second.advance(4200);
     EXPECT_EQ(second.app().store().consultarTablaParametros(1), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((documents.path() / "db.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM PARTIDO", -1, &rows, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 0) << "the last launch's PARTIDO rows stay";
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
 }
 
 TEST(StartupStore, FreshInstallWritesTheFourTablesWithTheirDefaultRows) {

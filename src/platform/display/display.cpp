@@ -46,8 +46,9 @@ std::shared_ptr<const QImage> Display::loadImage(const std::string& file, ImageB
         images_.erase(path);
         return nullptr;
     }
-    auto decoded =
-        std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Converted in place where Qt can: a decoded picture is not copied a second time.
+    auto decoded = std::make_shared<const QImage>(
+        std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     images_[path] = {modified, decoded};
     return decoded;
 }
