@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <memory_resource>
+#include <sanitizer/asan_interface.h>
 #include <vector>
 
 namespace velmora::feed {
@@ -96,6 +97,24 @@ TEST(RetainedChunks, AChunkInUseIsNeitherHandedOutAgainNorTrimmed) {
     EXPECT_EQ(malloc.liveBytes, 8192u);
     chunks.deallocate(held, 4096);
     chunks.deallocate(other, 4096);
+}
+
+// What makes a record read after its lists were reset show up under the address sanitizer,
+// although its chunk never went back to malloc.
+TEST(RetainedChunks, AKeptChunkIsPoisonedUntilItIsHandedOutAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    RetainedChunks chunks;
+    auto* memory = static_cast<char*>(chunks.allocate(4096));
+    EXPECT_FALSE(__asan_address_is_poisoned(memory + 100));
+    chunks.deallocate(memory, 4096);
+    EXPECT_TRUE(__asan_address_is_poisoned(memory));
+    EXPECT_TRUE(__asan_address_is_poisoned(memory + 4095));
+    ASSERT_EQ(chunks.allocate(4096), memory);
+    EXPECT_FALSE(__asan_address_is_poisoned(memory + 4095));
+    chunks.deallocate(memory, 4096);
+#else
+    GTEST_SKIP() << "only the address sanitizer reads the poison";
+#endif
 }
 
 TEST(RetainedChunks, GoingAwayGivesEveryChunkBack) {
