@@ -153,7 +153,9 @@ void BM_ReleaseLists(benchmark::State& state) {
     state.counters["median_parse_ms"] = parsed;
     state.counters["ratio_to_parse"] = released / parsed;
 }
-BENCHMARK(BM_ReleaseLists)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// A fixed count: with the release far shorter than the build paused around it, letting the
+// library pick the count for its run time would build for minutes.
+BENCHMARK(BM_ReleaseLists)->Arg(1)->Arg(10)->Iterations(kSamples)->Unit(benchmark::kMillisecond);
 
 // Every text value under `value`, appended as an owned copy.
 void copyTexts(simdjson::dom::element value, std::vector<std::string>& into) {

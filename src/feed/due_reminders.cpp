@@ -10,6 +10,15 @@ void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLin
     firstLine_ = std::move(firstLine);
     wanted_ = std::move(wanted);
     due_.clear();
+    upperNames_.clear();
+}
+
+const std::string& DueReminders::upperName(const Text& name) {
+    auto it = upperNames_.find(std::string_view(name));
+    if (it == upperNames_.end()) {
+        it = upperNames_.emplace(std::string(name), text::toUpperUnicode(name)).first;
+    }
+    return it->second;
 }
 
 void DueReminders::consider(const Partido& partido) {
@@ -26,9 +35,11 @@ void DueReminders::consider(const Partido& partido) {
         return;
     }
     // The stored names are upper-cased in ASCII only; the user reads them in full capitals.
-    std::string alert = firstLine_;
-    alert.append("\n").append(text::toUpperUnicode(partido.eq_local)).append(" VS. ");
-    alert.append(text::toUpperUnicode(partido.eq_visitante));
+    const std::string& home = upperName(partido.eq_local);
+    const std::string& away = upperName(partido.eq_visitante);
+    std::string alert;
+    alert.reserve(firstLine_.size() + home.size() + away.size() + 6);
+    alert.append(firstLine_).append("\n").append(home).append(" VS. ").append(away);
     due_.push_back({kickoff - kLeadSeconds, std::move(alert)});
 }
 

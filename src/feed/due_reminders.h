@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,11 +41,24 @@ public:
     std::vector<DueReminder> take() { return std::exchange(due_, {}); }
 
 private:
+    // Lets a name be looked up by view, without a key made for it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    // A season names each team in many matches, so each name is put in capitals once a
+    // document.
+    const std::string& upperName(const Text& name);
+
     bool on_ = false;
     std::int64_t now_ = 0;
     std::string firstLine_;
     Wanted wanted_;
     std::vector<DueReminder> due_;
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> upperNames_;
 };
 
 } // namespace velmora::feed

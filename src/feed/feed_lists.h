@@ -1,7 +1,9 @@
 #pragma once
 
 #include "feed/records.h"
+#include "feed/retained_chunks.h"
 
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -34,25 +36,30 @@ public:
     std::pmr::vector<PlantillaEquipo>& retornarEquipos() { return squads_; }
 
     void resetArrays() {
-        drop(days_);
-        drop(matches_);
-        drop(championsStandings_);
-        drop(standings_);
-        drop(squads_);
-        drop(championsScorers_);
-        drop(scorers_);
+        forget(days_);
+        forget(matches_);
+        forget(championsStandings_);
+        forget(standings_);
+        forget(squads_);
+        forget(championsScorers_);
+        forget(scorers_);
         arena_.release();
+        chunks_.trim();
     }
 
 private:
-    // Leaves the list empty and holding nothing of the arena. Its records' destructors give
-    // their texts back to the arena, which ignores it.
-    template <typename T> static void drop(std::pmr::vector<T>& list) {
-        std::pmr::vector<T>(list.get_allocator()).swap(list);
+    // Leaves the list empty and holding nothing of the arena, in the same object, so references
+    // to it stay good. Its records are not destroyed: every list, record and text in it takes
+    // its memory from the arena (the records' assignments keep it so, see records.h), which is
+    // given back whole, so a destructor would only walk a season of cold records to free
+    // nothing.
+    template <typename T> void forget(std::pmr::vector<T>& list) {
+        std::construct_at(&list, &arena_);
     }
 
-    // Declared first, so that it outlives the lists made from it.
-    std::pmr::monotonic_buffer_resource arena_;
+    // Declared first, so that they outlive the lists made from them.
+    RetainedChunks chunks_;
+    std::pmr::monotonic_buffer_resource arena_{&chunks_};
     std::pmr::vector<DiaPartidos> days_{&arena_};
     std::pmr::vector<Partido> matches_{&arena_};
     std::pmr::vector<GroupTable> championsStandings_{&arena_};

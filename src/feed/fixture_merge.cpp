@@ -46,10 +46,18 @@ bool changes(const Partido& listed, const Partido& fresh) {
            !samePenalties(listed.penalties, fresh.penalties);
 }
 
+// An optional the listed record lacks is made in the record's own memory, not copied with the
+// fresh one's.
 void carry(Partido& listed, const Partido& fresh) {
-    liveFields(listed) = liveFields(fresh);
-    listed.eventos = fresh.eventos;
-    listed.penalties = fresh.penalties;
+    const Allocator memory = listed.eq_local.get_allocator();
+    std::tie(listed.resul_local, listed.resul_visit, listed.estado, listed.siguiente_ronda,
+             listed.fecha, listed.hora, listed.kickoffUtc, listed.fecha_detalles) =
+        std::tie(fresh.resul_local, fresh.resul_visit, fresh.estado, fresh.siguiente_ronda,
+                 fresh.fecha, fresh.hora, fresh.kickoffUtc, fresh.fecha_detalles);
+    listed.mensaje = copyInto(fresh.mensaje, memory);
+    listed.posesion = copyInto(fresh.posesion, memory);
+    listed.eventos = copyInto(fresh.eventos, memory);
+    listed.penalties = copyInto(fresh.penalties, memory);
 }
 
 } // namespace

@@ -17,9 +17,11 @@
 // the lists make theirs from one arena per download and drop it whole. A copy constructed from
 // a record (a plain copy, or one into a std::vector or std::optional) takes the default
 // resource and so owns its memory, whatever the original came from: that is what a screen keeps
-// past a refresh. Copy-assigning into a record keeps the target's memory, so a record changed in
-// place inside the lists stays in their arena. Moving keeps the source's memory: never move a
-// listed record out of the lists.
+// past a refresh. Assigning into a record keeps the target's memory, so a record changed in
+// place inside the lists stays in their arena; so must a change to one of its optional members
+// (make the new value with `copyInto` and the record's allocator), since the lists free their
+// arena without destroying what is in it. Moving keeps the source's memory: never move a listed
+// record out of the lists.
 namespace velmora::feed {
 
 using Allocator = std::pmr::polymorphic_allocator<std::byte>;
@@ -133,7 +135,33 @@ struct Partido {
         }
         return *this;
     }
-    Partido& operator=(Partido&&) = default;
+    // From a record of other memory it copies, for the same reason; between records of one
+    // arena (the calendar's sort) it moves.
+    Partido& operator=(Partido&& o) {
+        if (eq_local.get_allocator() != o.eq_local.get_allocator()) {
+            return *this = std::as_const(o);
+        }
+        eq_local = std::move(o.eq_local);
+        eq_visitante = std::move(o.eq_visitante);
+        resul_local = o.resul_local;
+        resul_visit = o.resul_visit;
+        fecha = std::move(o.fecha);
+        hora = std::move(o.hora);
+        kickoffUtc = o.kickoffUtc;
+        estado = std::move(o.estado);
+        estadio = std::move(o.estadio);
+        mensaje = std::move(o.mensaje);
+        siguiente_ronda = o.siguiente_ronda;
+        eventos = std::move(o.eventos);
+        fase = std::move(o.fase);
+        fecha_detalles = std::move(o.fecha_detalles);
+        posesion = std::move(o.posesion);
+        formacion_local = std::move(o.formacion_local);
+        formacion_visitante = std::move(o.formacion_visitante);
+        tv = std::move(o.tv);
+        penalties = std::move(o.penalties);
+        return *this;
+    }
 };
 
 struct FaseDia {

@@ -2,6 +2,7 @@
 // resource for any copy a screen keeps, and nothing of the old arena after a reset.
 
 #include "feed/builder_rig.h"
+#include "feed/fixture_merge.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -126,6 +127,55 @@ TEST(RecordMemory, ACopyAssignedIntoAListedRecordStaysInTheArena) {
     EXPECT_EQ(matches[0].mensaje->get_allocator().resource(), arena);
     for (const auto& [name, resource] : memoryOf(matches[0])) {
         EXPECT_EQ(resource, arena) << name;
+    }
+}
+
+// The lists free their arena without destroying their records, so a write that left memory of
+// another resource in a listed record would leak it. Each way of writing one keeps it in the
+// arena, members the record lacked before included.
+TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
+    const struct {
+        const char* name;
+        void (*write)(std::pmr::vector<Partido>& listed, const Partido& changed);
+    } cases[] = {
+        {"move assignment",
+         [](std::pmr::vector<Partido>& listed, const Partido& changed) {
+             Partido moved = changed;
+             listed[0] = std::move(moved);
+         }},
+        {"a quiet refresh's merge",
+         [](std::pmr::vector<Partido>& listed, const Partido& changed) {
+             ASSERT_EQ(mergeFixtures(listed, std::vector<Partido>{changed}).size(), 1u);
+         }},
+    };
+    for (const auto& c : cases) {
+        BuilderRig rig;
+        ASSERT_FALSE(rig.builder.leagueFixtures(
+            BuilderRig::document({BuilderRig::fixture("Wolverhampton Wanderers", "Brighton",
+                                                      "2018-12-15T15:00:00Z", kStage)}),
+            "en", "league"));
+        auto& matches = rig.lists.retornarPartidos().partido;
+        Partido changed = matches.at(0);
+        changed.estado = "IN_PLAY and long enough to need memory";
+        changed.mensaje = "A message long enough to need memory of its own";
+        changed.posesion = "55% - 45% possession split";
+        changed.eventos =
+            std::pmr::vector<feed::MatchEvent>{{"goal", "Raul Jimenez scores at minute 17"}};
+        changed.penalties.emplace("Neves/T,Moutinho/T,Jimenez/F", "Gross/T,March/T,Murray/F");
+        c.write(matches, changed);
+
+        std::pmr::memory_resource* arena = matches.get_allocator().resource();
+        const Partido& p = matches[0];
+        ASSERT_TRUE(p.mensaje && p.posesion && p.eventos && p.penalties) << c.name;
+        EXPECT_EQ(p.estado, "IN_PLAY and long enough to need memory") << c.name;
+        EXPECT_EQ(p.eventos->at(0).caption, "Raul Jimenez scores at minute 17") << c.name;
+        for (const auto* resource :
+             {p.estado.get_allocator().resource(), p.mensaje->get_allocator().resource(),
+              p.posesion->get_allocator().resource(), p.eventos->get_allocator().resource(),
+              p.eventos->at(0).caption.get_allocator().resource(),
+              p.penalties->away.get_allocator().resource()}) {
+            EXPECT_EQ(resource, arena) << c.name;
+        }
     }
 }
 
