@@ -38,6 +38,10 @@ public:
     void destroyInterface();
 
     bool isOpen() const { return frame_.isOpen(); }
+    // The page of tab `tab` (1-based) as drawn, for the screens' own checks; none past the last.
+    platform::ScrollView* page(int tab) const {
+        return tab >= 1 && tab <= static_cast<int>(pages_.size()) ? pages_[tab - 1].get() : nullptr;
+    }
 
     void fixturesChanged(const app::FixtureChanges& changes) override;
 
