@@ -69,10 +69,8 @@ private:
     std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<std::shared_ptr<platform::ScrollView>> pages_;
-    // Each matches page's games and the centre texts drawn for them, in the same order.
-    std::vector<std::vector<PartidoPlantilla>> pageGames_;
-    std::vector<MatchCentres> centres_;
-    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    // The matches pages, each with its games.
+    std::vector<std::unique_ptr<MatchPage>> matchPages_;
     int currentTab_ = 1;
 };
 
