@@ -32,7 +32,6 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
                                      const std::string& returnScene) {
     app::App& app = context_.app;
     returnScene_ = returnScene;
-    matches_ = std::move(matches);
     squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
         if (std::string_view(record.equipo) == equipo) {
@@ -43,7 +42,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     labels_.clear();
     if (equipo == kNationalTeam) {
         labels_ = {"Partidos", "Plantilla"};
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches)) {
         for (const GrupoCompetencia& group : *groups) {
             labels_.push_back(group.competition);
         }
@@ -53,7 +52,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     addTitleBand(equipo);
     addTabStrip();
-    addPages(equipo);
+    addPages(equipo, std::move(matches));
     for (const auto& tab : tabs_) {
         tab->setEnabled(false);
     }
@@ -162,7 +161,7 @@ void DetallePlantilla::addTabStrip() {
     }
 }
 
-void DetallePlantilla::addPages(const std::string& equipo) {
+void DetallePlantilla::addPages(const std::string& equipo, SquadMatches matches) {
     app::App& app = context_.app;
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
@@ -184,12 +183,13 @@ void DetallePlantilla::addPages(const std::string& equipo) {
         pages_.push_back(matchPages_.back()->view());
     };
     if (equipo == kNationalTeam) {
-        const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
-        addMatchPage(games ? *games : std::vector<PartidoPlantilla>{}, MatchBands::DateThenStage);
+        auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches);
+        addMatchPage(games ? std::move(*games) : std::vector<PartidoPlantilla>{},
+                     MatchBands::DateThenStage);
         pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
-        for (const GrupoCompetencia& group : *groups) {
-            addMatchPage(group.games, MatchBands::DateAndRound);
+    } else if (auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches)) {
+        for (GrupoCompetencia& group : *groups) {
+            addMatchPage(std::move(group.games), MatchBands::DateAndRound);
         }
         if (groups->empty()) {
             // No competition, so no tab: the one page says that there is nothing to list.

@@ -48,7 +48,7 @@ public:
 private:
     void addTitleBand(const std::string& equipo);
     void addTabStrip();
-    void addPages(const std::string& equipo);
+    void addPages(const std::string& equipo, SquadMatches matches);
     // The detail has gone: its widgets go with it and the scene under it listens again.
     void afterClosing();
     // A match row's release: the match detail opens over this one, which stays deaf meanwhile.
@@ -59,7 +59,6 @@ private:
     matches::DetailFrame frame_;
     screens::FollowStar star_;
     std::string returnScene_;
-    SquadMatches matches_;
     std::optional<feed::PlantillaEquipo> squad_;
     std::vector<std::string> labels_;
     double tabWidth_ = 0;
