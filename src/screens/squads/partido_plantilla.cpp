@@ -1,7 +1,6 @@
 #include "screens/squads/partido_plantilla.h"
 
 #include "text/ascii_case.h"
-#include "text/split.h"
 
 #include <algorithm>
 #include <map>
@@ -40,8 +39,8 @@ PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index) {
     return game;
 }
 
-std::string competitionOf(const std::string& fase) {
-    return text::split(fase, " | ").front();
+std::string_view competitionOf(std::string_view fase) {
+    return fase.substr(0, fase.find(" | "));
 }
 
 SquadMatches teamFixtures(const std::string& equipo,
@@ -66,8 +65,8 @@ SquadMatches teamFixtures(const std::string& equipo,
     // each in match-list order.
     std::map<std::string, std::vector<PartidoPlantilla>> byCompetition;
     for (PartidoPlantilla& game : games) {
-        const std::string_view fase = game.fase;
-        byCompetition[std::string(fase.substr(0, fase.find(" | ")))].push_back(std::move(game));
+        const std::string competition(competitionOf(game.fase));
+        byCompetition[competition].push_back(std::move(game));
     }
     std::vector<GrupoCompetencia> groups;
     groups.reserve(byCompetition.size());
