@@ -31,8 +31,9 @@ namespace vs = velmora::standings;
 
 constexpr std::int64_t kNow = 1544560260; // 2018-12-11T20:31:00Z
 constexpr const char* kBackButton = "images/btn_volver_white.png";
-// The club whose squad detail is measured on its longest page, that of its league matches.
-constexpr const char* kClub = "LIVERPOOL";
+// The club whose squad detail is measured: it plays the league alone, so the detail opens on its
+// league matches, the page that grows with the season.
+constexpr const char* kClub = "ARSENAL";
 
 // The whole app on a 1080 x 1920 screen in Spanish with every list of the season loaded, as the
 // download chain leaves them.
