@@ -213,6 +213,10 @@ void DetallePlantilla::mostrarTabla(int tab) {
         if (i < pages_.size()) {
             pages_[i]->group().setVisible(current);
         }
+        // The matches pages come first, in the order of their tabs.
+        if (current && i < matchPages_.size()) {
+            matchPages_[i]->show();
+        }
         if (current && indicator_) {
             indicator_->setX(tabs_[i]->group().x());
         }

@@ -6,7 +6,6 @@
 #include "text/replace_all.h"
 #include "text/split.h"
 
-#include <algorithm>
 #include <array>
 
 namespace velmora::squads {
@@ -94,12 +93,22 @@ MatchPage::MatchPage(const PageFrame& frame, Group* parent, std::vector<PartidoP
         rows_->layout().append(bandsHeight + kMatchRow);
     }
     view_->setContentLength(rows_->layout().length());
-    const std::optional<double> opening = openingTop();
-    rows_->follow(std::clamp(opening.value_or(0), 0.0, view_->maxScrollPosition()));
-    view_->setPositionListener([this](double position) { rows_->follow(position); });
-    if (opening) {
+    view_->setPositionListener([this](double position) {
+        if (shown_) {
+            rows_->follow(position);
+        }
+    });
+    if (const std::optional<double> opening = openingTop()) {
         view_->scrollTo(*opening, 0);
     }
+}
+
+void MatchPage::show() {
+    if (!rows_ || shown_) {
+        return;
+    }
+    shown_ = true;
+    rows_->follow(view_->scrollPosition());
 }
 
 MatchPage::~MatchPage() {

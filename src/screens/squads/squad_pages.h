@@ -34,8 +34,9 @@ struct PageFrame {
 enum class MatchBands { DateAndRound, DateThenStage };
 
 // A team's matches, each row under its bands; it opens on the next match (or the last one
-// played), or says that there are none. Only the rows near the view are built, as the page
-// scrolls, from the page's own copy of the games, which a quiet refresh rewrites.
+// played), or says that there are none. Nothing is built before its tab first shows; then only
+// the rows near the view, as the page scrolls, from the page's own copy of the games, which a
+// quiet refresh rewrites.
 class MatchPage {
 public:
     MatchPage(const PageFrame& frame, platform::Group* parent, std::vector<PartidoPlantilla> games,
@@ -51,6 +52,8 @@ public:
     void update(std::size_t game, PartidoPlantilla fresh);
     // The built rows' buttons and those built later take touches, or none do.
     void setListening(bool listening);
+    // The page's tab is current: from now on it builds what lies near its view.
+    void show();
 
 private:
     bool buildGame(std::size_t game, platform::Group& slot);
@@ -67,6 +70,7 @@ private:
     std::map<std::size_t, std::shared_ptr<platform::WidgetButton>> buttons_;
     std::map<std::size_t, std::shared_ptr<platform::TextNode>> centres_;
     bool listening_ = true;
+    bool shown_ = false;
 };
 
 // A match row's centre: the score of a finished match, else its time, or the notice that the

@@ -35,10 +35,12 @@ protected:
         harness.advance(700);
     }
 
-    platform::ScrollView& page() { return *harness.velmora().squadDetail().page(1); }
+    platform::ScrollView& page(int tab = 1) { return *harness.velmora().squadDetail().page(tab); }
 
     // Built anywhere on the page, drawn or not.
-    bool built(const std::string& text) { return findTextNode(page().content(), text); }
+    bool built(const std::string& text, int tab = 1) {
+        return findTextNode(page(tab).content(), text);
+    }
 
     // Drags the page down a screen at a time until `text` shows, at most a dozen times.
     bool scrollBackTo(const std::string& text) {
@@ -72,6 +74,20 @@ TEST_F(SquadLongPageTest, TheFirstRowIsBuiltOnceScrolledToAndTappingItOpensItsMa
     ASSERT_TRUE(harness.tapText(kFirstScore));
     harness.advance(100);
     EXPECT_EQ(openers.matches, std::vector<std::string>{"1"});
+}
+
+TEST_F(SquadLongPageTest, APageBehindAnotherTabBuildsNothingUntilItsTabShows) {
+    // A friendly's competition sorts first, so the league's long page is the second tab.
+    harness.velmora().feed().retornarPartidos().partido.push_back(
+        partido("LIVERPOOL", "NAPOLI", "Amistoso | Partido", "FINISHED", 1, 0));
+    openClub();
+    EXPECT_EQ(page(2).content().size(), 0u);
+    EXPECT_TRUE(built("1 - 0", 1));
+
+    tapOn("English Premier League");
+    EXPECT_TRUE(harness.showsText(bandOf(kMatches)));
+    EXPECT_FALSE(built(bandOf(1), 2));
+    EXPECT_LT(page(2).content().size(), std::size_t{kMatches / 2});
 }
 
 TEST_F(SquadLongPageTest, ARefreshRewritesABuiltRowInPlaceAndARowBuiltLaterShowsTheNewScore) {
