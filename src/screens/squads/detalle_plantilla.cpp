@@ -32,7 +32,6 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
                                      const std::string& returnScene) {
     app::App& app = context_.app;
     returnScene_ = returnScene;
-    matches_ = std::move(matches);
     squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
         if (std::string_view(record.equipo) == equipo) {
@@ -43,7 +42,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     labels_.clear();
     if (equipo == kNationalTeam) {
         labels_ = {"Partidos", "Plantilla"};
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
+    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches)) {
         for (const GrupoCompetencia& group : *groups) {
             labels_.push_back(group.competition);
         }
@@ -53,7 +52,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     addTitleBand(equipo);
     addTabStrip();
-    addPages(equipo);
+    addPages(equipo, std::move(matches));
     for (const auto& tab : tabs_) {
         tab->setEnabled(false);
     }
@@ -66,24 +65,20 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
 
 void DetallePlantilla::fixturesChanged(const app::FixtureChanges& changes) {
     const auto& listed = context_.feed.retornarPartidos().partido;
-    const i18n::Frases texts(context_.app.traductor());
     for (const app::FixtureChange& change : changes.changed) {
         if (change.position >= listed.size()) {
             continue;
         }
         const feed::Partido& was = change.before;
-        for (std::size_t page = 0; page < pageGames_.size(); ++page) {
-            std::vector<PartidoPlantilla>& games = pageGames_[page];
-            for (std::size_t i = 0; i < games.size() && i < centres_[page].size(); ++i) {
+        for (const auto& page : matchPages_) {
+            const std::vector<PartidoPlantilla>& games = page->games();
+            for (std::size_t i = 0; i < games.size(); ++i) {
                 if (games[i].equipo_local != std::string_view(was.eq_local) ||
                     games[i].equipo_visitante != std::string_view(was.eq_visitante) ||
                     games[i].fase != std::string_view(was.fase)) {
                     continue;
                 }
-                games[i] = squadMatchOf(listed[change.position], change.position);
-                double size = 30;
-                centres_[page][i]->setText(matchCentreText(texts, games[i], size));
-                centres_[page][i]->setFontSize(size);
+                page->update(i, squadMatchOf(listed[change.position], change.position));
             }
         }
     }
@@ -166,7 +161,7 @@ void DetallePlantilla::addTabStrip() {
     }
 }
 
-void DetallePlantilla::addPages(const std::string& equipo) {
+void DetallePlantilla::addPages(const std::string& equipo, SquadMatches matches) {
     app::App& app = context_.app;
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
@@ -179,31 +174,26 @@ void DetallePlantilla::addPages(const std::string& equipo) {
                           bottomRight.y(),
                           matches::localDate(device, device.nowSeconds()),
                           [this](std::size_t index) { openMatch(index); }};
+    matchPages_.clear();
     pages_.clear();
-    pageGames_.clear();
-    centres_.clear();
-    rows_.clear();
-    const auto addMatchPage = [this](MatchPage page) {
-        pages_.push_back(std::move(page.view));
-        rows_.insert(rows_.end(), page.rows.begin(), page.rows.end());
+    const auto addMatchPage = [this, &frame](std::vector<PartidoPlantilla> games,
+                                             MatchBands bands) {
+        matchPages_.push_back(
+            std::make_unique<MatchPage>(frame, &frame_.group(), std::move(games), bands));
+        pages_.push_back(matchPages_.back()->view());
     };
     if (equipo == kNationalTeam) {
-        const auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches_);
-        pageGames_.push_back(games ? *games : std::vector<PartidoPlantilla>{});
-        centres_.emplace_back();
-        addMatchPage(
-            buildNationalTeamPage(frame, &frame_.group(), pageGames_.back(), &centres_.back()));
+        auto* games = std::get_if<std::vector<PartidoPlantilla>>(&matches);
+        addMatchPage(games ? std::move(*games) : std::vector<PartidoPlantilla>{},
+                     MatchBands::DateThenStage);
         pages_.push_back(buildSquadPage(frame, &frame_.group(), equipo, squad_));
-    } else if (const auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches_)) {
-        for (const GrupoCompetencia& group : *groups) {
-            pageGames_.push_back(group.games);
-            centres_.emplace_back();
-            addMatchPage(
-                buildCompetitionPage(frame, &frame_.group(), group.games, &centres_.back()));
+    } else if (auto* groups = std::get_if<std::vector<GrupoCompetencia>>(&matches)) {
+        for (GrupoCompetencia& group : *groups) {
+            addMatchPage(std::move(group.games), MatchBands::DateAndRound);
         }
         if (groups->empty()) {
             // No competition, so no tab: the one page says that there is nothing to list.
-            addMatchPage(buildCompetitionPage(frame, &frame_.group(), {}));
+            addMatchPage({}, MatchBands::DateAndRound);
         }
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -223,6 +213,10 @@ void DetallePlantilla::mostrarTabla(int tab) {
         if (i < pages_.size()) {
             pages_[i]->group().setVisible(current);
         }
+        // The matches pages come first, in the order of their tabs.
+        if (current && i < matchPages_.size()) {
+            matchPages_[i]->show();
+        }
         if (current && indicator_) {
             indicator_->setX(tabs_[i]->group().x());
         }
@@ -239,7 +233,9 @@ void DetallePlantilla::setListening(bool listening) {
     for (const auto& page : pages_) {
         page->setLocked(!listening);
     }
-    screens::setListening(nullptr, rows_, listening);
+    for (const auto& page : matchPages_) {
+        page->setListening(listening);
+    }
     frame_.setBackEnabled(listening);
     if (listening) {
         mostrarTabla(currentTab_);
@@ -260,14 +256,12 @@ void DetallePlantilla::destroyInterface() {
 
 void DetallePlantilla::afterClosing() {
     context_.updates.removeFixtureListener(*this);
-    pageGames_.clear();
-    centres_.clear();
+    matchPages_.clear();
     strip_.reset();
     tabs_.clear();
     tabTexts_.clear();
     indicator_.reset();
     pages_.clear();
-    rows_.clear();
     platform::logLine("DetallePlantilla: closed");
     app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), returnScene_);
 }

@@ -38,13 +38,17 @@ public:
     void destroyInterface();
 
     bool isOpen() const { return frame_.isOpen(); }
+    // The page of tab `tab` (1-based) as drawn, for the screens' own checks; none past the last.
+    platform::ScrollView* page(int tab) const {
+        return tab >= 1 && tab <= static_cast<int>(pages_.size()) ? pages_[tab - 1].get() : nullptr;
+    }
 
     void fixturesChanged(const app::FixtureChanges& changes) override;
 
 private:
     void addTitleBand(const std::string& equipo);
     void addTabStrip();
-    void addPages(const std::string& equipo);
+    void addPages(const std::string& equipo, SquadMatches matches);
     // The detail has gone: its widgets go with it and the scene under it listens again.
     void afterClosing();
     // A match row's release: the match detail opens over this one, which stays deaf meanwhile.
@@ -55,7 +59,6 @@ private:
     matches::DetailFrame frame_;
     screens::FollowStar star_;
     std::string returnScene_;
-    SquadMatches matches_;
     std::optional<feed::PlantillaEquipo> squad_;
     std::vector<std::string> labels_;
     double tabWidth_ = 0;
@@ -65,10 +68,8 @@ private:
     std::vector<std::shared_ptr<platform::TextNode>> tabTexts_;
     std::shared_ptr<platform::ImageNode> indicator_;
     std::vector<std::shared_ptr<platform::ScrollView>> pages_;
-    // Each matches page's games and the centre texts drawn for them, in the same order.
-    std::vector<std::vector<PartidoPlantilla>> pageGames_;
-    std::vector<MatchCentres> centres_;
-    std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    // The matches pages, each with its games.
+    std::vector<std::unique_ptr<MatchPage>> matchPages_;
     int currentTab_ = 1;
 };
 

@@ -32,6 +32,9 @@ public:
     // A row's release: collects the team's matches and opens its detail.
     void abrirPlantilla(const std::string& equipo);
 
+    // The list as drawn, for the screens' own checks.
+    platform::ScrollView* scrollView() const { return scroll_.get(); }
+
 private:
     double addSectionHeader(const std::string& title, double top);
     double addRow(const std::string& equipo, double top);

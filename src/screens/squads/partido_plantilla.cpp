@@ -1,9 +1,10 @@
 #include "screens/squads/partido_plantilla.h"
 
 #include "text/ascii_case.h"
-#include "text/split.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace velmora::squads {
 
@@ -38,41 +39,39 @@ PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index) {
     return game;
 }
 
-std::string competitionOf(const std::string& fase) {
-    return text::split(fase, " | ").front();
+std::string_view competitionOf(std::string_view fase) {
+    return fase.substr(0, fase.find(" | "));
 }
 
 SquadMatches teamFixtures(const std::string& equipo,
                           const std::pmr::vector<feed::Partido>& matches) {
+    // Every match of the season is looked at, so the team names are compared where they lie.
     const std::string wanted = text::toLowerAscii(equipo);
+    const auto isWanted = [&wanted](std::string_view team) {
+        return std::ranges::equal(team, wanted,
+                                  [](char a, char b) { return text::lowerAscii(a) == b; });
+    };
     std::vector<PartidoPlantilla> games;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const feed::Partido& partido = matches[i];
-        if (text::toLowerAscii(partido.eq_local) == wanted ||
-            text::toLowerAscii(partido.eq_visitante) == wanted) {
+        if (isWanted(partido.eq_local) || isWanted(partido.eq_visitante)) {
             games.push_back(squadMatchOf(partido, i));
         }
     }
     if (equipo == kNationalTeam) {
         return games;
     }
-    std::vector<GrupoCompetencia> groups;
-    for (const PartidoPlantilla& game : games) {
-        const std::string competition = competitionOf(game.fase);
-        if (std::none_of(groups.begin(), groups.end(), [&](const GrupoCompetencia& group) {
-                return group.competition == competition;
-            })) {
-            groups.push_back({competition, {}});
-        }
+    // Each game goes to its competition's group, the groups in the order of their names and
+    // each in match-list order.
+    std::map<std::string, std::vector<PartidoPlantilla>> byCompetition;
+    for (PartidoPlantilla& game : games) {
+        const std::string competition(competitionOf(game.fase));
+        byCompetition[competition].push_back(std::move(game));
     }
-    std::sort(groups.begin(), groups.end(),
-              [](const auto& a, const auto& b) { return a.competition < b.competition; });
-    for (GrupoCompetencia& group : groups) {
-        for (const PartidoPlantilla& game : games) {
-            if (competitionOf(game.fase) == group.competition) {
-                group.games.push_back(game);
-            }
-        }
+    std::vector<GrupoCompetencia> groups;
+    groups.reserve(byCompetition.size());
+    for (auto& [competition, grouped] : byCompetition) {
+        groups.push_back({competition, std::move(grouped)});
     }
     return groups;
 }

@@ -49,6 +49,6 @@ SquadMatches teamFixtures(const std::string& equipo,
 PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index);
 
 // The competition of a stage text: its part before the first " | ".
-std::string competitionOf(const std::string& fase);
+std::string_view competitionOf(std::string_view fase);
 
 } // namespace velmora::squads

@@ -61,62 +61,6 @@ std::shared_ptr<platform::ScrollView> noticePage(const PageFrame& frame, Group* 
     return page;
 }
 
-// One match row with its top at `top`: the two teams at the ends, the score or time between,
-// which is kept in `centres` when there are. The row is a button that opens the match.
-void matchRow(const PageFrame& frame, MatchPage& page, const PartidoPlantilla& game, double top,
-              MatchCentres* centres) {
-    platform::Display& display = frame.widgets.display;
-    Group& content = page.view->content();
-    const double middle = top + kMatchRow / 2;
-    platform::WidgetButtonOptions row;
-    row.id = std::to_string(game.matchIndex);
-    row.defaultFile = "images/fondo_partido.png";
-    row.overFile = "images/fondo_partido_over.png";
-    row.x = frame.width / 2;
-    row.y = middle;
-    row.width = frame.width;
-    row.height = kMatchRow;
-    row.onTouch = screens::handDragTo(page.view, platform::ScrollDirection::Vertical);
-    row.onRelease = [open = frame.openMatch, index = game.matchIndex](
-                        const platform::TouchEvent&, platform::WidgetButton&) { open(index); };
-    page.rows.push_back(platform::WidgetButton::create(frame.widgets, &content, std::move(row)));
-    screens::teamPicture(display, &content, game.equipo_local, text::ImageNameForm::Form1,
-                         kCrestInset, middle, 0.45);
-    screens::teamPicture(display, &content, game.equipo_visitante, text::ImageNameForm::Form1,
-                         frame.width - kCrestInset, middle, 0.45);
-    const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
-                              screens::colour(style::kLightGrey)};
-    const auto name = [&](const std::string& team, double x, TextAlign align) {
-        std::string shown = frame.texts(text::replaceCharsC(team));
-        TextStyle style = nameStyle;
-        style.align = align;
-        style = screens::fitWords(shown, style, kSmallestName);
-        screens::textAt(display, &content, std::move(shown), x, middle, style);
-    };
-    name(game.equipo_local, kNameInset, TextAlign::Left);
-    name(game.equipo_visitante, frame.width - kNameInset, TextAlign::Right);
-    double size = 30;
-    std::string centre = matchCentreText(frame.texts, game, size);
-    auto drawn = screens::textAt(
-        display, &content, std::move(centre), frame.width / 2, middle,
-        TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
-    if (centres) {
-        centres->push_back(std::move(drawn));
-    }
-}
-
-// Scrolls the page to the top of the match it opens on.
-void openOnNextMatch(const PageFrame& frame, MatchPage& page,
-                     const std::vector<PartidoPlantilla>& games, const std::vector<double>& tops) {
-    std::vector<matches::FixtureDay> days;
-    for (const PartidoPlantilla& game : games) {
-        days.push_back({game.fecha, game.estado});
-    }
-    if (const auto opening = matches::openingMatch(days, frame.today)) {
-        page.view->scrollTo(tops[*opening], 0);
-    }
-}
-
 } // namespace
 
 std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size) {
@@ -128,56 +72,139 @@ std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& g
     return game.estado == "FINISHED" ? game.resultado : game.hora;
 }
 
-MatchPage buildCompetitionPage(const PageFrame& frame, Group* parent,
-                               const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
-    if (games.empty()) {
-        return {noticePage(frame, parent, kNoMatches), {}};
+MatchPage::MatchPage(const PageFrame& frame, Group* parent, std::vector<PartidoPlantilla> games,
+                     MatchBands bands)
+    : frame_(frame), bands_(bands), games_(std::move(games)) {
+    if (games_.empty()) {
+        view_ = noticePage(frame_, parent, kNoMatches);
+        return;
     }
-    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
-    const TextStyle headerStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)};
-    double top = 0;
-    std::vector<double> tops;
-    for (const PartidoPlantilla& game : games) {
-        tops.push_back(top);
-        std::string header = game.fecha_detalles;
-        const std::vector<std::string> stage = text::split(game.fase, " | ");
-        if (stage.size() > 1) {
-            header += " | " + frame.texts(stage[1]);
+    view_ = newPage(frame_, parent, kSpaceAfterMatches);
+    rows_.emplace(
+        frame_.widgets.display, view_->content(), frame_.bottom - frame_.top,
+        [this](std::size_t game, Group& slot) { return buildGame(game, slot); },
+        [this](std::size_t game) {
+            buttons_.erase(game);
+            centres_.erase(game);
+        });
+    const double bandsHeight = bands_ == MatchBands::DateAndRound ? kHeaderBand : 2 * kDateBand;
+    rows_->layout().reserve(games_.size());
+    for (std::size_t i = 0; i < games_.size(); ++i) {
+        rows_->layout().append(bandsHeight + kMatchRow);
+    }
+    view_->setContentLength(rows_->layout().length());
+    view_->setPositionListener([this](double position) {
+        if (shown_) {
+            rows_->follow(position);
         }
-        band(frame, page.view->content(), "images/fondo_header.png", top, kHeaderBand,
-             std::move(header), headerStyle);
-        top += kHeaderBand;
-        matchRow(frame, page, game, top, centres);
-        top += kMatchRow;
+    });
+    if (const std::optional<double> opening = openingTop()) {
+        view_->scrollTo(*opening, 0);
     }
-    openOnNextMatch(frame, page, games, tops);
-    return page;
 }
 
-MatchPage buildNationalTeamPage(const PageFrame& frame, Group* parent,
-                                const std::vector<PartidoPlantilla>& games, MatchCentres* centres) {
-    if (games.empty()) {
-        return {noticePage(frame, parent, kNoMatches), {}};
+void MatchPage::show() {
+    if (!rows_ || shown_) {
+        return;
     }
-    MatchPage page{newPage(frame, parent, kSpaceAfterMatches), {}};
-    const TextStyle dateStyle{"Helvetica", 22, 0, TextAlign::Left,
-                              screens::colour(style::kLightBlue)};
-    const TextStyle stageStyle{"Helvetica", 21, 0, TextAlign::Left, screens::colour(style::kGrey)};
-    double top = 0;
-    std::vector<double> tops;
-    for (const PartidoPlantilla& game : games) {
-        tops.push_back(top);
-        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
-             game.fecha_detalles, dateStyle);
-        top += kDateBand;
-        band(frame, page.view->content(), "images/fondo_fecha.png", top, kDateBand,
-             frame.texts(game.fase), stageStyle);
-        top += kDateBand;
-        matchRow(frame, page, game, top, centres);
-        top += kMatchRow;
+    shown_ = true;
+    rows_->follow(view_->scrollPosition());
+}
+
+MatchPage::~MatchPage() {
+    // The page's view may outlive it by a moment; it must not call back into it.
+    view_->setPositionListener({});
+}
+
+std::optional<double> MatchPage::openingTop() const {
+    std::vector<matches::FixtureDay> days;
+    days.reserve(games_.size());
+    for (const PartidoPlantilla& game : games_) {
+        days.push_back({game.fecha, game.estado});
     }
-    openOnNextMatch(frame, page, games, tops);
-    return page;
+    if (const auto opening = matches::openingMatch(days, frame_.today)) {
+        return rows_->layout().top(*opening);
+    }
+    return std::nullopt;
+}
+
+void MatchPage::update(std::size_t game, PartidoPlantilla fresh) {
+    games_.at(game) = std::move(fresh);
+    if (const auto drawn = centres_.find(game); drawn != centres_.end()) {
+        double size = 30;
+        drawn->second->setText(matchCentreText(frame_.texts, games_[game], size));
+        drawn->second->setFontSize(size);
+    }
+}
+
+void MatchPage::setListening(bool listening) {
+    listening_ = listening;
+    for (const auto& [game, button] : buttons_) {
+        button->setEnabled(listening);
+    }
+}
+
+bool MatchPage::buildGame(std::size_t game, Group& slot) {
+    const PartidoPlantilla& shown = games_[game];
+    if (bands_ == MatchBands::DateAndRound) {
+        std::string header = shown.fecha_detalles;
+        const std::vector<std::string> stage = text::split(shown.fase, " | ");
+        if (stage.size() > 1) {
+            header += " | " + frame_.texts(stage[1]);
+        }
+        band(frame_, slot, "images/fondo_header.png", 0, kHeaderBand, std::move(header),
+             TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kGrey)});
+        matchRow(game, slot, kHeaderBand);
+        return true;
+    }
+    band(frame_, slot, "images/fondo_fecha.png", 0, kDateBand, shown.fecha_detalles,
+         TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightBlue)});
+    band(frame_, slot, "images/fondo_fecha.png", kDateBand, kDateBand, frame_.texts(shown.fase),
+         TextStyle{"Helvetica", 21, 0, TextAlign::Left, screens::colour(style::kGrey)});
+    matchRow(game, slot, 2 * kDateBand);
+    return true;
+}
+
+// One match row with its top at `top` of the game's slot: the two teams at the ends, the score
+// or time between. The row is a button that opens the match.
+void MatchPage::matchRow(std::size_t game, Group& slot, double top) {
+    const PartidoPlantilla& shown = games_[game];
+    platform::Display& display = frame_.widgets.display;
+    const double middle = top + kMatchRow / 2;
+    platform::WidgetButtonOptions row;
+    row.id = std::to_string(shown.matchIndex);
+    row.defaultFile = "images/fondo_partido.png";
+    row.overFile = "images/fondo_partido_over.png";
+    row.x = frame_.width / 2;
+    row.y = middle;
+    row.width = frame_.width;
+    row.height = kMatchRow;
+    row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
+    row.onRelease = [open = frame_.openMatch, index = shown.matchIndex](
+                        const platform::TouchEvent&, platform::WidgetButton&) { open(index); };
+    auto button = platform::WidgetButton::create(frame_.widgets, &slot, std::move(row));
+    button->setEnabled(listening_);
+    buttons_[game] = std::move(button);
+    screens::teamPicture(display, &slot, shown.equipo_local, text::ImageNameForm::Form1,
+                         kCrestInset, middle, 0.45);
+    screens::teamPicture(display, &slot, shown.equipo_visitante, text::ImageNameForm::Form1,
+                         frame_.width - kCrestInset, middle, 0.45);
+    const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
+                              screens::colour(style::kLightGrey)};
+    const auto name = [&](const std::string& team, double x, TextAlign align) {
+        std::string named = frame_.texts(text::replaceCharsC(team));
+        TextStyle style = nameStyle;
+        style.align = align;
+        style = screens::fitWords(named, style, kSmallestName);
+        screens::textAt(display, &slot, std::move(named), x, middle, style);
+    };
+    name(shown.equipo_local, kNameInset, TextAlign::Left);
+    name(shown.equipo_visitante, frame_.width - kNameInset, TextAlign::Right);
+    double size = 30;
+    std::string centre = matchCentreText(frame_.texts, shown, size);
+    centres_[game] = screens::textAt(
+        display, &slot, std::move(centre), frame_.width / 2, middle,
+        TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
 }
 
 std::shared_ptr<platform::ScrollView>

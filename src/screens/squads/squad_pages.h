@@ -4,10 +4,12 @@
 #include "i18n/frases.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/near_view_rows.h"
 #include "screens/squads/partido_plantilla.h"
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,31 +29,53 @@ struct PageFrame {
     std::function<void(std::size_t matchIndex)> openMatch;
 };
 
-// A page of match rows and the rows, which live as long as the page.
-struct MatchPage {
-    std::shared_ptr<platform::ScrollView> view;
-    std::vector<std::shared_ptr<platform::WidgetButton>> rows;
-};
+// How a match page heads each of its rows: the date band with the stage's second part, or (the
+// national team) a date band and a stage band.
+enum class MatchBands { DateAndRound, DateThenStage };
 
-// The centre text of each match row a page drew, in the order of its games: what a quiet
-// refresh rewrites.
-using MatchCentres = std::vector<std::shared_ptr<platform::TextNode>>;
+// A team's matches, each row under its bands; it opens on the next match (or the last one
+// played), or says that there are none. Nothing is built before its tab first shows; then only
+// the rows near the view, as the page scrolls, from the page's own copy of the games, which a
+// quiet refresh rewrites.
+class MatchPage {
+public:
+    MatchPage(const PageFrame& frame, platform::Group* parent, std::vector<PartidoPlantilla> games,
+              MatchBands bands);
+    ~MatchPage();
+    MatchPage(const MatchPage&) = delete;
+    MatchPage& operator=(const MatchPage&) = delete;
+
+    const std::shared_ptr<platform::ScrollView>& view() const { return view_; }
+    const std::vector<PartidoPlantilla>& games() const { return games_; }
+    // Game `game` as it stands now: a built row shows its score or time at once, one not built
+    // shows it when the page reaches it.
+    void update(std::size_t game, PartidoPlantilla fresh);
+    // The built rows' buttons and those built later take touches, or none do.
+    void setListening(bool listening);
+    // The page's tab is current: from now on it builds what lies near its view.
+    void show();
+
+private:
+    bool buildGame(std::size_t game, platform::Group& slot);
+    void matchRow(std::size_t game, platform::Group& slot, double top);
+    // Where the page opens: the top of the next match (or the last one played), if any.
+    std::optional<double> openingTop() const;
+
+    const PageFrame frame_;
+    const MatchBands bands_;
+    std::vector<PartidoPlantilla> games_;
+    std::shared_ptr<platform::ScrollView> view_;
+    std::optional<screens::NearViewRows> rows_;
+    // The built rows' buttons and centre texts, by game.
+    std::map<std::size_t, std::shared_ptr<platform::WidgetButton>> buttons_;
+    std::map<std::size_t, std::shared_ptr<platform::TextNode>> centres_;
+    bool listening_ = true;
+    bool shown_ = false;
+};
 
 // A match row's centre: the score of a finished match, else its time, or the notice that the
 // time is to be defined; `size` is set to its font size.
 std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size);
-
-// A club's matches of one competition: a date band (with the stage's second part) over each
-// match row. It opens on the next match (or the last one played).
-MatchPage buildCompetitionPage(const PageFrame& frame, platform::Group* parent,
-                               const std::vector<PartidoPlantilla>& games,
-                               MatchCentres* centres = nullptr);
-
-// The national team's matches: a date band and a stage band over each row. It opens on the next
-// match (or the last one played).
-MatchPage buildNationalTeamPage(const PageFrame& frame, platform::Group* parent,
-                                const std::vector<PartidoPlantilla>& games,
-                                MatchCentres* centres = nullptr);
 
 // The squad by position with a shirt per player, or the notice that no squad is published
 // (no record, or no goalkeepers in it).

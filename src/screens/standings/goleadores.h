@@ -33,6 +33,9 @@ public:
     // A row's release: the scorer at this 1-based position of the league scorers.
     void abrirGoleador(int posicion);
 
+    // The list as drawn, for the screens' own checks.
+    platform::ScrollView* scrollView() const { return scroll_.get(); }
+
 private:
     void listen(bool on) override;
     void addHeader(platform::Group& view, double top);

@@ -33,6 +33,18 @@ double StandingsScreen::barBottom() const {
     return painter_->topLeft.y() + kTopBarHeight;
 }
 
+platform::ScrollView* StandingsScreen::list(TabContent content) const {
+    switch (content) {
+    case TabContent::Standings:
+        return general_.list.get();
+    case TabContent::Goleadores:
+        return scorers_.list.get();
+    case TabContent::Bracket:
+        return knockout_.list.get();
+    }
+    return nullptr;
+}
+
 void StandingsScreen::crearTabla(const std::string& nombre,
                                  const std::optional<std::string>& imagen) {
     if (isOpen()) {

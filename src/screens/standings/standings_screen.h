@@ -26,6 +26,9 @@ public:
     const std::string& modulo() const { return variant_.modulo; }
     const StandingsVariant& variant() const { return variant_; }
     bool isOpen() const { return frame_.isOpen(); }
+    // The list of the standings or the scorers tab as drawn, for the screens' own checks; none
+    // while the screen is closed.
+    platform::ScrollView* list(TabContent content) const;
 
     // Builds the screen afresh from the current lists and slides it in. `imagen` is the bracket
     // picture's base name, for a screen with a bracket tab.

@@ -42,7 +42,7 @@ Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
 Partidos::~Partidos() {
     // The labels go with the list; their timers are ended here rather than at their next due
     // time, so the runtime never holds a clock of a list that is gone.
-    for (const auto& [entry, built] : built_) {
+    for (const auto& [entry, built] : builtRows_) {
         if (built.timer) {
             runtime_.cancelTimer(*built.timer);
         }
@@ -94,10 +94,8 @@ void Partidos::listen(bool on) {
     if (scrollView_main_) {
         scrollView_main_->setLocked(!on);
     }
-    for (const auto& [entry, built] : built_) {
-        if (built.button) {
-            built.button->setEnabled(on);
-        }
+    for (const auto& [entry, built] : builtRows_) {
+        built.button->setEnabled(on);
     }
     if (loadMoreButton_) {
         if (on) {
@@ -127,19 +125,25 @@ void Partidos::graficarDatos(platform::Group& view) {
     pane.height = (bottomRight.y() - topLeft.y()) - kListTop;
     pane.direction = platform::ScrollDirection::Vertical;
     pane.bounce = false;
-    viewLength_ = pane.height;
+    const double viewLength = pane.height;
     scrollView_main_ = platform::ScrollView::create(platform.widgets(), &view, std::move(pane));
     scrollView_main_->group().setName("scrollView_main");
 
-    if (!state_.carga_partidos) {
+    const bool withButton = !state_.carga_partidos;
+    rows_.emplace(
+        platform.display(), scrollView_main_->content(), viewLength,
+        [this](std::size_t entry, platform::Group& slot) { return build(entry, slot); },
+        [this](std::size_t entry) { letGo(entry); }, withButton ? 1 : 0);
+    if (withButton) {
         addLoadMoreButton(scrollView_main_->content());
     }
     const std::optional<double> scrollTarget = layOutEntries(device);
-    scrollView_main_->setContentLength(layout_.length());
+    scrollView_main_->setContentLength(rows_->layout().length());
 
     const double opening = scrollTarget ? *scrollTarget - kOpeningOffset : 0;
-    followView(std::clamp(opening, 0.0, scrollView_main_->maxScrollPosition()), false);
-    scrollView_main_->setPositionListener([this](double position) { followView(position, true); });
+    rows_->follow(std::clamp(opening, 0.0, scrollView_main_->maxScrollPosition()));
+    clocksNow_ = true;
+    scrollView_main_->setPositionListener([this](double position) { rows_->follow(position); });
     scrollView_main_->scrollTo(opening, kOpeningScrollMs);
     app.shell().navbar.addListeners();
 }
@@ -160,7 +164,7 @@ void Partidos::addLoadMoreButton(platform::Group& content) {
     const QRectF size = loadMoreButton_->group().localBounds();
     loadMoreButton_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
     entries_.push_back({Entry::Kind::LoadMore, {}, 0});
-    layout_.append(size.height());
+    rows_->layout().append(size.height());
 }
 
 std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
@@ -183,7 +187,7 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     // Every match and a day and a stage header for each day: stages beyond one a day are few.
     const std::size_t expected = entries_.size() + partido.size() + 2 * cat_fecha.size();
     entries_.reserve(expected);
-    layout_.reserve(expected);
+    rows_->layout().reserve(expected);
     std::optional<double> scrollTarget;
     for (const feed::DiaPartidos& day : cat_fecha) {
         if (!window.contains(std::string(day.fecha))) {
@@ -194,10 +198,10 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
                                    : fecha == tomorrow ? canvas_->traducir("MAÑANA")
                                                        : text::toUpperAscii(day.fecha_formato);
         entries_.push_back({Entry::Kind::Day, header, 0});
-        layout_.append(kHeaderHeight);
+        rows_->layout().append(kHeaderHeight);
         for (const feed::FaseDia& fase : day.fase) {
             entries_.push_back({Entry::Kind::Stage, std::string(fase.stage), 0});
-            layout_.append(kHeaderHeight);
+            rows_->layout().append(kHeaderHeight);
             const auto found = byStage.find({day.fecha, fase.stage});
             if (found == byStage.end()) {
                 continue;
@@ -205,9 +209,10 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
             for (std::size_t i : found->second) {
                 entryOfPosition_[i] = entries_.size();
                 entries_.push_back({Entry::Kind::Match, {}, i});
-                layout_.append(kRowHeight);
+                rows_->layout().append(kRowHeight);
                 if (!scrollTarget && std::string_view(partido[i].fecha) >= today) {
-                    scrollTarget = layout_.top(layout_.size() - 1) + kRowHeight / 2 + kRowAnchor;
+                    scrollTarget = rows_->layout().top(rows_->layout().size() - 1) +
+                                   kRowHeight / 2 + kRowAnchor;
                 }
             }
         }
@@ -215,92 +220,50 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     return scrollTarget;
 }
 
-void Partidos::followView(double position, bool clocksNow) {
-    const ListLayout::Span wanted =
-        layout_.overlapping(position - viewLength_, position + 2 * viewLength_);
-    if (wanted.first == wanted_.first && wanted.last == wanted_.last) {
-        return;
-    }
-    wanted_ = wanted;
-    // Let go only of what lies a further screen away, so a finger going back and forth over an
-    // edge does not build and drop the same rows again and again.
-    const ListLayout::Span kept =
-        layout_.overlapping(position - 2 * viewLength_, position + 3 * viewLength_);
-    std::vector<std::size_t> far;
-    for (const auto& [entry, built] : built_) {
-        if (!kept.contains(entry)) {
-            far.push_back(entry);
-        }
-    }
-    for (std::size_t entry : far) {
-        letGo(entry);
-    }
-    for (std::size_t entry = wanted.first; entry < wanted.last; ++entry) {
-        if (!built_.count(entry)) {
-            build(entry, clocksNow);
-        }
-    }
-}
-
-void Partidos::build(std::size_t entry, bool clockNow) {
+bool Partidos::build(std::size_t entry, platform::Group& slot) {
     const Entry& what = entries_[entry];
-    if (what.kind == Entry::Kind::LoadMore) {
-        return;
-    }
-    platform::Display& display = context_.app.platform().display();
-    Built built;
-    built.slot = display.newGroup(nullptr);
-    built.slot->setPosition(0, layout_.top(entry));
     switch (what.kind) {
-    case Entry::Kind::Day:
-        drawDayHeader(*canvas_, *built.slot, 0, what.caption);
-        break;
-    case Entry::Kind::Stage:
-        drawStageHeader(*canvas_, *built.slot, 0, what.caption);
-        break;
-    case Entry::Kind::Match: {
-        const feed::Partido& p = context_.feed.retornarPartidos().partido[what.position];
-        const int index = static_cast<int>(what.position) + 1;
-        MatchRow row =
-            drawMatchRow(*canvas_, *built.slot, 0, p, index,
-                         [this](const platform::TouchEvent& event, platform::WidgetButton& button) {
-                             abrirPartido(event, button);
-                         });
-        built.button = row.button;
-        built.button->setEnabled(listening_);
-        if (row.clock) {
-            clocks_[index] = row.clock;
-            built.timer = restarFechas(p, index);
-            if (clockNow) {
-                clock_->updateTime(p, *row.clock);
-            }
-        }
-        break;
-    }
     case Entry::Kind::LoadMore:
+        return false;
+    case Entry::Kind::Day:
+        drawDayHeader(*canvas_, slot, 0, what.caption);
+        return true;
+    case Entry::Kind::Stage:
+        drawStageHeader(*canvas_, slot, 0, what.caption);
+        return true;
+    case Entry::Kind::Match:
         break;
     }
-    // Before the first built entry below it, so the list draws top to bottom as it always did.
-    const auto below = built_.lower_bound(entry);
-    std::size_t place = loadMoreButton_ ? 1 : 0;
-    for (auto it = built_.begin(); it != below; ++it) {
-        ++place;
+    const feed::Partido& p = context_.feed.retornarPartidos().partido[what.position];
+    const int index = static_cast<int>(what.position) + 1;
+    MatchRow row =
+        drawMatchRow(*canvas_, slot, 0, p, index,
+                     [this](const platform::TouchEvent& event, platform::WidgetButton& button) {
+                         abrirPartido(event, button);
+                     });
+    BuiltRow built{row.button, std::nullopt};
+    built.button->setEnabled(listening_);
+    if (row.clock) {
+        clocks_[index] = row.clock;
+        built.timer = restarFechas(p, index);
+        if (clocksNow_) {
+            clock_->updateTime(p, *row.clock);
+        }
     }
-    scrollView_main_->content().insertAt(place, built.slot);
-    built_.emplace(entry, std::move(built));
+    builtRows_[entry] = std::move(built);
+    return true;
 }
 
 void Partidos::letGo(std::size_t entry) {
-    auto it = built_.find(entry);
-    if (it == built_.end()) {
+    const auto it = builtRows_.find(entry);
+    if (it == builtRows_.end()) {
         return;
     }
     if (it->second.timer) {
         runtime_.cancelTimer(*it->second.timer);
         clocks_.erase(static_cast<int>(entries_[entry].position) + 1);
     }
-    scrollView_main_->content().remove(it->second.slot.get());
-    built_.erase(it);
+    builtRows_.erase(it);
 }
 
 void Partidos::fixturesChanged(const app::FixtureChanges& changes) {
@@ -315,24 +278,18 @@ void Partidos::fixturesChanged(const app::FixtureChanges& changes) {
             continue;
         }
         const std::size_t entry = entryOfPosition_[change.position];
-        const double oldTop = layout_.top(entry);
-        if (const double delta = layout_.resize(entry, kRowHeight); delta != 0) {
+        const double oldTop = rows_->layout().top(entry);
+        if (const double delta = rows_->layout().resize(entry, kRowHeight); delta != 0) {
             moveEntriesBelow(entry, delta, oldTop);
         }
-        if (built_.count(entry)) {
-            letGo(entry);
-            build(entry, true);
-        }
+        rows_->redraw(entry);
     }
-    wanted_ = {};
-    followView(scrollView_main_->scrollPosition(), true);
+    rows_->refollow(scrollView_main_->scrollPosition());
 }
 
 void Partidos::moveEntriesBelow(std::size_t entry, double delta, double oldTop) {
-    for (auto it = built_.upper_bound(entry); it != built_.end(); ++it) {
-        it->second.slot->setY(layout_.top(it->first));
-    }
-    scrollView_main_->setContentLength(layout_.length());
+    rows_->placeBelow(entry);
+    scrollView_main_->setContentLength(rows_->layout().length());
     // A row that changed above the view pushes what shows down: the view follows it, so the
     // rows under the finger stay where they are.
     if (oldTop < scrollView_main_->scrollPosition()) {

@@ -4,10 +4,10 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
-#include "screens/matches/list/list_layout.h"
 #include "screens/matches/list/match_clock.h"
 #include "screens/matches/list/match_list_state.h"
 #include "screens/matches/list/match_row.h"
+#include "screens/near_view_rows.h"
 #include "screens/screen_context.h"
 #include "shell/ui_button.h"
 
@@ -60,10 +60,8 @@ private:
         // A match row's place in the feed's match list.
         std::size_t position = 0;
     };
-    // What is built of an entry: its nodes, under one group at the entry's top, and for a match
-    // row its button and running clock.
-    struct Built {
-        std::shared_ptr<platform::Group> slot;
+    // What a built match row keeps: its button and running clock.
+    struct BuiltRow {
         std::shared_ptr<platform::WidgetButton> button;
         std::optional<platform::TimerId> timer;
     };
@@ -77,10 +75,9 @@ private:
     void addLoadMoreButton(platform::Group& content);
     // Works out every entry and its place; returns the opening scroll's target, if any.
     std::optional<double> layOutEntries(const platform::Device& device);
-    // Builds what lies near the view at `position` and lets go of what lies far from it. A clock
-    // built while scrolling shows its time at once; those of the first build start as "--".
-    void followView(double position, bool clocksNow);
-    void build(std::size_t entry, bool clockNow);
+    // Draws `entry` into its slot. A clock built while scrolling shows its time at once; those
+    // of the first build start as "--".
+    bool build(std::size_t entry, platform::Group& slot);
     void letGo(std::size_t entry);
     // The entries below `entry` moved by `delta` after it changed height.
     void moveEntriesBelow(std::size_t entry, double delta, double oldTop);
@@ -95,14 +92,14 @@ private:
     std::shared_ptr<platform::ScrollView> scrollView_main_;
     std::shared_ptr<shell::UiButton> loadMoreButton_;
     std::vector<Entry> entries_;
-    ListLayout layout_;
+    // The entries near the view, built under the scroll view's content after the button.
+    std::optional<screens::NearViewRows> rows_;
     // The entry of each match row by its place in the feed's match list.
     std::vector<std::size_t> entryOfPosition_;
-    // The built entries, in list order, which is also their drawing order.
-    std::map<std::size_t, Built> built_;
+    // The built match rows by entry.
+    std::map<std::size_t, BuiltRow> builtRows_;
     std::map<int, std::shared_ptr<platform::TextNode>> clocks_;
-    ListLayout::Span wanted_;
-    double viewLength_ = 0;
+    bool clocksNow_ = false;
     bool listening_ = true;
 };
 

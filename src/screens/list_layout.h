@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace velmora::matches {
+namespace velmora::screens {
 
 // Where each entry of a long list sits, top to bottom without gaps, worked out from the entries'
 // heights alone, so that the list knows its whole length and which entries lie near the view
@@ -36,4 +36,4 @@ private:
     std::vector<double> heights_;
 };
 
-} // namespace velmora::matches
+} // namespace velmora::screens

@@ -1,8 +1,8 @@
-#include "screens/matches/list/list_layout.h"
+#include "screens/list_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace velmora::matches {
+namespace velmora::screens {
 namespace {
 
 // A button 60 high, a header 40, three rows 100, a header 40, one row 100: ends at 540.
@@ -68,4 +68,4 @@ TEST(ListLayout, ResizeMovesOnlyTheEntriesBelow) {
 }
 
 } // namespace
-} // namespace velmora::matches
+} // namespace velmora::screens

@@ -1,8 +1,8 @@
-#include "screens/matches/list/list_layout.h"
+#include "screens/list_layout.h"
 
 #include <algorithm>
 
-namespace velmora::matches {
+namespace velmora::screens {
 
 void ListLayout::reserve(std::size_t entries) {
     tops_.reserve(entries);
@@ -39,4 +39,4 @@ double ListLayout::resize(std::size_t entry, double height) {
     return delta;
 }
 
-} // namespace velmora::matches
+} // namespace velmora::screens
