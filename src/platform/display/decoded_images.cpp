@@ -42,8 +42,9 @@ std::shared_ptr<const QImage> DecodedImages::load(const std::filesystem::path& p
         decoded_.erase(path);
         return nullptr;
     }
-    auto decoded =
-        std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Converted where it was decoded: a photo is not held twice while it changes format.
+    auto decoded = std::make_shared<const QImage>(
+        std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     decoded_[path] = {modified, decoded};
     keepRecent(decoded);
     return decoded;
