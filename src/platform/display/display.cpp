@@ -4,7 +4,8 @@ namespace velmora::platform {
 
 Display::Display(std::filesystem::path resources, std::filesystem::path documents, QSize screen)
     : resources_(std::move(resources)), documents_(std::move(documents)), canvas_(screen),
-      root_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()) {
+      root_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()),
+      paintCache_(PaintCache::budgetFor(screen)) {
     root_->markAsRoot();
     overlay_->markAsRoot();
 }

@@ -23,6 +23,12 @@ bool isOpaque(const QImage& premultiplied) {
 
 } // namespace
 
+std::size_t PaintCache::budgetFor(QSize screen) {
+    const auto pixels = static_cast<std::size_t>(std::max(screen.width(), 0)) *
+                        static_cast<std::size_t>(std::max(screen.height(), 0));
+    return kScreensKept * pixels * sizeof(QRgb);
+}
+
 const QImage* PaintCache::find(const std::string& key) {
     ++clock_;
     auto it = entries_.find(key);
@@ -35,7 +41,7 @@ const QImage* PaintCache::find(const std::string& key) {
 
 const QImage& PaintCache::keep(const std::string& key, QImage image) {
     const auto cost = static_cast<std::size_t>(image.sizeInBytes());
-    while (!entries_.empty() && bytes_ + cost > kBudgetBytes) {
+    while (!entries_.empty() && bytes_ + cost > budgetBytes_) {
         auto oldest =
             std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
                 return a.second.lastUse < b.second.lastUse;
@@ -45,6 +51,11 @@ const QImage& PaintCache::keep(const std::string& key, QImage image) {
     }
     bytes_ += cost;
     return entries_.insert_or_assign(key, Entry{std::move(image), clock_}).first->second.image;
+}
+
+void PaintCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
 }
 
 const QImage& PaintCache::scaled(const QImage& source, QSize size) {
