@@ -43,6 +43,9 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    // Lets the least recently painted go until `cost` more bytes fit the budget.
+    void makeRoom(std::size_t cost);
+
     struct Entry {
         QImage image;
         std::uint64_t lastUse;
