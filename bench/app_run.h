@@ -106,6 +106,8 @@ public:
     // Empty when the feed is ready.
     const std::string& problem() const { return problem_; }
     std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
+    // The feed's address, for runs that pass the app more than runApp does.
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
     // The app headless with `script`; the run and whether the whole download chain completed.
     std::optional<ProcessRun> runApp(const std::string& script, bool& chainCompleted) const {

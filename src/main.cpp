@@ -2,6 +2,7 @@
 #include "platform/display/fonts.h"
 #include "platform/host/driver.h"
 #include "platform/host/host_options.h"
+#include "platform/host/large_blocks.h"
 #include "platform/host/script.h"
 #include "platform/host/window_host.h"
 #include "platform/log/console_log.h"
@@ -53,6 +54,7 @@ std::optional<std::string> readFile(const fs::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    velmora::platform::returnLargeBlocksWhenFreed();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = platform::parseHostOptions(args, error);

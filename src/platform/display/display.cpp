@@ -1,16 +1,11 @@
 #include "platform/display/display.h"
 
-#include "platform/display/image_size_check.h"
-#include "platform/log/console_log.h"
-
-#include <QImageReader>
-#include <system_error>
-
 namespace velmora::platform {
 
 Display::Display(std::filesystem::path resources, std::filesystem::path documents, QSize screen)
     : resources_(std::move(resources)), documents_(std::move(documents)), canvas_(screen),
-      root_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()) {
+      root_(std::make_shared<Group>()), overlay_(std::make_shared<Group>()),
+      paintCache_(PaintCache::budgetFor(screen)) {
     root_->markAsRoot();
     overlay_->markAsRoot();
 }
@@ -23,34 +18,7 @@ std::shared_ptr<const QImage> Display::loadImage(const std::string& file, ImageB
     if (file.empty()) {
         return nullptr;
     }
-    const std::filesystem::path path =
-        (base == ImageBase::Resources ? resources_ : documents_) / file;
-    std::error_code error;
-    const auto modified = std::filesystem::last_write_time(path, error);
-    if (error) {
-        return nullptr;
-    }
-    auto cached = images_.find(path);
-    if (cached != images_.end() && cached->second.modified == modified) {
-        return cached->second.image;
-    }
-    QImageReader reader(QString::fromStdString(path.string()));
-    if (const auto refused = refuseOversizedImage(reader)) {
-        logLine("Cannot show image " + file + ": " + *refused);
-        images_.erase(path);
-        return nullptr;
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        logLine("Cannot decode image " + file + ": " + reader.errorString().toStdString());
-        images_.erase(path);
-        return nullptr;
-    }
-    // Converted in place where Qt can: a decoded picture is not copied a second time.
-    auto decoded = std::make_shared<const QImage>(
-        std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    images_[path] = {modified, decoded};
-    return decoded;
+    return images_.load((base == ImageBase::Resources ? resources_ : documents_) / file, file);
 }
 
 std::shared_ptr<ImageNode> Display::newImage(Group* parent, const std::string& file,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/display/canvas.h"
+#include "platform/display/decoded_images.h"
 #include "platform/display/node.h"
 #include "platform/display/paint_cache.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +14,7 @@
 namespace velmora::platform {
 
 // Creates display objects and holds the stage: the app's tree, with an overlay above it for
-// modal alerts. Images come from the resources folder or the documents directory and are
-// decoded once; a documents file is decoded again when it changes on disk.
+// modal alerts. Images come from the resources folder or the documents directory.
 class Display {
 public:
     Display(std::filesystem::path resources, std::filesystem::path documents, QSize screen);
@@ -51,10 +50,6 @@ public:
     void setFooterTop(std::optional<double> top) { footerTop_ = top; }
 
 private:
-    struct CachedImage {
-        std::filesystem::file_time_type modified;
-        std::shared_ptr<const QImage> image;
-    };
     std::shared_ptr<const QImage> loadImage(const std::string& file, ImageBase base);
 
     template <typename T> std::shared_ptr<T> place(Group* parent, std::shared_ptr<T> node) {
@@ -69,7 +64,7 @@ private:
     Canvas canvas_;
     std::shared_ptr<Group> root_;
     std::shared_ptr<Group> overlay_;
-    std::map<std::filesystem::path, CachedImage> images_;
+    DecodedImages images_;
     mutable PaintCache paintCache_;
     std::optional<double> footerTop_;
 };

@@ -23,6 +23,12 @@ bool isOpaque(const QImage& premultiplied) {
 
 } // namespace
 
+std::size_t PaintCache::budgetFor(QSize screen) {
+    const auto pixels = static_cast<std::size_t>(std::max(screen.width(), 0)) *
+                        static_cast<std::size_t>(std::max(screen.height(), 0));
+    return kScreensKept * pixels * sizeof(QRgb);
+}
+
 const QImage* PaintCache::find(const std::string& key) {
     ++clock_;
     auto it = entries_.find(key);
@@ -33,9 +39,8 @@ const QImage* PaintCache::find(const std::string& key) {
     return &it->second.image;
 }
 
-const QImage& PaintCache::keep(const std::string& key, QImage image) {
-    const auto cost = static_cast<std::size_t>(image.sizeInBytes());
-    while (!entries_.empty() && bytes_ + cost > kBudgetBytes) {
+void PaintCache::makeRoom(std::size_t cost) {
+    while (!entries_.empty() && bytes_ + cost > budgetBytes_) {
         auto oldest =
             std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
                 return a.second.lastUse < b.second.lastUse;
@@ -43,8 +48,18 @@ const QImage& PaintCache::keep(const std::string& key, QImage image) {
         bytes_ -= static_cast<std::size_t>(oldest->second.image.sizeInBytes());
         entries_.erase(oldest);
     }
+}
+
+const QImage& PaintCache::keep(const std::string& key, QImage image) {
+    const auto cost = static_cast<std::size_t>(image.sizeInBytes());
+    makeRoom(cost);
     bytes_ += cost;
     return entries_.insert_or_assign(key, Entry{std::move(image), clock_}).first->second.image;
+}
+
+void PaintCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
 }
 
 const QImage& PaintCache::scaled(const QImage& source, QSize size) {
@@ -52,6 +67,10 @@ const QImage& PaintCache::scaled(const QImage& source, QSize size) {
     if (const QImage* hit = find(key)) {
         return *hit;
     }
+    // The room is made before scaling, so that the pictures let go and the new one are never
+    // all held at once.
+    makeRoom(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) *
+             sizeof(QRgb));
     QImage image = source.size() == size
                        ? source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                        : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -16,7 +16,14 @@ namespace velmora::platform {
 // and then copied. The least recently painted go first when the cache outgrows its budget.
 class PaintCache {
 public:
-    static constexpr std::size_t kBudgetBytes = 96u * 1024 * 1024;
+    // What one frame paints from the cache: the background, which is cropped and so a little
+    // larger than the screen, and about a screen of rows, pictures and texts over it. More than
+    // that only keeps screens left behind.
+    static constexpr std::size_t kScreensKept = 2;
+
+    explicit PaintCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
+    // The budget for a screen of `screen` device pixels.
+    static std::size_t budgetFor(QSize screen);
 
     // `source` at exactly `size` device pixels.
     const QImage& scaled(const QImage& source, QSize size);
@@ -28,14 +35,22 @@ public:
     const QImage* find(const std::string& key);
     const QImage& keep(const std::string& key, QImage image);
 
+    // Lets every picture go, as when nothing will be painted for a while.
+    void clear();
+
+    std::size_t budget() const { return budgetBytes_; }
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return entries_.size(); }
 
 private:
+    // Lets the least recently painted go until `cost` more bytes fit the budget.
+    void makeRoom(std::size_t cost);
+
     struct Entry {
         QImage image;
         std::uint64_t lastUse;
     };
+    std::size_t budgetBytes_;
     std::unordered_map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

@@ -113,7 +113,11 @@ void Driver::push(const std::string& json) {
 }
 
 bool Driver::shot(const std::string& file) {
-    return renderScreen(platform_.display()).save(QString::fromStdString(file), "PNG");
+    const bool saved = renderScreen(platform_.display()).save(QString::fromStdString(file), "PNG");
+    // Headless, nothing is painted between shots, and the next shot is most often of another
+    // screen: what this one cached would only sit in memory until then.
+    platform_.display().paintCache().clear();
+    return saved;
 }
 
 bool Driver::dump(const std::string& file) {

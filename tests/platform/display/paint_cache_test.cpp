@@ -159,15 +159,15 @@ TEST(PaintCache, MegabyteTextTakesNoMoreThanAScreen) {
 }
 
 TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {
-    PaintCache cache;
+    constexpr std::size_t kBudget = 20u * 1000 * 1000;
+    PaintCache cache(kBudget);
     QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
     source.fill(Qt::red);
     // 1000 x 1000 pixels are 4 MB each; far more than the budget holds.
-    const int count = static_cast<int>(PaintCache::kBudgetBytes / (4u * 1000 * 1000)) + 10;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < 15; ++i) {
         cache.scaled(source, QSize(1000, 1000 + i));
         cache.scaled(source, QSize(10, 10)); // painted every time, so never the oldest
-        EXPECT_LE(cache.bytes(), PaintCache::kBudgetBytes);
+        EXPECT_LE(cache.bytes(), kBudget);
     }
     const std::size_t before = cache.size();
     cache.scaled(source, QSize(10, 10));
@@ -175,8 +175,28 @@ TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {
     EXPECT_EQ(cache.scaled(source, QSize(10, 10)).size(), QSize(10, 10));
 }
 
+// Screen after screen of new pictures, as a walk through the app paints them: the cache keeps
+// about what one frame needs, a couple of full-screen pictures of the device it paints for,
+// however many screens went before.
+TEST(PaintCache, ManyScreensLeaveNoMoreThanAFewScreensCached) {
+    for (const QSize screen : {QSize(768, 1024), QSize(1080, 1920)}) {
+        Display display(VELMORA_RESOURCES_DIR, "", screen);
+        display.newImage(&display.root(), "images/background.jpg")->setPosition(384, 512);
+        auto star = display.newImage(&display.root(), "images/star.png");
+        const std::size_t screenBytes = static_cast<std::size_t>(screen.width()) *
+                                        static_cast<std::size_t>(screen.height()) * 4u;
+        for (int i = 0; i < 40; ++i) {
+            star->setScale(4 + i * 0.25, 4 + i * 0.25);
+            star->setPosition(384, 300 + i * 10);
+            renderScreen(display);
+            EXPECT_LE(display.paintCache().bytes(), 3 * screenBytes)
+                << screen.width() << "x" << screen.height() << " screen " << i;
+        }
+    }
+}
+
 TEST(PaintCache, OpaquePicturesAreKeptOpaque) {
-    PaintCache cache;
+    PaintCache cache(1u << 20);
     QImage opaque(32, 32, QImage::Format_ARGB32);
     opaque.fill(Qt::blue);
     QImage seeThrough = opaque;
