@@ -36,6 +36,9 @@ public:
 
     void fixturesChanged(const app::FixtureChanges& changes) override;
 
+    // The list of matches as drawn, for the screens' own checks; none while the screen is closed.
+    platform::ScrollView* scrollView() const { return view_.get(); }
+
 private:
     void drawHeader(platform::Group& screen, const std::string& club,
                     const std::vector<screens::PartidoEquipo>& matches);
