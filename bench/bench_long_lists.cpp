@@ -3,6 +3,7 @@
 #include "feed/due_reminders.h"
 #include "feed/feed_builder.h"
 #include "platform/host/driver.h"
+#include "platform/host/dump.h"
 #include "screens/squads/equipos.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/goleadores.h"
@@ -20,7 +21,8 @@
 // The long lists other than the match list, as the app builds them from the generated season
 // around 2018-12-11 20:31 UTC at scales 1 and 10, decoded from the feed's own documents: the
 // league table and the cup's groups (each a standings screen opened over the picker), the
-// scorers tab, the teams tab and a club's squad detail on its league page. For each, the build
+// scorers tab, the teams tab, a club's squad detail on its league page and the club's team detail
+// opened from its row of the league table. For each, the build
 // and a frame painted at 1080 x 1920 while a finger drags through the list; the frame with the
 // background alone is BM_MatchList_FrameBackgroundOnly.
 namespace {
@@ -34,6 +36,8 @@ constexpr const char* kBackButton = "images/btn_volver_white.png";
 // The club whose squad detail is measured: it plays the league alone, so the detail opens on its
 // league matches, the page that grows with the season.
 constexpr const char* kClub = "ARSENAL";
+// The same club as its row of the league table shows it, tapped for its team detail.
+constexpr const char* kStandingsClub = "ARSENAL";
 
 // The whole app on a 1080 x 1920 screen in Spanish with every list of the season loaded, as the
 // download chain leaves them.
@@ -179,6 +183,30 @@ ListUnderTest squadDetail() {
             }};
 }
 
+// The club's team detail opened by a tap on its row of the league table: its league matches,
+// which grow with the season.
+ListUnderTest teamDetail() {
+    auto row = std::make_shared<QPointF>();
+    return {[row](LongListApp& app) {
+                app.platform->scenes().gotoScene(std::string(vs::kPickerScene));
+                openStandings(app, vs::kLeagueScreen, "Premier League", std::nullopt);
+                app.letAnimationsEnd();
+                const std::optional<QPointF> at = vp::findDrawnText(*app.platform, kStandingsClub);
+                if (!at) {
+                    qFatal("no row of %s in the league table", kStandingsClub);
+                }
+                *row = *at;
+            },
+            [row](LongListApp& app) {
+                app.driver->tap(*row);
+                if (!app.velmora->teamDetail().scrollView()) {
+                    qFatal("the tap on %s opened no team detail", kStandingsClub);
+                }
+            },
+            [](LongListApp& app) { app.velmora->teamDetail().destroyInterface(); },
+            [](LongListApp& app) { return app.velmora->teamDetail().scrollView(); }};
+}
+
 std::size_t nodesUnder(const vp::Group& group) {
     std::size_t count = 0;
     for (const auto& child : group.children()) {
@@ -268,6 +296,12 @@ void BM_LongList_BuildSquadDetail(benchmark::State& state) {
 void BM_LongList_FrameDraggingSquadDetail(benchmark::State& state) {
     drag(state, squadDetail());
 }
+void BM_LongList_BuildTeamDetail(benchmark::State& state) {
+    build(state, teamDetail());
+}
+void BM_LongList_FrameDraggingTeamDetail(benchmark::State& state) {
+    drag(state, teamDetail());
+}
 
 } // namespace
 
@@ -281,3 +315,5 @@ BENCHMARK(BM_LongList_BuildTeams)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_LongList_FrameDraggingTeams)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList_BuildSquadDetail)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList_FrameDraggingSquadDetail)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongList_BuildTeamDetail)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongList_FrameDraggingTeamDetail)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,7 @@ public:
     app::LiveRefresh& liveRefresh() { return liveRefresh_; }
     matches::Detalles& matchDetail() { return details_; }
     squads::DetallePlantilla& squadDetail() { return squadDetail_; }
+    matches::DetalleEquipo& teamDetail() { return teamDetail_; }
     standings::StandingsScreens& standingsScreens() { return standingsScreens_; }
 
 private:

@@ -7,7 +7,6 @@
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/opening_match.h"
 #include "screens/matches/team_fixture_texts.h"
-#include "screens/redrawn_nodes.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/split.h"
@@ -61,14 +60,13 @@ void DetalleEquipo::crearDetalles(const std::string& club,
     platform::Group& screen = frame_.open([this] { cerrarPlantilla(); },
                                           [this, onClosed = std::move(onClosed)] {
                                               context_.updates.removeFixtureListener(*this);
-                                              content_ = nullptr;
-                                              drawnRows_.clear();
+                                              dropRows();
                                               matches_.clear();
                                               onClosed();
                                           });
     matches_ = matches;
     drawHeader(screen, club, matches);
-    drawRows(screen, matches);
+    drawRows(screen);
     frame_.addBackButton();
     frame_.slideIn();
     context_.updates.addFixtureListener(*this);
@@ -76,7 +74,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
 
 void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
     const auto& listed = context_.feed.retornarPartidos().partido;
-    if (!content_) {
+    if (!rows_) {
         return;
     }
     for (const app::FixtureChange& change : changes.changed) {
@@ -89,18 +87,7 @@ void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
                 continue;
             }
             shown = screens::partidoEquipoOf(listed[change.position], change.position);
-            DrawnRow& row = drawnRows_[i];
-            const std::size_t count = screens::redrawNodes(*content_, row.first, row.count, [&] {
-                drawRow(*content_, shown, row.top);
-                // The row's new button, added last, takes the place of the one it replaces.
-                rows_[i] = std::move(rows_.back());
-                rows_.pop_back();
-            });
-            // The rows after it keep their places on screen; only their nodes' order shifts.
-            for (std::size_t j = i + 1; j < drawnRows_.size(); ++j) {
-                drawnRows_[j].first = drawnRows_[j].first + count - row.count;
-            }
-            row.count = count;
+            rows_->redraw(i);
         }
     }
 }
@@ -133,62 +120,61 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
                     TextStyle{"Helvetica", 22, 0, TextAlign::Center, toColor(style::kGreyBlue)});
 }
 
-void DetalleEquipo::drawRows(platform::Group& screen,
-                             const std::vector<screens::PartidoEquipo>& matches) {
+void DetalleEquipo::drawRows(platform::Group& screen) {
     app::App& app = context_.app;
     const double top = app.limites().topLeft().y() + kBandHeight;
     platform::ScrollViewOptions options;
     options.top = top;
     options.height = app.limites().bottomRight().y() - top;
     options.bounce = false;
-    view_ = platform::ScrollView::create(app.platform().widgets(), &screen, std::move(options));
+    view_ = platform::ScrollView::create(app.platform().widgets(), &screen, options);
     frame_.keep(view_);
-    platform::Group& content = view_->content();
-    content_ = &content;
-    rows_.clear();
-    drawnRows_.clear();
-    double y = 0;
-    std::vector<double> tops;
+    buttons_.clear();
+    listening_ = true;
+    rows_.emplace(
+        app.platform().display(), view_->content(), options.height,
+        [this](std::size_t entry, platform::Group& slot) {
+            drawRow(entry, slot);
+            return true;
+        },
+        [this](std::size_t entry) { buttons_.erase(entry); });
+    rows_->layout().reserve(matches_.size());
     std::vector<FixtureDay> days;
-    for (const screens::PartidoEquipo& partido : matches) {
-        const std::size_t first = content.size();
-        const double top = y;
-        tops.push_back(y);
+    days.reserve(matches_.size());
+    for (const screens::PartidoEquipo& partido : matches_) {
+        rows_->layout().append(kRowHeaderHeight + kRowHeight);
         days.push_back({partido.fecha_partido, partido.estado});
-        y = drawRow(content, partido, y);
-        drawnRows_.push_back({first, content.size() - first, top});
     }
-    if (!matches.empty()) {
-        auto space = app.platform().display().newRect(&content, platform::Canvas::kWidth / 2,
-                                                      y + kTrailingSpace / 2,
-                                                      platform::Canvas::kWidth, kTrailingSpace);
-        space->setFill({0, 0, 0, 0});
+    if (!matches_.empty()) {
+        view_->setContentLength(rows_->layout().length() + kTrailingSpace);
     }
+    view_->setPositionListener([this](double position) { rows_->follow(position); });
     const platform::Device& device = app.platform().device();
     if (const auto opening = openingMatch(days, localDate(device, device.nowSeconds()))) {
-        view_->scrollTo(tops[*opening], 0);
+        view_->scrollTo(rows_->layout().top(*opening), 0);
     }
+    rows_->follow(view_->scrollPosition());
 }
 
-double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEquipo& partido,
-                              double top) {
+void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
     app::App& app = context_.app;
     auto& display = app.platform().display();
     const i18n::Traductor& traductor = app.traductor();
+    const screens::PartidoEquipo& partido = matches_[entry];
     const double left = app.limites().topLeft().x();
     const double right = app.limites().bottomRight().x();
     const double centre = platform::Canvas::kWidth / 2;
 
-    if (auto band = display.newImage(&content, "images/fondo_header.png")) {
-        band->setPosition(centre, top + kRowHeaderHeight / 2);
+    if (auto band = display.newImage(&slot, "images/fondo_header.png")) {
+        band->setPosition(centre, kRowHeaderHeight / 2);
     }
     const std::string roundName = traductor.traducir(splitStage(partido.fase).roundName);
     auto heading = display.newText(
-        &content, roundName + " | " + partido.fecha_detalles, left + 20, top + kRowHeaderHeight / 2,
+        &slot, roundName + " | " + partido.fecha_detalles, left + 20, kRowHeaderHeight / 2,
         TextStyle{"Helvetica", 20, 0, TextAlign::Left, toColor(style::kHeaderLight)});
     heading->setAnchor(0, 0.5);
 
-    const double middle = top + kRowHeaderHeight + kRowHeight / 2;
+    const double middle = kRowHeaderHeight + kRowHeight / 2;
     platform::WidgetButtonOptions row;
     row.id = std::to_string(partido.matchIndex);
     row.defaultFile = "images/fondo_partido.png";
@@ -200,20 +186,21 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
     row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
     row.onRelease = [this, index = partido.matchIndex](
                         const platform::TouchEvent&, platform::WidgetButton&) { openMatch(index); };
-    rows_.push_back(
-        platform::WidgetButton::create(app.platform().widgets(), &content, std::move(row)));
+    auto button = platform::WidgetButton::create(app.platform().widgets(), &slot, std::move(row));
+    button->setEnabled(listening_);
+    buttons_[entry] = std::move(button);
     const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };
     const auto team = [&](const std::string& name, double pictureX, double nameX, TextAlign align,
                           double anchorX) {
         if (auto picture = display.newImage(
-                &content, teamPicturePath(name, text::ImageNameForm::Form1, canLoad))) {
+                &slot, teamPicturePath(name, text::ImageNameForm::Form1, canLoad))) {
             picture->setScale(kRowPictureScale, kRowPictureScale);
             picture->setPosition(pictureX, middle);
         }
         const std::string shown = traductor.traducir(text::replaceCharsC(name));
         TextStyle nameStyle{"Helvetica", kNameSize, kNameWidth, align, toColor(style::kWhite)};
         nameStyle.size = fittingSize(shown, nameStyle);
-        auto label = display.newText(&content, shown, nameX, middle, nameStyle);
+        auto label = display.newText(&slot, shown, nameX, middle, nameStyle);
         label->setAnchor(anchorX, 0.5);
     };
     team(partido.equipo_local, left + kPictureInset, left + kNameInset, TextAlign::Left, 0);
@@ -221,10 +208,9 @@ double DetalleEquipo::drawRow(platform::Group& content, const screens::PartidoEq
 
     const CentreText centreLine =
         centreText(partido, [&](std::string_view key) { return traductor.traducir(key); });
-    display.newText(&content, centreLine.text, centre, middle,
+    display.newText(&slot, centreLine.text, centre, middle,
                     TextStyle{"Helvetica-Bold", centreLine.size, kCentreWidth, TextAlign::Center,
                               toColor(style::kWhite)});
-    return top + kRowHeaderHeight + kRowHeight;
 }
 
 void DetalleEquipo::openMatch(std::size_t matchIndex) {
@@ -234,8 +220,22 @@ void DetalleEquipo::openMatch(std::size_t matchIndex) {
 }
 
 void DetalleEquipo::setListening(bool listening) {
-    screens::setListening(view_.get(), rows_, listening);
+    listening_ = listening;
+    if (view_) {
+        view_->setLocked(!listening);
+    }
+    for (const auto& [entry, button] : buttons_) {
+        button->setEnabled(listening);
+    }
     frame_.setBackEnabled(listening);
+}
+
+void DetalleEquipo::dropRows() {
+    if (view_) {
+        view_->setPositionListener({});
+    }
+    rows_.reset();
+    buttons_.clear();
 }
 
 void DetalleEquipo::cerrarPlantilla() {
@@ -244,7 +244,7 @@ void DetalleEquipo::cerrarPlantilla() {
 
 void DetalleEquipo::destroyInterface() {
     frame_.destroy();
-    rows_.clear();
+    dropRows();
     view_.reset();
 }
 
