@@ -3,7 +3,8 @@
 // Runs of the real executables for the benchmarks that measure a whole process: a feed server
 // on a free port with a generated season, and the app headless against it.
 
-#include <QCoreApplication>
+#include "qt_app.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,14 +24,6 @@ extern char** environ;
 namespace velmora::bench {
 
 inline constexpr const char* kNow = "2018-12-11T20:31:00Z";
-
-inline QCoreApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 struct ProcessRun {
     long peakRssKib = -1;

@@ -4,7 +4,8 @@
 // benchmarks under `xvfb-run -a`. VELMORA_BENCH_APP names another build of the app to measure
 // (an older one, to compare).
 
-#include <QCoreApplication>
+#include "qt_app.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr const char* kNow = "2018-12-11T20:31:00Z";
-
-QCoreApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 struct Usage {
     double cpuSeconds = 0;
@@ -100,7 +93,7 @@ void stop(QProcess& process) {
 }
 
 void BM_IdleWindowWithLiveClocks(benchmark::State& state) {
-    qtApp();
+    velmora::bench::qtApp();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         state.SkipWithError("needs an X display: run under xvfb-run -a");
         return;
