@@ -15,7 +15,6 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -30,26 +29,35 @@ struct ProcessRun {
     double wallMs = 0;
 };
 
-// Runs a program to its end; nothing when it could not start or did not exit with 0.
+// Runs a program to its end; nothing when it could not start or did not exit with 0. It is
+// started through a small runner that reads its peak memory, since a process started straight
+// from this one would count this one's memory as its own.
 inline std::optional<ProcessRun> runProcess(const std::vector<std::string>& args) {
+    QTemporaryDir dir;
+    const std::string figure = (dir.path() + "/peak_rss").toStdString();
+    std::vector<std::string> runner{VELMORA_PEAK_RSS_BIN, figure};
+    runner.insert(runner.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    for (const std::string& a : args) {
+    for (const std::string& a : runner) {
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, runner[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         return std::nullopt;
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
     const auto end = std::chrono::steady_clock::now();
-    return ProcessRun{usage.ru_maxrss,
-                      std::chrono::duration<double, std::milli>(end - start).count()};
+    long peakKib = -1;
+    std::ifstream(figure) >> peakKib;
+    if (peakKib <= 0) {
+        return std::nullopt;
+    }
+    return ProcessRun{peakKib, std::chrono::duration<double, std::milli>(end - start).count()};
 }
 
 inline std::string readText(const std::string& path) {
