@@ -17,9 +17,11 @@ namespace velmora::platform {
 class PaintCache {
 public:
     // What one frame paints from the cache: the background, which is cropped and so a little
-    // larger than the screen, and about a screen of rows, pictures and texts over it. More than
-    // that only keeps screens left behind.
-    static constexpr std::size_t kScreensKept = 2;
+    // larger than the screen, and the rows over it, each text and picture a cached picture of
+    // its own. A table dragged needs about three screens of them; a budget below what one frame
+    // paints evicts and redraws every picture every frame (two screens made a table's drag
+    // frame fifteen times slower). More only keeps screens left behind.
+    static constexpr std::size_t kScreensKept = 4;
 
     explicit PaintCache(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
     // The budget for a screen of `screen` device pixels.

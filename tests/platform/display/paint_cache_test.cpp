@@ -176,8 +176,8 @@ TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {
 }
 
 // Screen after screen of new pictures, as a walk through the app paints them: the cache keeps
-// about what one frame needs, a couple of full-screen pictures of the device it paints for,
-// however many screens went before.
+// about what one frame needs, a few full-screen pictures of the device it paints for, however
+// many screens went before.
 TEST(PaintCache, ManyScreensLeaveNoMoreThanAFewScreensCached) {
     for (const QSize screen : {QSize(768, 1024), QSize(1080, 1920)}) {
         Display display(VELMORA_RESOURCES_DIR, "", screen);
@@ -189,7 +189,7 @@ TEST(PaintCache, ManyScreensLeaveNoMoreThanAFewScreensCached) {
             star->setScale(4 + i * 0.25, 4 + i * 0.25);
             star->setPosition(384, 300 + i * 10);
             renderScreen(display);
-            EXPECT_LE(display.paintCache().bytes(), 3 * screenBytes)
+            EXPECT_LE(display.paintCache().bytes(), (PaintCache::kScreensKept + 1) * screenBytes)
                 << screen.width() << "x" << screen.height() << " screen " << i;
         }
     }
