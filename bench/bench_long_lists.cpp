@@ -241,27 +241,7 @@ void drag(benchmark::State& state, const ListUnderTest& subject) {
     subject.open(app);
     app.letAnimationsEnd();
     vp::ScrollView& scroll = *subject.list(app);
-    vp::Input& input = app.platform->input();
-    const QPointF start(384, 900);
-    QPointF finger = start;
-    scroll.scrollTo(0, 0);
-    input.touch(vp::TouchPhase::Began, finger);
-    velmora::bench::paintFrames(state, app.platform->display(), [&] {
-        finger.ry() -= 7;
-        if (finger.y() < 420) {
-            state.PauseTiming();
-            input.touch(vp::TouchPhase::Ended, finger);
-            app.platform->runtime().step(vp::Runtime::kFrameMs);
-            const double at = scroll.scrollPosition();
-            scroll.scrollTo(at + 400 >= scroll.maxScrollPosition() ? 0 : at, 0);
-            finger = start;
-            input.touch(vp::TouchPhase::Began, finger);
-            state.ResumeTiming();
-        }
-        input.touch(vp::TouchPhase::Moved, finger);
-        app.platform->runtime().step(vp::Runtime::kFrameMs);
-    });
-    input.touch(vp::TouchPhase::Ended, finger);
+    velmora::bench::dragFrames(state, *app.platform, scroll, 420, 400);
     state.counters["list_nodes"] = static_cast<double>(nodesUnder(scroll.content()));
     state.counters["list_length"] = scroll.maxScrollPosition();
 }

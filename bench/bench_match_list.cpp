@@ -158,27 +158,7 @@ void dragList(benchmark::State& state, int scale, bool wide) {
     ListApp app(scale, wide);
     app.platform->scenes().gotoScene(velmora::matches::Partidos::kSceneName);
     vp::ScrollView& scroll = *app.list().scrollView();
-    vp::Input& input = app.platform->input();
-    const QPointF start(384, 900);
-    QPointF finger = start;
-    scroll.scrollTo(0, 0);
-    input.touch(vp::TouchPhase::Began, finger);
-    velmora::bench::paintFrames(state, app.platform->display(), [&] {
-        finger.ry() -= 7;
-        if (finger.y() < 260) {
-            state.PauseTiming();
-            input.touch(vp::TouchPhase::Ended, finger);
-            app.platform->runtime().step(vp::Runtime::kFrameMs);
-            const double at = scroll.scrollPosition();
-            scroll.scrollTo(at + 700 >= scroll.maxScrollPosition() ? 0 : at, 0);
-            finger = start;
-            input.touch(vp::TouchPhase::Began, finger);
-            state.ResumeTiming();
-        }
-        input.touch(vp::TouchPhase::Moved, finger);
-        app.platform->runtime().step(vp::Runtime::kFrameMs);
-    });
-    input.touch(vp::TouchPhase::Ended, finger);
+    velmora::bench::dragFrames(state, *app.platform, scroll, 260, 700);
     state.counters["list_nodes"] = static_cast<double>(scroll.content().size());
 }
 
