@@ -17,8 +17,8 @@ namespace {
 // taller bands go over them fewer times, shorter ones hold less.
 constexpr int kBandRows = 64;
 
-// Qt smooths the edge of a picture turned by other than a right angle a little differently when
-// the edge is cut by a band, so a screen showing one (the spinner) is painted in one band.
+// Qt may smooth the edge of a turned picture a pixel differently where a band cuts it, so a
+// screen showing one (the spinner) is painted in a single band.
 bool turnsAnything(const Display& display) {
     bool turned = false;
     const auto check = [&turned](const DrawnNode& drawn) {
