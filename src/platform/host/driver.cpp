@@ -1,6 +1,6 @@
 #include "platform/host/driver.h"
 
-#include "platform/display/renderer.h"
+#include "platform/display/capture.h"
 #include "platform/host/dump.h"
 #include "platform/log/console_log.h"
 
@@ -113,7 +113,7 @@ void Driver::push(const std::string& json) {
 }
 
 bool Driver::shot(const std::string& file) {
-    const bool saved = renderScreen(platform_.display()).save(QString::fromStdString(file), "PNG");
+    const bool saved = captureScreenToPng(platform_.display(), file);
     // Headless, nothing is painted between shots, and the next shot is most often of another
     // screen: what this one cached would only sit in memory until then.
     platform_.display().paintCache().clear();
