@@ -65,6 +65,9 @@ std::uint64_t LocalNotifications::schedule(std::int64_t fireAtUtcSeconds, std::s
 
 void LocalNotifications::cancelAll() {
     scheduled_.clear();
+    // Ids tell apart the notifications of one set. Numbered afresh, a set scheduled again as it
+    // was is the same set, and the file needs no rewrite.
+    nextId_ = 1;
     changed();
     arm();
 }
@@ -101,6 +104,9 @@ void LocalNotifications::flush() {
         return;
     }
     dirty_ = false;
+    if (onDisk_ == scheduled_) {
+        return;
+    }
     QJsonArray entries;
     for (const ScheduledNotification& n : scheduled_) {
         entries.append(QJsonObject{{"id", static_cast<qint64>(n.id)},
@@ -115,7 +121,10 @@ void LocalNotifications::flush() {
     if (const auto error = AtomicFile::replace(
             file_, QJsonDocument(QJsonObject{{"scheduled", entries}}).toJson().toStdString())) {
         logLine("Cannot save the scheduled notifications to " + file_.string() + ": " + *error);
+        onDisk_.reset();
+        return;
     }
+    onDisk_ = scheduled_;
 }
 
 void LocalNotifications::load() {
@@ -143,9 +152,11 @@ void LocalNotifications::load() {
         return;
     }
     int outOfRange = 0;
+    bool skipped = false;
     for (const QJsonValue& value : doc.object().value("scheduled").toArray()) {
         const QJsonObject o = value.toObject();
         if (!o.value("fire_at_utc").isDouble() || !o.value("alert").isString()) {
+            skipped = true;
             continue;
         }
         if (!inCalendarRange(o.value("fire_at_utc").toDouble())) {
@@ -161,6 +172,10 @@ void LocalNotifications::load() {
     if (outOfRange > 0) {
         logLine("Scheduled notifications in " + file_.string() + ": skipped " +
                 std::to_string(outOfRange) + " with a time outside the calendar");
+    }
+    // A file with entries left out does not hold the set: the next change rewrites it whole.
+    if (!skipped && outOfRange == 0) {
+        onDisk_ = scheduled_;
     }
 }
 
