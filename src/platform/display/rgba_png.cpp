@@ -1,6 +1,5 @@
 #include "platform/display/rgba_png.h"
 
-#include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
 #include <png.h>
@@ -47,11 +46,6 @@ bool readHeader(Reading& r, png_uint_32& width, png_uint_32& height) {
 #ifdef PNG_IGNORE_ADLER32
     png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        png_set_bgr(r.png);
-    } else {
-        png_set_swap_alpha(r.png);
-    }
     png_read_update_info(r.png, r.info);
     return png_get_rowbytes(r.png, r.info) == static_cast<png_size_t>(width) * 4;
 }
@@ -83,7 +77,9 @@ std::optional<QImage> readRgbaPng(const std::filesystem::path& file) {
     if (!r.info || !readHeader(r, width, height)) {
         return std::nullopt;
     }
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    // The file's own byte order: swapping channels is left to the conversion the picture goes
+    // through anyway, which does it for a fraction of what libpng's transform costs.
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888);
     if (image.isNull()) {
         return std::nullopt;
     }
