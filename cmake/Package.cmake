@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libcpp-httplib0.11"
     "libicu72"
     "zlib1g (>= 1:1.1.4)"
-    "libpng16-16 (>= 1.6.2)"
+    "libpng16-16 (>= 1.6.26)"
     "fonts-liberation2"
     "fonts-roboto-unhinted"
     "tzdata")

@@ -16,14 +16,8 @@ std::shared_ptr<UiButton> UiButton::create(platform::Platform& platform, platfor
     auto& display = platform.display();
     button->group_ = display.newGroup(parent);
     button->default_ = display.newImage(button->group_.get(), button->options_.defaultImage);
-    button->over_ = display.newImage(button->group_.get(), button->options_.overImage);
     if (!button->default_) {
         platform::logLine("Button image missing: " + button->options_.defaultImage);
-    }
-    if (!button->over_) {
-        platform::logLine("Button image missing: " + button->options_.overImage);
-    } else {
-        button->over_->setVisible(false);
     }
     button->addListener();
     return button;
@@ -38,8 +32,19 @@ void UiButton::addListener() {
 }
 
 void UiButton::showPressed(bool pressed) {
-    if (over_) {
-        over_->setVisible(pressed);
+    if (pressed && !over_ && !overMissing_) {
+        // Most buttons are never pressed: the pressed image is made only while the finger is
+        // down, just above the default image. The decoded pictures keep it for the next press.
+        over_ = platform_.display().newImage(nullptr, options_.overImage);
+        if (over_) {
+            group_->insertAt(default_ ? 1 : 0, over_);
+        } else {
+            overMissing_ = true;
+            platform::logLine("Button image missing: " + options_.overImage);
+        }
+    } else if (!pressed && over_) {
+        group_->remove(over_.get());
+        over_.reset();
     }
     if (default_) {
         default_->setVisible(!pressed);

@@ -43,7 +43,10 @@ private:
     ButtonOptions options_;
     std::shared_ptr<platform::Group> group_;
     std::shared_ptr<platform::ImageNode> default_;
+    // Only while pressed.
     std::shared_ptr<platform::ImageNode> over_;
+    // The pressed image did not load, and the log has said so.
+    bool overMissing_ = false;
     platform::PressTracker tracker_;
 };
 

@@ -47,6 +47,9 @@ TEST(DiskFull, RefreshKeepsTheListAndTheRemindersFile) {
     const std::string before = readFile(reminders);
     ASSERT_FALSE(before.empty());
 
+    // A refresh that schedules the same reminders again leaves the file alone; with reminders
+    // switched off it has a new set, none, to write.
+    rig.harness->app().store().updateTablaNotificaciones(0, 1);
     fillUp(documents);
     const std::size_t mark = rig.log.lines().size();
     ASSERT_TRUE(rig.harness->tapImage("images/btn_actualizar.png"));

@@ -1,3 +1,4 @@
+#include "platform/log/console_log.h"
 #include "shell/ui_button.h"
 #include "support/app_harness.h"
 
@@ -88,6 +89,22 @@ TEST_F(UiButtonTest, SamePictureForBothStatesAndNoHandlerOnlySwallowsTheTouch) {
     EXPECT_TRUE(harness.showsImage("images/fondo_alpha.png"));
     touch(TouchPhase::Ended, 300, 300);
     EXPECT_EQ(releases, 0); // the menu button beneath never saw the touch
+}
+
+// Most buttons are never pressed, so the pressed picture is only looked for at the first press:
+// a missing one is reported then, and the default picture comes back when the finger lifts.
+TEST_F(UiButtonTest, MissingPressedPictureIsReportedAtTheFirstPress) {
+    platform::LogCapture log;
+    auto refresh = UiButton::create(platform, &platform.display().root(),
+                                    {"images/btn_actualizar.png", "images/btn_gone_over.png",
+                                     [](const TouchEvent&) { return true; }});
+    refresh->group().setPosition(600, 600);
+    EXPECT_FALSE(log.contains("Button image missing: images/btn_gone_over.png"));
+    touch(TouchPhase::Began, 600, 600);
+    EXPECT_TRUE(log.contains("Button image missing: images/btn_gone_over.png"));
+    EXPECT_FALSE(harness.showsImage("images/btn_actualizar.png"));
+    touch(TouchPhase::Ended, 600, 600);
+    EXPECT_TRUE(harness.showsImage("images/btn_actualizar.png"));
 }
 
 } // namespace

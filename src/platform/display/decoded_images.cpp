@@ -1,6 +1,7 @@
 #include "platform/display/decoded_images.h"
 
 #include "platform/display/image_size_check.h"
+#include "platform/display/rgba_png.h"
 #include "platform/log/console_log.h"
 
 #include <QImageReader>
@@ -36,7 +37,8 @@ std::shared_ptr<const QImage> DecodedImages::load(const std::filesystem::path& p
         decoded_.erase(path);
         return nullptr;
     }
-    QImage image = reader.read();
+    std::optional<QImage> quick = reader.format() == "png" ? readRgbaPng(path) : std::nullopt;
+    QImage image = quick ? std::move(*quick) : reader.read();
     if (image.isNull()) {
         logLine("Cannot decode image " + name + ": " + reader.errorString().toStdString());
         decoded_.erase(path);

@@ -26,6 +26,14 @@ std::int64_t toMs(std::int64_t seconds) {
     return ms;
 }
 
+// The file's keys, read for every entry at every start.
+constexpr QLatin1StringView kScheduled("scheduled");
+constexpr QLatin1StringView kId("id");
+constexpr QLatin1StringView kFireAt("fire_at_utc");
+constexpr QLatin1StringView kAlert("alert");
+constexpr QLatin1StringView kBadge("badge");
+constexpr QLatin1StringView kPayload("payload");
+
 bool inCalendarRange(double fireAtUtcSeconds) {
     return fireAtUtcSeconds >= static_cast<double>(LocalNotifications::kEarliestFireUtc) &&
            fireAtUtcSeconds <= static_cast<double>(LocalNotifications::kLatestFireUtc);
@@ -65,6 +73,9 @@ std::uint64_t LocalNotifications::schedule(std::int64_t fireAtUtcSeconds, std::s
 
 void LocalNotifications::cancelAll() {
     scheduled_.clear();
+    // Ids tell apart the notifications of one set. Numbered afresh, a set scheduled again as it
+    // was is the same set, and the file needs no rewrite.
+    nextId_ = 1;
     changed();
     arm();
 }
@@ -101,21 +112,29 @@ void LocalNotifications::flush() {
         return;
     }
     dirty_ = false;
+    if (onDisk_ == scheduled_) {
+        return;
+    }
     QJsonArray entries;
     for (const ScheduledNotification& n : scheduled_) {
-        entries.append(QJsonObject{{"id", static_cast<qint64>(n.id)},
-                                   {"fire_at_utc", static_cast<qint64>(n.fireAtUtcSeconds)},
-                                   {"alert", QString::fromStdString(n.alert)},
-                                   {"badge", n.badge},
-                                   {"payload", n.payload}});
+        entries.append(QJsonObject{{kId, static_cast<qint64>(n.id)},
+                                   {kFireAt, static_cast<qint64>(n.fireAtUtcSeconds)},
+                                   {kAlert, QString::fromStdString(n.alert)},
+                                   {kBadge, n.badge},
+                                   {kPayload, n.payload}});
     }
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
     // On failure the file keeps the last set written; the set in memory stays as it is.
-    if (const auto error = AtomicFile::replace(
-            file_, QJsonDocument(QJsonObject{{"scheduled", entries}}).toJson().toStdString())) {
+    if (const auto error =
+            AtomicFile::replace(file_, QJsonDocument(QJsonObject{{kScheduled, entries}})
+                                           .toJson(QJsonDocument::Compact)
+                                           .toStdString())) {
         logLine("Cannot save the scheduled notifications to " + file_.string() + ": " + *error);
+        onDisk_.reset();
+        return;
     }
+    onDisk_ = scheduled_;
 }
 
 void LocalNotifications::load() {
@@ -137,30 +156,37 @@ void LocalNotifications::load() {
     }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
-    if (!doc.isObject() || !doc.object().value("scheduled").isArray()) {
+    if (!doc.isObject() || !doc.object().value(kScheduled).isArray()) {
         logLine("Scheduled notifications in " + file_.string() +
                 " are unreadable and start empty: " + error.errorString().toStdString());
         return;
     }
     int outOfRange = 0;
-    for (const QJsonValue& value : doc.object().value("scheduled").toArray()) {
+    bool skipped = false;
+    for (const QJsonValue& value : doc.object().value(kScheduled).toArray()) {
         const QJsonObject o = value.toObject();
-        if (!o.value("fire_at_utc").isDouble() || !o.value("alert").isString()) {
+        const QJsonValue fireAt = o.value(kFireAt);
+        const QJsonValue alert = o.value(kAlert);
+        if (!fireAt.isDouble() || !alert.isString()) {
+            skipped = true;
             continue;
         }
-        if (!inCalendarRange(o.value("fire_at_utc").toDouble())) {
+        if (!inCalendarRange(fireAt.toDouble())) {
             ++outOfRange;
             continue;
         }
-        const auto id = static_cast<std::uint64_t>(o.value("id").toInteger());
-        scheduled_.push_back({id, o.value("fire_at_utc").toInteger(),
-                              o.value("alert").toString().toStdString(), o.value("badge").toInt(),
-                              o.value("payload").toObject()});
+        const auto id = static_cast<std::uint64_t>(o.value(kId).toInteger());
+        scheduled_.push_back({id, fireAt.toInteger(), alert.toString().toStdString(),
+                              o.value(kBadge).toInt(), o.value(kPayload).toObject()});
         nextId_ = std::max(nextId_, id + 1);
     }
     if (outOfRange > 0) {
         logLine("Scheduled notifications in " + file_.string() + ": skipped " +
                 std::to_string(outOfRange) + " with a time outside the calendar");
+    }
+    // A file with entries left out does not hold the set: the next change rewrites it whole.
+    if (!skipped && outOfRange == 0) {
+        onDisk_ = scheduled_;
     }
 }
 

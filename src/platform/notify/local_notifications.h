@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct ScheduledNotification {
     std::string alert;
     int badge;
     QJsonObject payload;
+
+    bool operator==(const ScheduledNotification&) const = default;
 };
 
 // A notification shown at once rather than scheduled (a match alert), as it was delivered.
@@ -77,7 +80,9 @@ public:
     void setPresenter(NotificationPresenter presenter) { presenter_ = std::move(presenter); }
 
     // Writes the set now if it changed; otherwise the write waits for the next frame, so that a
-    // download scheduling hundreds of reminders writes the file once.
+    // download scheduling hundreds of reminders writes the file once. A set that came back as
+    // the file already holds it (a download scheduling the same reminders again) is not
+    // written.
     void flush();
 
 private:
@@ -92,6 +97,8 @@ private:
     Device& device_;
     std::filesystem::path file_;
     std::vector<ScheduledNotification> scheduled_;
+    // The set as the file holds it, when known: as read whole, or as last written.
+    std::optional<std::vector<ScheduledNotification>> onDisk_;
     std::vector<DeliveredNotification> delivered_;
     std::vector<std::pair<int, NotificationListener>> listeners_;
     NotificationPresenter presenter_;

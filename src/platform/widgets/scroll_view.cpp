@@ -86,14 +86,20 @@ double ScrollView::scrollPosition() const {
     return paddingBefore() - along(QPointF(content_->x(), content_->y()));
 }
 
-double ScrollView::maxScrollPosition() const {
+double ScrollView::contentEnd() const {
+    if (contentLength_) {
+        return *contentLength_;
+    }
     const QRectF bounds = content_->localBounds();
-    const double contentEnd = bounds.isNull()                                   ? 0
-                              : options_.direction == ScrollDirection::Vertical ? bounds.bottom()
-                                                                                : bounds.right();
+    return bounds.isNull()                                   ? 0
+           : options_.direction == ScrollDirection::Vertical ? bounds.bottom()
+                                                             : bounds.right();
+}
+
+double ScrollView::maxScrollPosition() const {
     // Room the screen already left after its content counts towards the banner's.
     const double after = std::max(paddingAfter(), coveredAtFoot());
-    const double extent = paddingBefore() + std::max({contentEnd, contentLength_, 0.0}) + after;
+    const double extent = paddingBefore() + std::max(contentEnd(), 0.0) + after;
     return std::max(0.0, extent - viewLength());
 }
 

@@ -60,8 +60,9 @@ public:
     // Hears the scroll position whenever it changes: by finger, fling, wheel or `scrollTo`. A
     // list that builds only the rows near the view follows the position with it.
     void setPositionListener(std::function<void(double)> listener);
-    // How long the content is along the scrolling direction when not all of it is built: the
-    // view scrolls as far as the longer of this and what the content holds.
+    // How long the content is along the scrolling direction when not all of it is built. From
+    // then on the view takes the content's length from this alone and no longer measures what
+    // the content holds, which would lay out every text of the rows built.
     void setContentLength(double length);
     // The content before the view grew or shrank by `delta`: the position moves with it, also
     // under a dragging finger, so what shows stays put. A fling under way stops where it is.
@@ -100,6 +101,8 @@ private:
     double paddingBefore() const;
     double paddingAfter() const;
     double viewLength() const;
+    // Where the content ends along the scrolling direction.
+    double contentEnd() const;
     // How far the banner reaches up into the frame, or 0.
     double coveredAtFoot() const;
     void setScrollPosition(double position);
@@ -120,7 +123,7 @@ private:
     bool locked_;
     std::optional<Drag> drag_;
     std::function<void(double)> positionListener_;
-    double contentLength_ = 0;
+    std::optional<double> contentLength_;
 };
 
 } // namespace velmora::platform

@@ -4,6 +4,8 @@
 #include "platform/widgets/forward_to.h"
 #include "platform/widgets/widget_theme.h"
 
+#include <algorithm>
+
 namespace velmora::platform {
 namespace {
 
@@ -26,34 +28,29 @@ WidgetButton::WidgetButton(WidgetContext context, WidgetButtonOptions options)
     : context_(context), options_(std::move(options)), group_(std::make_shared<Group>()) {
     group_->setPosition(options_.x, options_.y);
     group_->setName("button:" + options_.id);
-    defaultImage_ = makeImage(options_.defaultFile);
-    // Without a pressed picture of its own the button keeps its default one while pressed.
-    if (!options_.overFile.empty() && options_.overFile != options_.defaultFile) {
-        overImage_ = makeImage(options_.overFile);
-        overImage_->setVisible(false);
-    }
+    defaultImage_ = makeImage(options_.defaultFile, true);
+    group_->insert(defaultImage_);
     if (!options_.label.empty()) {
         context_.display.newText(group_.get(), options_.label, 0, 0, options_.labelStyle);
     }
 }
 
-std::shared_ptr<Node> WidgetButton::makeImage(const std::string& file) {
-    std::shared_ptr<Node> image;
-    if (auto loaded = context_.display.newImage(group_.get(), file, options_.base)) {
+std::shared_ptr<Node> WidgetButton::makeImage(const std::string& file, bool reportMissing) {
+    if (auto loaded = context_.display.newImage(nullptr, file, options_.base)) {
         if (options_.width || options_.height) {
             loaded->setSize(options_.width.value_or(loaded->width()),
                             options_.height.value_or(loaded->height()));
         }
-        image = loaded;
-    } else {
-        logLine("Button " + options_.id + ": cannot load image " + file);
-        auto placeholder =
-            context_.display.newRect(group_.get(), 0, 0, options_.width.value_or(kPlaceholderWidth),
-                                     options_.height.value_or(kPlaceholderHeight));
-        placeholder->setFill(theme::kPlaceholder);
-        image = placeholder;
+        return loaded;
     }
-    return image;
+    if (reportMissing) {
+        logLine("Button " + options_.id + ": cannot load image " + file);
+    }
+    auto placeholder =
+        context_.display.newRect(nullptr, 0, 0, options_.width.value_or(kPlaceholderWidth),
+                                 options_.height.value_or(kPlaceholderHeight));
+    placeholder->setFill(theme::kPlaceholder);
+    return placeholder;
 }
 
 void WidgetButton::installHandler() {
@@ -96,10 +93,23 @@ bool WidgetButton::onTouchEvent(const TouchEvent& event) {
 }
 
 void WidgetButton::showPressed(bool pressed) {
-    if (!overImage_) {
+    // Without a pressed picture of its own the button keeps its default one while pressed.
+    if (options_.overFile.empty() || options_.overFile == options_.defaultFile) {
         return;
     }
-    overImage_->setVisible(pressed);
+    if (pressed && !overImage_) {
+        // Most buttons of a long list are never pressed: the pressed picture is made only while
+        // the finger is down, just above the default one and under the label. The decoded
+        // pictures keep it for the next press.
+        overImage_ = makeImage(options_.overFile, !overMissing_);
+        overMissing_ = overImage_->kind() != NodeKind::Image;
+        const auto& children = group_->children();
+        const auto at = std::find(children.begin(), children.end(), defaultImage_);
+        group_->insertAt(static_cast<std::size_t>(at - children.begin()) + 1, overImage_);
+    } else if (!pressed && overImage_) {
+        group_->remove(overImage_.get());
+        overImage_.reset();
+    }
     defaultImage_->setVisible(!pressed);
 }
 

@@ -48,7 +48,9 @@ public:
 
 private:
     WidgetButton(WidgetContext context, WidgetButtonOptions options);
-    std::shared_ptr<Node> makeImage(const std::string& file);
+    // The picture of `file`, or a placeholder when it does not load (logged when asked to);
+    // not yet in the group.
+    std::shared_ptr<Node> makeImage(const std::string& file, bool reportMissing);
     void installHandler();
     bool onTouchEvent(const TouchEvent& event);
     void showPressed(bool pressed);
@@ -57,7 +59,10 @@ private:
     WidgetButtonOptions options_;
     std::shared_ptr<Group> group_;
     std::shared_ptr<Node> defaultImage_;
+    // Only while pressed.
     std::shared_ptr<Node> overImage_;
+    // The pressed picture did not load, and the log has said so once.
+    bool overMissing_ = false;
     PressTracker tracker_;
     bool enabled_ = true;
 };

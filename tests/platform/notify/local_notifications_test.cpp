@@ -6,7 +6,9 @@
 #include "support/temp_dir.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora::platform {
 namespace {
@@ -43,6 +45,87 @@ TEST(LocalNotificationsFile, TheSetOutlivesTheRunAndCancelAllToo) {
     }
     Phone phone(documents.path());
     EXPECT_TRUE(phone.notifications.scheduled().empty());
+}
+
+// Which file holds the set now: every write puts a new file in place of the old one.
+ino_t fileId(const std::filesystem::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return status.st_ino;
+}
+
+void scheduleEvening(LocalNotifications& notifications) {
+    notifications.schedule(1544600000, "The match is going to start!\nA VS. B", 1,
+                           QJsonObject{{"foo", "bar"}});
+    notifications.schedule(1544610000, "The match is going to start!\nC VS. D", 1,
+                           QJsonObject{{"foo", "bar"}});
+}
+
+// Every download cancels the set and schedules it again: when it comes back as the file holds
+// it, the file is left alone; any difference is written.
+TEST(LocalNotificationsFile, TheSameSetScheduledAgainIsNotRewritten) {
+    testing::TempDir documents;
+    const std::filesystem::path file = documents.path() / LocalNotifications::kFileName;
+    {
+        Phone phone(documents.path());
+        phone.notifications.cancelAll();
+        scheduleEvening(phone.notifications);
+    }
+    const ino_t written = fileId(file);
+    {
+        Phone phone(documents.path());
+        ASSERT_EQ(phone.notifications.scheduled().size(), 2u);
+        phone.notifications.cancelAll();
+        scheduleEvening(phone.notifications);
+        phone.notifications.flush();
+        EXPECT_EQ(fileId(file), written);
+
+        const struct {
+            const char* what;
+            std::function<void(LocalNotifications&)> change;
+        } cases[] = {
+            {"one more", [](LocalNotifications& n) { n.schedule(1544620000, "E", 1, {}); }},
+            {"another badge",
+             [](LocalNotifications& n) {
+                 n.schedule(1544600000, "The match is going to start!\nA VS. B", 2,
+                            QJsonObject{{"foo", "bar"}});
+             }},
+            {"none", [](LocalNotifications&) {}},
+        };
+        ino_t last = written;
+        for (const auto& c : cases) {
+            phone.notifications.cancelAll();
+            c.change(phone.notifications);
+            phone.notifications.flush();
+            EXPECT_NE(fileId(file), last) << c.what;
+            last = fileId(file);
+        }
+    }
+    Phone phone(documents.path());
+    EXPECT_TRUE(phone.notifications.scheduled().empty());
+}
+
+// A file the reader had to leave entries out of does not hold the set in memory: the next
+// flush writes the set even though nothing was scheduled or cancelled since.
+TEST(LocalNotificationsFile, AFileWithEntriesLeftOutIsRewrittenAtTheNextChange) {
+    testing::TempDir documents;
+    const std::filesystem::path file = documents.path() / LocalNotifications::kFileName;
+    {
+        QFile out(QString::fromStdString(file.string()));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"scheduled": [{"id": 1, "fire_at_utc": 1544600000, "alert": "kept",
+                     "badge": 1, "payload": {}}, {"id": 2, "alert": "no time"}]})");
+    }
+    Phone phone(documents.path());
+    ASSERT_EQ(phone.notifications.scheduled().size(), 1u);
+    const ino_t before = fileId(file);
+    phone.notifications.cancelAll();
+    phone.notifications.schedule(1544600000, "kept", 1, {});
+    phone.notifications.flush();
+    EXPECT_NE(fileId(file), before);
+    QFile in(QString::fromStdString(file.string()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(in.readAll().contains("no time"));
 }
 
 TEST(LocalNotificationsFile, AnUnreadableFileStartsEmptyAndSaysSo) {

@@ -394,9 +394,11 @@ TEST_F(ScrollViewTest, ContentLengthReachesPastWhatIsBuilt) {
     EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 5000 - kHeight);
     view->scrollTo(1e9, 0);
     EXPECT_DOUBLE_EQ(view->scrollPosition(), 5000 - kHeight);
-    // Built content longer than the given length still counts.
-    view->setContentLength(300);
-    EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 1000 - kHeight);
+    // Once given, the length is the content's: the rows built are not measured against it.
+    view->setContentLength(kHeight + 50);
+    EXPECT_DOUBLE_EQ(view->maxScrollPosition(), 50);
+    view->scrollTo(1e9, 0);
+    EXPECT_DOUBLE_EQ(view->scrollPosition(), 50);
 }
 
 // Content above the view grew while the finger drags: what lies under the finger stays there

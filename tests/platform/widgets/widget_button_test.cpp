@@ -2,6 +2,8 @@
 #include "platform/widgets/widget_button.h"
 #include "widget_fixture.h"
 
+#include <algorithm>
+
 namespace velmora::testing {
 namespace {
 
@@ -154,6 +156,61 @@ TEST_F(WidgetButtonTest, MissingPictureGetsAPlaceholderThatStillWorks) {
     EXPECT_TRUE(drawnImages().empty());
     tap({384, 500});
     EXPECT_EQ(calls, 1);
+}
+
+// The pressed picture is there only while the finger is down: at rest the button holds its
+// default picture and label alone, and while pressed the pressed picture lies between the two.
+TEST_F(WidgetButtonTest, PressedPictureIsMadeOnlyWhilePressedUnderTheLabel) {
+    auto button = makeButton();
+    const auto parts = [&] {
+        std::vector<std::string> files;
+        for (const auto& child : button->group().children()) {
+            files.push_back(child->kind() == NodeKind::Image
+                                ? static_cast<const ImageNode&>(*child).file()
+                            : child->kind() == NodeKind::Text ? "label"
+                                                              : "other");
+        }
+        return files;
+    };
+    const std::vector<std::string> atRest{"images/btn.png", "label"};
+    const std::vector<std::string> pressed{"images/btn.png", "images/btn_over.png", "label"};
+    EXPECT_EQ(parts(), atRest);
+    for (int press = 0; press < 2; ++press) {
+        touch(TouchPhase::Began, {384, 500});
+        EXPECT_EQ(parts(), pressed);
+        EXPECT_EQ(drawnImages(), kPressed);
+        touch(TouchPhase::Moved, {600, 500}); // off the button
+        EXPECT_EQ(parts(), atRest);
+        touch(TouchPhase::Moved, {384, 500});
+        EXPECT_EQ(parts(), pressed);
+        touch(TouchPhase::Ended, {384, 500});
+        EXPECT_EQ(parts(), atRest);
+        EXPECT_EQ(drawnImages(), kAtRest);
+    }
+    EXPECT_EQ(released.size(), 2u);
+}
+
+// A pressed picture that does not load says so once, at the first press, and a placeholder
+// stands in for it while pressed, as for a missing default picture.
+TEST_F(WidgetButtonTest, MissingPressedPictureIsReportedOnceAndStandsInAsAPlaceholder) {
+    LogCapture log;
+    WidgetButtonOptions options = centred("ghost", "images/btn.png", "images/gone_over.png");
+    int calls = 0;
+    options.onRelease = [&](const TouchEvent&, WidgetButton&) { ++calls; };
+    auto button = WidgetButton::create(context, &display.root(), options);
+    const std::string missing = "Button ghost: cannot load image images/gone_over.png";
+    EXPECT_FALSE(log.contains(missing));
+    for (int press = 1; press <= 2; ++press) {
+        touch(TouchPhase::Began, {384, 500});
+        EXPECT_TRUE(drawnImages().empty()) << "the placeholder shows instead of the picture";
+        const auto& children = button->group().children();
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[1]->kind(), NodeKind::Rect);
+        touch(TouchPhase::Ended, {384, 500});
+        EXPECT_EQ(calls, press);
+        EXPECT_EQ(drawnImages(), kAtRest);
+    }
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), missing), 1);
 }
 
 TEST_F(WidgetButtonTest, HandlerMayDropTheScreenThatHoldsTheButton) {

@@ -1,6 +1,5 @@
 #include "screens/matches/list/match_row.h"
 
-#include "screens/matches/fitted_name.h"
 #include "screens/matches/list/row_centre.h"
 #include "screens/matches/lookups/competition_logo.h"
 #include "screens/matches/lookups/team_pictures.h"
@@ -149,11 +148,11 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
 
     const auto teamName = [&](std::string_view team, double x) {
         TextStyle look{"Helvetica", kNameSize, kNameWrap, TextAlign::Center, colour(style::kWhite)};
-        FittedName fitted =
-            fitName(text::toUpperUnicode(canvas.traducir(text::replaceCharsA(team))), look,
-                    kNameWrap, kNameLines, kSmallestNameSize);
+        const FittedName& fitted =
+            canvas.names.fit(text::toUpperUnicode(canvas.traducir(text::replaceCharsA(team))), look,
+                             kNameWrap, kNameLines, kSmallestNameSize);
         look.size = fitted.size;
-        return display.newText(row.get(), std::move(fitted.text), x, kMiddle, look);
+        return display.newText(row.get(), fitted.text, x, kMiddle, look);
     };
     auto homeName = teamName(partido.eq_local, left + homeWidth + kNameGap + kNameWrap / 2);
     auto awayName = teamName(partido.eq_visitante, right - awayWidth - kNameGap - kNameWrap / 2);

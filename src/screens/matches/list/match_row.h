@@ -3,6 +3,7 @@
 #include "feed/records.h"
 #include "platform/platform.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/matches/list/fitted_names.h"
 
 #include <QPointF>
 #include <functional>
@@ -13,13 +14,14 @@
 namespace velmora::matches {
 
 // What every piece of the match list is drawn with: the platform, the visible corners, the
-// list's translator and whether a match is one of a followed team.
+// list's translator, whether a match is one of a followed team and the team names as fitted.
 struct ListCanvas {
     platform::Platform& platform;
     QPointF topLeft;
     QPointF bottomRight;
     std::function<std::string(std::string_view)> traducir;
     std::function<bool(const feed::Partido&)> followed;
+    FittedNames& names;
 };
 
 inline constexpr double kRowHeight = 100;

@@ -112,10 +112,10 @@ void Partidos::graficarDatos(platform::Group& view) {
     platform::Device& device = platform.device();
     const QPointF topLeft = app.limites().topLeft();
     const QPointF bottomRight = app.limites().bottomRight();
-    canvas_.emplace(
-        ListCanvas{platform, topLeft, bottomRight,
-                   [&app](std::string_view text) { return app.traductor().traducir(text); },
-                   [&app](const feed::Partido& p) { return app.following().followsEither(p); }});
+    canvas_.emplace(ListCanvas{
+        platform, topLeft, bottomRight,
+        [&app](std::string_view text) { return app.traductor().traducir(text); },
+        [&app](const feed::Partido& p) { return app.following().followsEither(p); }, state_.names});
     clock_.emplace(platform.runtime(), device, app.traductor());
 
     platform::ScrollViewOptions pane;
