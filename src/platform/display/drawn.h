@@ -26,8 +26,8 @@ void forEachDrawn(const Group& root, const QRectF& visibleArea,
                   const std::function<void(const DrawnNode&)>& visit);
 
 // The device pixels a drawn node may put ink on: its box with a margin for outlines and
-// smoothing, and for a text the whole width of its clip, which a word longer than its wrapping
-// width or a slanted glyph may reach.
+// smoothing; for a text the picture the renderer copies from the paint cache, or, drawn turned
+// or mirrored, the whole width of its clip, which a slanted glyph may reach.
 QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice);
 
 } // namespace velmora::platform
