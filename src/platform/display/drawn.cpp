@@ -92,4 +92,17 @@ void forEachDrawn(const Group& root, const QRectF& visibleArea,
     walk(root, QTransform(), 1.0, visibleArea, false, visit);
 }
 
+DrawnFrame drawnFrame(const Display& display) {
+    const Canvas& canvas = display.canvas();
+    const QTransform toDevice = canvas.toScreen();
+    DrawnFrame frame;
+    const auto collect = [&](const DrawnNode& drawn) {
+        frame.nodes.push_back(drawn);
+        frame.ink.push_back(inkPixels(drawn, toDevice));
+    };
+    forEachDrawn(display.root(), canvas.visibleArea(), collect);
+    forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
+    return frame;
+}
+
 } // namespace velmora::platform

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/display/display.h"
 #include "platform/display/node.h"
 
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -29,5 +31,14 @@ void forEachDrawn(const Group& root, const QRectF& visibleArea,
 // smoothing; for a text the picture the renderer copies from the paint cache, or, drawn turned
 // or mirrored, the whole width of its clip, which a slanted glyph may reach.
 QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice);
+
+// What the stage (the app's tree, then the overlay) draws now, back to front, each node with
+// the device pixels it may put ink on. It refers to the nodes themselves, so it holds only until
+// the tree next changes.
+struct DrawnFrame {
+    std::vector<DrawnNode> nodes;
+    std::vector<QRect> ink;
+};
+DrawnFrame drawnFrame(const Display& display);
 
 } // namespace velmora::platform

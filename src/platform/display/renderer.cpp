@@ -262,14 +262,6 @@ public:
         std::optional<QRegion> limit;
     };
 
-    const QRect& ink(std::size_t i) {
-        Known& k = known_[i];
-        if (!k.ink) {
-            k.ink = inkPixels(nodes_[i], toDevice_);
-        }
-        return *k.ink;
-    }
-
     const Outcome& outcome(std::size_t i) {
         Known& k = known_[i];
         if (!k.outcome) {
@@ -280,7 +272,6 @@ public:
 
 private:
     struct Known {
-        std::optional<QRect> ink;
         std::optional<QRect> touched;
         std::optional<QRect> opaque;
         std::optional<Outcome> outcome;
@@ -332,14 +323,15 @@ private:
 };
 
 // Only `rect` is painted, each node exactly as paintLayers paints it there.
-void paintRect(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTransform& toDevice,
+void paintRect(QPainter& painter, const DrawnFrame& frame, const QTransform& toDevice,
                PaintCache& cache, Layering& layering, const QRect& rect) {
+    const std::vector<DrawnNode>& nodes = frame.nodes;
     painter.resetTransform();
     painter.setClipping(false);
     painter.setOpacity(1);
     painter.fillRect(rect, Qt::black);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (!rect.intersects(layering.ink(i))) {
+        if (!rect.intersects(frame.ink[i])) {
             continue;
         }
         const Layering::Outcome& outcome = layering.outcome(i);
@@ -355,6 +347,24 @@ void paintRect(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTr
     }
 }
 
+void setRenderHints(QPainter& painter) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+}
+
+void resetPainter(QPainter& painter) {
+    painter.setClipping(false);
+    painter.resetTransform();
+    painter.setOpacity(1);
+}
+
+void paintWhole(QPainter& painter, const Display& display, const std::vector<DrawnNode>& nodes) {
+    setRenderHints(painter);
+    painter.fillRect(QRect(QPoint(0, 0), display.canvas().screen()), Qt::black);
+    paintLayers(painter, nodes, display.canvas().toScreen(), display.paintCache());
+    resetPainter(painter);
+}
+
 } // namespace
 
 void paintStage(QPainter& painter, const Display& display) {
@@ -362,30 +372,35 @@ void paintStage(QPainter& painter, const Display& display) {
 }
 
 void paintStage(QPainter& painter, const Display& display, const QRegion& area) {
-    const Canvas& canvas = display.canvas();
-    const QRect screen(QPoint(0, 0), canvas.screen());
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
+    if (area != QRegion(QRect(QPoint(0, 0), display.canvas().screen()))) {
+        paintStage(painter, display, drawnFrame(display), area);
+        return;
+    }
+    // The whole screen needs no ink: every node is painted.
     std::vector<DrawnNode> nodes;
     const auto collect = [&nodes](const DrawnNode& drawn) { nodes.push_back(drawn); };
-    forEachDrawn(display.root(), canvas.visibleArea(), collect);
-    forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
-    const QTransform toDevice = canvas.toScreen();
+    forEachDrawn(display.root(), display.canvas().visibleArea(), collect);
+    forEachDrawn(display.overlay(), display.canvas().visibleArea(), collect);
+    paintWhole(painter, display, nodes);
+}
+
+void paintStage(QPainter& painter, const Display& display, const DrawnFrame& frame,
+                const QRegion& area) {
+    const QRect screen(QPoint(0, 0), display.canvas().screen());
     if (area == QRegion(screen)) {
-        painter.fillRect(screen, Qt::black);
-        paintLayers(painter, nodes, toDevice, display.paintCache());
-    } else {
-        // A rectangle at a time: Qt splits a fill across its thread pool once it spans about a
-        // hundred lines, which a clip of many rectangles reaches, and then every clock tick
-        // wakes a dozen threads.
-        Layering layering(nodes, toDevice, display.paintCache());
-        for (const QRect& rect : area& screen) {
-            paintRect(painter, nodes, toDevice, display.paintCache(), layering, rect);
-        }
+        paintWhole(painter, display, frame.nodes);
+        return;
     }
-    painter.setClipping(false);
-    painter.resetTransform();
-    painter.setOpacity(1);
+    const QTransform toDevice = display.canvas().toScreen();
+    setRenderHints(painter);
+    // A rectangle at a time: Qt splits a fill across its thread pool once it spans about a
+    // hundred lines, which a clip of many rectangles reaches, and then every clock tick wakes a
+    // dozen threads.
+    Layering layering(frame.nodes, toDevice, display.paintCache());
+    for (const QRect& rect : area& screen) {
+        paintRect(painter, frame, toDevice, display.paintCache(), layering, rect);
+    }
+    resetPainter(painter);
 }
 
 QImage renderScreen(const Display& display) {
@@ -406,8 +421,7 @@ QImage renderGroup(const Group& group, double scale) {
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
+    setRenderHints(painter);
     const QTransform toImage = QTransform::fromTranslate(-placed.left(), -placed.top()) *
                                QTransform::fromScale(scale, scale);
     const QRectF everything(-1e7, -1e7, 2e7, 2e7);

@@ -199,7 +199,7 @@ private:
             return;
         }
         QPainter painter(&stage_);
-        paintStage(painter, platform_.display(), changed);
+        paintStage(painter, platform_.display(), damage_.lastLook(), changed);
     }
 
     Platform& platform_;
