@@ -338,11 +338,14 @@ void paintRect(QPainter& painter, const DrawnFrame& frame, const QTransform& toD
         if (outcome.hidden) {
             continue;
         }
+        // A part at a time: Qt 6.4 lets a picture spill out of a clip of a few thin
+        // rectangles (the rim of a picture above it), where a clip of one rectangle holds.
         const QRegion clip = outcome.limit
                                  ? *outcome.limit & rect
                                  : QRegion(toDevice.mapRect(nodes[i].clip).toAlignedRect() & rect);
-        if (!clip.isEmpty()) {
-            paintNode(painter, nodes[i], toDevice, &cache, &clip);
+        for (const QRect& part : clip) {
+            const QRegion one(part);
+            paintNode(painter, nodes[i], toDevice, &cache, &one);
         }
     }
 }
