@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/display.h"
+#include "platform/display/drawn.h"
 
 #include <QRegion>
 #include <QTransform>
@@ -19,6 +20,10 @@ public:
     // Everything, the first time and whenever the screen's size changed.
     QRegion changedPixels(const Display& display);
 
+    // What the last look saw drawn: painting the changed pixels straight after it paints from
+    // this instead of walking the tree again. It holds only until the tree next changes.
+    const DrawnFrame& lastLook() const { return frame_; }
+
 private:
     struct Seen {
         std::uint64_t version;
@@ -28,6 +33,7 @@ private:
         QRect ink;
     };
 
+    DrawnFrame frame_;
     std::vector<Seen> last_;
     QSize screen_;
 };

@@ -1,5 +1,7 @@
 #include "platform/display/drawn.h"
 
+#include "platform/display/device_pixels.h"
+
 #include <cmath>
 
 namespace velmora::platform {
@@ -47,12 +49,22 @@ void walk(const Node& node, const QTransform& parentTransform, double parentAlph
 } // namespace
 
 QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice) {
+    const QRect clip = toDevice.mapRect(drawn.clip).toAlignedRect();
     QRectF reach = drawn.bounds;
     // Outline widths are in the node's own units.
     const double scale = std::sqrt(std::abs(drawn.transform.determinant()));
     switch (drawn.node.kind()) {
     case NodeKind::Text: {
-        const double size = static_cast<const TextNode&>(drawn.node).style().size;
+        const auto& text = static_cast<const TextNode&>(drawn.node);
+        const QTransform full = drawn.transform * toDevice;
+        if (cacheable(full)) {
+            // Exactly the picture the renderer copies, give or take the rounding of a picture
+            // another text with the same words and style left in the cache.
+            const QRect picture =
+                textReach(text, full).translated(devicePoint(text.localBounds(), full));
+            return picture.adjusted(-1, -1, 1, 1) & clip;
+        }
+        const double size = text.style().size;
         reach = QRectF(drawn.clip.left(), reach.top() - size / 2, drawn.clip.width(),
                        reach.height() + size);
         break;
@@ -72,13 +84,25 @@ QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice) {
     case NodeKind::Group:
         break;
     }
-    return toDevice.mapRect(reach).toAlignedRect().adjusted(-2, -2, 2, 2) &
-           toDevice.mapRect(drawn.clip).toAlignedRect();
+    return toDevice.mapRect(reach).toAlignedRect().adjusted(-2, -2, 2, 2) & clip;
 }
 
 void forEachDrawn(const Group& root, const QRectF& visibleArea,
                   const std::function<void(const DrawnNode&)>& visit) {
     walk(root, QTransform(), 1.0, visibleArea, false, visit);
+}
+
+DrawnFrame drawnFrame(const Display& display) {
+    const Canvas& canvas = display.canvas();
+    const QTransform toDevice = canvas.toScreen();
+    DrawnFrame frame;
+    const auto collect = [&](const DrawnNode& drawn) {
+        frame.nodes.push_back(drawn);
+        frame.ink.push_back(inkPixels(drawn, toDevice));
+    };
+    forEachDrawn(display.root(), canvas.visibleArea(), collect);
+    forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
+    return frame;
 }
 
 } // namespace velmora::platform

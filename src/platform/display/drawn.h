@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/display/display.h"
 #include "platform/display/node.h"
 
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <functional>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -26,8 +28,17 @@ void forEachDrawn(const Group& root, const QRectF& visibleArea,
                   const std::function<void(const DrawnNode&)>& visit);
 
 // The device pixels a drawn node may put ink on: its box with a margin for outlines and
-// smoothing, and for a text the whole width of its clip, which a word longer than its wrapping
-// width or a slanted glyph may reach.
+// smoothing; for a text the picture the renderer copies from the paint cache, or, drawn turned
+// or mirrored, the whole width of its clip, which a slanted glyph may reach.
 QRect inkPixels(const DrawnNode& drawn, const QTransform& toDevice);
+
+// What the stage (the app's tree, then the overlay) draws now, back to front, each node with
+// the device pixels it may put ink on. It refers to the nodes themselves, so it holds only until
+// the tree next changes.
+struct DrawnFrame {
+    std::vector<DrawnNode> nodes;
+    std::vector<QRect> ink;
+};
+DrawnFrame drawnFrame(const Display& display);
 
 } // namespace velmora::platform

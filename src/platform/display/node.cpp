@@ -13,6 +13,11 @@ namespace {
 std::atomic<std::uint64_t> revision{1};
 std::atomic<std::uint64_t> versions{1};
 
+// Exactly, where QRectF's own == forgives a rounding error: kept bounds must never drift.
+bool sameRect(const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 } // namespace
 
 Node::Node(NodeKind kind)
@@ -28,6 +33,11 @@ void Node::changed() {
     if (parent_) {
         parent_->forgetBoundsUp();
     }
+}
+
+void Node::changedInPlace() {
+    revision.fetch_add(1, std::memory_order_relaxed);
+    version_ = versions.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Group::forgetBoundsUp() {
@@ -287,11 +297,22 @@ TextNode::TextNode(std::string text, TextStyle style)
     : Node(NodeKind::Text), text_(std::move(text)), style_(std::move(style)) {}
 
 void TextNode::setText(std::string text) {
-    if (text != text_) {
-        text_ = std::move(text);
-        measured_.reset();
-        changed();
+    if (text == text_) {
+        return;
     }
+    const std::optional<QRectF> before = measured_;
+    text_ = std::move(text);
+    forgetLayout();
+    // A text never laid out is left for the first paint to measure: building a long list sets
+    // many texts that may never show.
+    if (before) {
+        layout();
+        if (sameRect(*measured_, *before)) {
+            changedInPlace();
+            return;
+        }
+    }
+    changed();
 }
 
 void TextNode::setColor(Color color) {
@@ -301,8 +322,42 @@ void TextNode::setColor(Color color) {
 
 void TextNode::setFontSize(double size) {
     style_.size = size;
-    measured_.reset();
+    forgetLayout();
     changed();
+}
+
+void TextNode::forgetLayout() {
+    measured_.reset();
+    extent_.reset();
+}
+
+int TextNode::layoutFlags() const {
+    int flags = Qt::AlignTop | Qt::TextDontClip;
+    switch (style_.align) {
+    case TextAlign::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case TextAlign::Right:
+        flags |= Qt::AlignRight;
+        break;
+    case TextAlign::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    }
+    if (style_.wrapWidth > 0) {
+        flags |= Qt::TextWordWrap;
+    }
+    return flags;
+}
+
+QRectF TextNode::extent() const {
+    const QRectF box = localBounds();
+    if (!extent_ || !sameRect(extent_->box, box)) {
+        const QFontMetricsF metrics(fontFor(style_.font, style_.size));
+        extent_ =
+            Extent{box, metrics.boundingRect(box, layoutFlags(), shownText(text_)).united(box)};
+    }
+    return extent_->reach;
 }
 
 void TextNode::layout() const {

@@ -99,6 +99,9 @@ protected:
     // Every change to what a node shows or where: bumps the display revision and tells the
     // groups above that their bounds have to be worked out again.
     void changed();
+    // A change to what a node shows that leaves its bounds as they were (a clock's next second
+    // in fixed-width digits): it is drawn again, and the bounds above stay known.
+    void changedInPlace();
 
 private:
     friend class Group;
@@ -273,12 +276,25 @@ public:
     double height() const;
     QRectF localBounds() const override;
 
+    // How the text is laid out in its box: aligned, wrapped at the wrapping width, never cut.
+    int layoutFlags() const;
+    // Where the lines reach when laid out in `localBounds()`: the box, and past it where a word
+    // is longer than the wrapping width. Worked out once for each text, size and box.
+    QRectF extent() const;
+
 private:
+    struct Extent {
+        QRectF box;
+        QRectF reach;
+    };
+
     void layout() const;
+    void forgetLayout();
 
     std::string text_;
     TextStyle style_;
     mutable std::optional<QRectF> measured_;
+    mutable std::optional<Extent> extent_;
 };
 
 } // namespace velmora::platform

@@ -1,5 +1,6 @@
 #include "platform/display/renderer.h"
 
+#include "platform/display/device_pixels.h"
 #include "platform/display/drawn.h"
 #include "platform/display/fonts.h"
 #include "platform/display/shown_text.h"
@@ -18,34 +19,6 @@ QColor toQColor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.a);
 }
 
-int alignmentFlags(TextAlign align) {
-    switch (align) {
-    case TextAlign::Center:
-        return Qt::AlignHCenter;
-    case TextAlign::Right:
-        return Qt::AlignRight;
-    case TextAlign::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-// Only a node that is moved and scaled on its way to the device, not rotated or mirrored, is
-// painted from the cache.
-bool cacheable(const QTransform& toDevice) {
-    return toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
-}
-
-QSize deviceSize(const QRectF& box, const QTransform& toDevice) {
-    return {qRound(box.width() * toDevice.m11()), qRound(box.height() * toDevice.m22())};
-}
-
-// On whole device pixels, so that the copy is a plain copy or blend.
-QPoint devicePoint(const QRectF& box, const QTransform& toDevice) {
-    const QPointF corner = toDevice.map(box.topLeft());
-    return {qRound(corner.x()), qRound(corner.y())};
-}
-
 void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
                       const QTransform& toDevice, PaintCache& cache) {
     const QSize size = deviceSize(box, toDevice);
@@ -56,55 +29,47 @@ void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
     painter.drawImage(devicePoint(box, toDevice), cache.scaled(image, size));
 }
 
-// A word longer than the wrapping width spills past its box, aligned as the rest, rather than
-// being cut off at the box's edges.
-int textFlags(const TextStyle& style) {
-    int flags = alignmentFlags(style.align) | Qt::AlignTop | Qt::TextDontClip;
-    if (style.wrapWidth > 0) {
-        flags |= Qt::TextWordWrap;
-    }
-    return flags;
-}
-
 void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
     const TextStyle& style = text.style();
     painter.setFont(fontFor(style.font, style.size));
     painter.setPen(toQColor(style.color));
-    painter.drawText(box, textFlags(style), shownText(text.text()));
+    painter.drawText(box, text.layoutFlags(), shownText(text.text()));
+}
+
+template <typename T> void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 // The text stands in the key by its hash and length: a key that held a long text whole would
-// weigh as much as the text, once per size and colour it is painted at.
+// weigh as much as the text, once per size and colour it is painted at. The numbers go in as
+// their bytes: printing them cost more than drawing a cached text.
 std::string textKey(const TextNode& text, const QTransform& toDevice) {
     const TextStyle& s = text.style();
-    return "text " + s.font + " " + std::to_string(s.size) + " " + std::to_string(s.wrapWidth) +
-           " " + std::to_string(static_cast<int>(s.align)) + " " + std::to_string(s.color.r) + " " +
-           std::to_string(s.color.g) + " " + std::to_string(s.color.b) + " " +
-           std::to_string(s.color.a) + " " + std::to_string(toDevice.m11()) + " " +
-           std::to_string(toDevice.m22()) + " " + std::to_string(text.text().size()) + " " +
-           std::to_string(std::hash<std::string>{}(text.text()));
+    std::string key = "text ";
+    key.reserve(key.size() + s.font.size() + 96);
+    key += s.font;
+    key += '\0';
+    appendBytes(key, s.size);
+    appendBytes(key, s.wrapWidth);
+    appendBytes(key, s.align);
+    appendBytes(key, s.color.r);
+    appendBytes(key, s.color.g);
+    appendBytes(key, s.color.b);
+    appendBytes(key, s.color.a);
+    appendBytes(key, toDevice.m11());
+    appendBytes(key, toDevice.m22());
+    appendBytes(key, text.text().size());
+    appendBytes(key, std::hash<std::string>{}(text.text()));
+    return key;
 }
 
 std::string partKey(const std::string& textKey, const QRect& part) {
-    return textKey + " part " + std::to_string(part.x()) + " " + std::to_string(part.y()) + " " +
-           std::to_string(part.width()) + " " + std::to_string(part.height());
-}
-
-// Where the picture of a text reaches, in device pixels from the box's corner: every glyph, as a
-// word longer than the wrapping width, italics and accents reach past the laid-out box.
-QRect textReach(const TextNode& text, const QRectF& box, const QTransform& toDevice) {
-    constexpr int kPad = 3;
-    const TextStyle& style = text.style();
-    const QFontMetricsF metrics(fontFor(style.font, style.size));
-    const QRectF extent =
-        metrics.boundingRect(box, textFlags(style), shownText(text.text())).united(box);
-    const double sx = toDevice.m11();
-    const double sy = toDevice.m22();
-    const QPoint topLeft(static_cast<int>(std::floor((extent.left() - box.left()) * sx)) - kPad,
-                         static_cast<int>(std::floor((extent.top() - box.top()) * sy)) - kPad);
-    const QPoint past(static_cast<int>(std::ceil((extent.right() - box.left()) * sx)) + kPad,
-                      static_cast<int>(std::ceil((extent.bottom() - box.top()) * sy)) + kPad);
-    return {topLeft, QSize(past.x() - topLeft.x(), past.y() - topLeft.y())};
+    std::string key = textKey + " part ";
+    appendBytes(key, part.x());
+    appendBytes(key, part.y());
+    appendBytes(key, part.width());
+    appendBytes(key, part.height());
+    return key;
 }
 
 // The `part` of the text's picture (device pixels from the box's corner) on a transparent
@@ -136,7 +101,7 @@ void paintCachedText(QPainter& painter, const TextNode& text, const QRectF& box,
     const std::string key = textKey(text, toDevice);
     const QImage* image = cache.find(key);
     if (!image) {
-        const QRect reach = textReach(text, box, toDevice);
+        const QRect reach = textReach(text, toDevice);
         const QSize screen(painter.device()->width(), painter.device()->height());
         if (reach.width() <= screen.width() && reach.height() <= screen.height()) {
             image = &cache.keep(key, textPicture(text, box, toDevice, reach));
@@ -256,9 +221,8 @@ QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCach
 
 // Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over
 // the background then costs little more than the background alone. What shows is the same.
-// Only `area` is painted, each node exactly as a paint of the whole screen would paint it there.
 void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTransform& toDevice,
-                 PaintCache& cache, const QRegion& area, bool wholeScreen) {
+                 PaintCache& cache) {
     std::vector<std::optional<QRegion>> visible(nodes.size());
     std::vector<bool> hidden(nodes.size(), false);
     QRegion covered;
@@ -278,23 +242,130 @@ void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const Q
         }
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (hidden[i]) {
-            continue;
-        }
-        if (wholeScreen) {
+        if (!hidden[i]) {
             paintNode(painter, nodes[i], toDevice, &cache, visible[i] ? &*visible[i] : nullptr);
-            continue;
-        }
-        if (!area.intersects(inkPixels(nodes[i], toDevice))) {
-            continue;
-        }
-        const QRegion clip =
-            (visible[i] ? *visible[i] : QRegion(toDevice.mapRect(nodes[i].clip).toAlignedRect())) &
-            area;
-        if (!clip.isEmpty()) {
-            paintNode(painter, nodes[i], toDevice, &cache, &clip);
         }
     }
+}
+
+// What the sweep of paintLayers finds for each node, worked out only for the nodes asked about:
+// repainting a clock asks about the few nodes around it, not the whole screen. A node is hidden
+// where the opaque pictures above cover all it may touch; an opaque picture partly covered is
+// limited to the part that shows.
+class Layering {
+public:
+    Layering(const std::vector<DrawnNode>& nodes, const QTransform& toDevice, PaintCache& cache)
+        : nodes_(nodes), toDevice_(toDevice), cache_(cache), known_(nodes.size()) {}
+
+    struct Outcome {
+        bool hidden = false;
+        std::optional<QRegion> limit;
+    };
+
+    const Outcome& outcome(std::size_t i) {
+        Known& k = known_[i];
+        if (!k.outcome) {
+            k.outcome = workOut(i);
+        }
+        return *k.outcome;
+    }
+
+private:
+    struct Known {
+        std::optional<QRect> touched;
+        std::optional<QRect> opaque;
+        std::optional<Outcome> outcome;
+    };
+
+    const QRect& touched(std::size_t i) {
+        Known& k = known_[i];
+        if (!k.touched) {
+            k.touched = outerPixels(nodes_[i], toDevice_);
+        }
+        return *k.touched;
+    }
+
+    const QRect& opaque(std::size_t i) {
+        Known& k = known_[i];
+        if (!k.opaque) {
+            k.opaque = opaquePixels(nodes_[i], toDevice_, cache_);
+        }
+        return *k.opaque;
+    }
+
+    // Only opaque pictures cover, each within what it may touch, so only those above that
+    // reach this node's pixels matter.
+    Outcome workOut(std::size_t i) {
+        const QRect& mine = touched(i);
+        QRegion covered;
+        for (std::size_t j = i + 1; j < nodes_.size(); ++j) {
+            if (nodes_[j].node.kind() == NodeKind::Image && touched(j).intersects(mine)) {
+                const QRect over = opaque(j) & mine;
+                if (!over.isEmpty()) {
+                    covered += over;
+                }
+            }
+        }
+        const QRegion shows = QRegion(mine).subtracted(covered);
+        Outcome result;
+        if (shows.isEmpty()) {
+            result.hidden = true;
+        } else if (!opaque(i).isEmpty() && !covered.isEmpty()) {
+            result.limit = shows;
+        }
+        return result;
+    }
+
+    const std::vector<DrawnNode>& nodes_;
+    const QTransform& toDevice_;
+    PaintCache& cache_;
+    std::vector<Known> known_;
+};
+
+// Only `rect` is painted, each node exactly as paintLayers paints it there.
+void paintRect(QPainter& painter, const DrawnFrame& frame, const QTransform& toDevice,
+               PaintCache& cache, Layering& layering, const QRect& rect) {
+    const std::vector<DrawnNode>& nodes = frame.nodes;
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    painter.fillRect(rect, Qt::black);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!rect.intersects(frame.ink[i])) {
+            continue;
+        }
+        const Layering::Outcome& outcome = layering.outcome(i);
+        if (outcome.hidden) {
+            continue;
+        }
+        // A part at a time: Qt 6.4 lets a picture spill out of a clip of a few thin
+        // rectangles (the rim of a picture above it), where a clip of one rectangle holds.
+        const QRegion clip = outcome.limit
+                                 ? *outcome.limit & rect
+                                 : QRegion(toDevice.mapRect(nodes[i].clip).toAlignedRect() & rect);
+        for (const QRect& part : clip) {
+            const QRegion one(part);
+            paintNode(painter, nodes[i], toDevice, &cache, &one);
+        }
+    }
+}
+
+void setRenderHints(QPainter& painter) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+}
+
+void resetPainter(QPainter& painter) {
+    painter.setClipping(false);
+    painter.resetTransform();
+    painter.setOpacity(1);
+}
+
+void paintWhole(QPainter& painter, const Display& display, const std::vector<DrawnNode>& nodes) {
+    setRenderHints(painter);
+    painter.fillRect(QRect(QPoint(0, 0), display.canvas().screen()), Qt::black);
+    paintLayers(painter, nodes, display.canvas().toScreen(), display.paintCache());
+    resetPainter(painter);
 }
 
 } // namespace
@@ -304,25 +375,35 @@ void paintStage(QPainter& painter, const Display& display) {
 }
 
 void paintStage(QPainter& painter, const Display& display, const QRegion& area) {
-    const Canvas& canvas = display.canvas();
-    const QRect screen(QPoint(0, 0), canvas.screen());
-    const bool wholeScreen = area == QRegion(screen);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
-    if (wholeScreen) {
-        painter.fillRect(screen, Qt::black);
-    } else {
-        painter.setClipRegion(area);
-        painter.fillRect(screen, Qt::black);
+    if (area != QRegion(QRect(QPoint(0, 0), display.canvas().screen()))) {
+        paintStage(painter, display, drawnFrame(display), area);
+        return;
     }
+    // The whole screen needs no ink: every node is painted.
     std::vector<DrawnNode> nodes;
     const auto collect = [&nodes](const DrawnNode& drawn) { nodes.push_back(drawn); };
-    forEachDrawn(display.root(), canvas.visibleArea(), collect);
-    forEachDrawn(display.overlay(), canvas.visibleArea(), collect);
-    paintLayers(painter, nodes, canvas.toScreen(), display.paintCache(), area, wholeScreen);
-    painter.setClipping(false);
-    painter.resetTransform();
-    painter.setOpacity(1);
+    forEachDrawn(display.root(), display.canvas().visibleArea(), collect);
+    forEachDrawn(display.overlay(), display.canvas().visibleArea(), collect);
+    paintWhole(painter, display, nodes);
+}
+
+void paintStage(QPainter& painter, const Display& display, const DrawnFrame& frame,
+                const QRegion& area) {
+    const QRect screen(QPoint(0, 0), display.canvas().screen());
+    if (area == QRegion(screen)) {
+        paintWhole(painter, display, frame.nodes);
+        return;
+    }
+    const QTransform toDevice = display.canvas().toScreen();
+    setRenderHints(painter);
+    // A rectangle at a time: Qt splits a fill across its thread pool once it spans about a
+    // hundred lines, which a clip of many rectangles reaches, and then every clock tick wakes a
+    // dozen threads.
+    Layering layering(frame.nodes, toDevice, display.paintCache());
+    for (const QRect& rect : area& screen) {
+        paintRect(painter, frame, toDevice, display.paintCache(), layering, rect);
+    }
+    resetPainter(painter);
 }
 
 QImage renderScreen(const Display& display) {
@@ -343,8 +424,7 @@ QImage renderGroup(const Group& group, double scale) {
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
+    setRenderHints(painter);
     const QTransform toImage = QTransform::fromTranslate(-placed.left(), -placed.top()) *
                                QTransform::fromScale(scale, scale);
     const QRectF everything(-1e7, -1e7, 2e7, 2e7);

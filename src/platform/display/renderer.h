@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/display.h"
+#include "platform/display/drawn.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,9 @@ namespace velmora::platform {
 void paintStage(QPainter& painter, const Display& display);
 // Paints only `area` (device pixels), each pixel as painting the whole stage would.
 void paintStage(QPainter& painter, const Display& display, const QRegion& area);
+// The same from `frame`, what the stage draws now as the damage tracker just saw it.
+void paintStage(QPainter& painter, const Display& display, const DrawnFrame& frame,
+                const QRegion& area);
 
 // The device screen as it looks now.
 QImage renderScreen(const Display& display);

@@ -64,11 +64,11 @@ protected:
         if (scaled && stage_.size() != device.size()) {
             stage_ = renderScreen(platform_.display());
         }
+        if (!scaled) {
+            paintStage(painter, platform_.display(), e->region());
+            return;
+        }
         for (const QRect& rect : e->region()) {
-            if (!scaled) {
-                paintStage(painter, platform_.display(), rect);
-                continue;
-            }
             // The device's screen keeps its shape in any window: bars fill the rest. The stage
             // is kept at the device's own size, repainted where it changed, and scaled into
             // place only where the window needs it.
@@ -192,9 +192,6 @@ private:
         }
     }
 
-    // Changed areas are painted a rectangle at a time, here and in the window: Qt splits a
-    // fill across its thread pool once it spans about a hundred lines, which a clip of many
-    // rectangles reaches, and then every clock tick wakes a dozen threads.
     void repaintStage(const QRegion& changed) {
         const QSize device = platform_.display().canvas().screen();
         if (stage_.size() != device) {
@@ -202,9 +199,7 @@ private:
             return;
         }
         QPainter painter(&stage_);
-        for (const QRect& rect : changed) {
-            paintStage(painter, platform_.display(), rect);
-        }
+        paintStage(painter, platform_.display(), damage_.lastLook(), changed);
     }
 
     Platform& platform_;

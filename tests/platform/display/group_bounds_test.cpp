@@ -63,6 +63,26 @@ TEST(GroupBounds, TextChangesReachTheGroupsAbove) {
     EXPECT_EQ(row->localBounds().width(), label->width());
 }
 
+// A text that keeps its size (a clock's next second) leaves the bounds above as they were known;
+// every other change of its words must still reach them, one kept bounds after another.
+TEST(GroupBounds, FollowATextWhateverItsNewWidth) {
+    Display display(VELMORA_RESOURCES_DIR, "", QSize(768, 1024));
+    auto list = display.newGroup(&display.root());
+    auto row = display.newGroup(list.get());
+    row->setPosition(10, 50);
+    auto label =
+        display.newText(row.get(), "31:02", 200, 0, {"Helvetica", 19, 0, TextAlign::Center});
+    const double digits = label->width();
+    for (const char* text : {"31:03", "1", "31:04", "Entretiempo 45+2'", "90:00", "90:01"}) {
+        list->localBounds();
+        label->setText(text);
+        const QRectF expected = label->localTransform().mapRect(label->localBounds());
+        EXPECT_EQ(row->localBounds(), expected) << text;
+        EXPECT_EQ(list->localBounds(), row->localTransform().mapRect(expected)) << text;
+    }
+    EXPECT_EQ(label->width(), digits) << "the clock's digits are all as wide";
+}
+
 TEST(GroupBounds, GroupsOutsideTheVisibleAreaAreSkippedButNothingVisibleIs) {
     Display display(VELMORA_RESOURCES_DIR, "", QSize(768, 1024));
     auto content = display.newGroup(&display.root());
