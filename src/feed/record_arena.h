@@ -1,0 +1,51 @@
+#pragma once
+
+#include "feed/held_text.h"
+
+#include <cstddef>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace velmora::feed {
+
+// The memory of one download's lists. Records and their texts are carved from a monotonic arena
+// and given back all at once; a text the download repeats (a team, a stage, a date, a kind of
+// event) is held once and shared by every record that has it. A large block (a list's own
+// storage) comes from `large` and is freed for real when the list grows past it, so the cup's
+// matches are not left behind when the league's are added; what is still held at `release` is
+// freed then.
+class RecordArena : public std::pmr::memory_resource {
+public:
+    static constexpr std::size_t kLargeBlock = 256 * 1024;
+
+    explicit RecordArena(std::pmr::memory_resource* chunks,
+                         std::pmr::memory_resource* large = std::pmr::new_delete_resource());
+    RecordArena(const RecordArena&) = delete;
+    RecordArena& operator=(const RecordArena&) = delete;
+    ~RecordArena() override;
+
+    // The one copy of `text` in this arena, made on first use.
+    HeldText share(std::string_view text);
+    // Gives back everything made in it, shared texts included.
+    void release();
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    std::pmr::monotonic_buffer_resource records_;
+    std::pmr::memory_resource* large_;
+    struct Size {
+        std::size_t bytes;
+        std::size_t alignment;
+    };
+    std::unordered_map<void*, Size> largeBlocks_;
+    std::unordered_set<std::string_view> shared_;
+};
+
+} // namespace velmora::feed
