@@ -73,6 +73,7 @@ public:
 private:
     friend struct Partido;
     friend struct Penalties;
+    friend class RecordArena;
     template <typename T> friend class HeldOptional;
 
     // The state of an optional text that is absent; a present text never has a null pointer.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <type_traits>
 
 namespace velmora::feed {
 namespace {
@@ -119,9 +120,12 @@ template <typename Visit> void Partido::forEachText(Visit&& visit) {
 
 void Partido::takeTexts(Partido& o) {
     forEachText([&o, this](auto field, auto, bool) {
-        HeldText& from = textOf(o, field);
-        textOf(*this, field).rebind(from);
-        from.rebind(from.present() ? HeldText() : HeldText::absent());
+        textOf(*this, field).rebind(textOf(o, field));
+        if constexpr (std::is_same_v<decltype(field), HeldOptional<HeldText> Partido::*>) {
+            (o.*field).reset();
+        } else {
+            (o.*field).rebind(HeldText());
+        }
     });
     eventos.value_.rebind(o.eventos.value_);
     o.eventos.reset();
@@ -156,7 +160,7 @@ void Partido::write(const MatchTexts& texts) {
     char* cursor = nullptr;
     std::size_t textBytes = 0;
     const auto place = [&](const HeldText& now, std::optional<std::string_view> incoming,
-                           bool repeats) -> HeldText {
+                           std::optional<std::size_t> sharedAs) -> HeldText {
         if (!incoming && !inBlock(now.data())) {
             return now;
         }
@@ -164,8 +168,8 @@ void Partido::write(const MatchTexts& texts) {
         if (text.empty()) {
             return HeldText();
         }
-        if (incoming && repeats && arena) {
-            return placing ? arena->share(text) : HeldText();
+        if (incoming && sharedAs && arena) {
+            return placing ? arena->share(text, *sharedAs) : HeldText();
         }
         if (!placing) {
             textBytes += text.size();
@@ -189,16 +193,20 @@ void Partido::write(const MatchTexts& texts) {
     const auto& newShootOut = texts.penalties;
     MatchEvent* array = nullptr;
     const auto pass = [&] {
-        forEachText([&](auto field, auto edit, bool repeats) {
-            const HeldText placed = place(textOf(*this, field), texts.*edit, repeats);
+        std::size_t field = 0;
+        forEachText([&](auto member, auto edit, bool repeats) {
+            const HeldText placed = place(textOf(*this, member), texts.*edit,
+                                          repeats ? std::optional(field) : std::nullopt);
             if (placing) {
-                textOf(*this, field).rebind(placed);
+                textOf(*this, member).rebind(placed);
             }
+            ++field;
         });
         for (std::size_t i = 0; i < events.size(); ++i) {
-            const HeldText kind = place(events[i].kind, viewOf(newEvents, events[i].kind), true);
+            const HeldText kind =
+                place(events[i].kind, viewOf(newEvents, events[i].kind), std::optional(field));
             const HeldText caption =
-                place(events[i].caption, viewOf(newEvents, events[i].caption), false);
+                place(events[i].caption, viewOf(newEvents, events[i].caption), std::nullopt);
             if (placing) {
                 MatchEvent* event = new (array + i) MatchEvent();
                 event->kind.rebind(kind);
@@ -206,10 +214,12 @@ void Partido::write(const MatchTexts& texts) {
             }
         }
         const bool newPenalties = newShootOut.has_value();
-        const HeldText home = place(
-            shootOut.home, newPenalties ? std::optional(newShootOut->home) : std::nullopt, false);
-        const HeldText away = place(
-            shootOut.away, newPenalties ? std::optional(newShootOut->away) : std::nullopt, false);
+        const HeldText home =
+            place(shootOut.home, newPenalties ? std::optional(newShootOut->home) : std::nullopt,
+                  std::nullopt);
+        const HeldText away =
+            place(shootOut.away, newPenalties ? std::optional(newShootOut->away) : std::nullopt,
+                  std::nullopt);
         if (placing) {
             penalties.value_.home.rebind(home);
             penalties.value_.away.rebind(away);

@@ -11,9 +11,15 @@ RecordArena::~RecordArena() {
     release();
 }
 
-HeldText RecordArena::share(std::string_view text) {
+HeldText RecordArena::share(std::string_view text, std::size_t field) {
     if (text.empty()) {
         return HeldText();
+    }
+    const std::size_t mark = text.size() * 31 + static_cast<unsigned char>(text.front()) +
+                             static_cast<unsigned char>(text.back());
+    HeldText& recent = recent_[(field * 16 + mark % 16) % recent_.size()];
+    if (recent == text) {
+        return recent;
     }
     auto found = shared_.find(text);
     if (found == shared_.end()) {
@@ -21,11 +27,15 @@ HeldText RecordArena::share(std::string_view text) {
         std::memcpy(copy, text.data(), text.size());
         found = shared_.emplace(copy, text.size()).first;
     }
-    return HeldText(*found);
+    recent.rebind(HeldText(*found));
+    return recent;
 }
 
 void RecordArena::release() {
-    shared_ = {};
+    std::construct_at(&shared_, &records_);
+    for (HeldText& recent : recent_) {
+        recent.rebind(HeldText());
+    }
     records_.release();
     for (const auto& [block, size] : largeBlocks_) {
         large_->deallocate(block, size.bytes, size.alignment);

@@ -2,7 +2,9 @@
 
 #include "feed/held_text.h"
 
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
@@ -26,8 +28,10 @@ public:
     RecordArena& operator=(const RecordArena&) = delete;
     ~RecordArena() override;
 
-    // The one copy of `text` in this arena, made on first use.
-    HeldText share(std::string_view text);
+    // The one copy of `text` in this arena, made on first use. `field` says which field of a
+    // record it is for: a document lists a stage's matches together, so a field mostly repeats
+    // the text it had in the record before, which is then found without hashing.
+    HeldText share(std::string_view text, std::size_t field = 0);
     // Gives back everything made in it, shared texts included.
     void release();
 
@@ -45,7 +49,12 @@ private:
         std::size_t alignment;
     };
     std::unordered_map<void*, Size> largeBlocks_;
-    std::unordered_set<std::string_view> shared_;
+    // Both in the arena, so that adding a text allocates nothing of its own and the release
+    // walks nothing; like the lists, the set is forgotten, not destroyed.
+    std::pmr::unordered_set<std::string_view> shared_{&records_};
+    // The text each field was last given, by field and a cheap mark of the text (its length and
+    // end letters), so that a few texts taking turns in one field are all found.
+    std::array<HeldText, 256> recent_{};
 };
 
 } // namespace velmora::feed
