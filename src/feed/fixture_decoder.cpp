@@ -3,8 +3,6 @@
 #include "feed/json_values.h"
 #include "text/ascii_case.h"
 
-#include <memory>
-
 namespace velmora::feed {
 namespace {
 

@@ -32,12 +32,6 @@ public:
     constexpr bool has_value() const { return value_.present(); }
     constexpr const T& operator*() const { return value_; }
     constexpr const T* operator->() const { return &value_; }
-    const T& value() const {
-        if (!has_value()) {
-            throw std::bad_optional_access();
-        }
-        return value_;
-    }
     std::string_view value_or(std::string_view fallback) const requires std::same_as<T, HeldText> {
         return has_value() ? value_.view() : fallback;
     }

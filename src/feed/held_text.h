@@ -51,8 +51,6 @@ public:
     constexpr std::size_t find(std::string_view part, std::size_t from = 0) const {
         return view().find(part, from);
     }
-    constexpr bool starts_with(std::string_view part) const { return view().starts_with(part); }
-    constexpr bool ends_with(std::string_view part) const { return view().ends_with(part); }
 
     friend constexpr bool operator==(const HeldText& a, const HeldText& b) {
         return a.view() == b.view();

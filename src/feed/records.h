@@ -64,8 +64,6 @@ public:
         }
         return data_[i];
     }
-    const MatchEvent& front() const { return data_[0]; }
-    const MatchEvent& back() const { return data_[size_ - 1]; }
     operator std::span<const MatchEvent>() const { return {data_, size_}; }
 
     friend bool operator==(const EventList& a, const EventList& b) {
