@@ -43,19 +43,19 @@ void fillCalendar(vf::FeedLists& feed, const velmora::feedgen::Season& season) {
             return velmora::text::toUpperAscii(name);
         };
         vf::Partido p;
-        p.eq_local = teamName(f.home);
-        p.eq_visitante = teamName(f.away);
+        p.write({.eq_local = teamName(f.home),
+                 .eq_visitante = teamName(f.away),
+                 .fecha = localText(f.kickoff, "%Y-%m-%d"),
+                 .hora = localText(f.kickoff, "%H:%M:%S"),
+                 .estado = f.status,
+                 .mensaje = f.message,
+                 .fase = f.stage});
         if (f.result) {
             p.resul_local = f.result->home;
             p.resul_visit = f.result->away;
         }
-        p.fecha = localText(f.kickoff, "%Y-%m-%d");
-        p.hora = localText(f.kickoff, "%H:%M:%S");
         p.kickoffUtc = f.kickoff;
-        p.estado = f.status;
-        p.mensaje = f.message;
         p.siguiente_ronda = f.nextRound;
-        p.fase = f.stage;
         auto day = std::find_if(days.begin(), days.end(),
                                 [&](const vf::DiaPartidos& d) { return d.fecha == p.fecha; });
         if (day == days.end()) {

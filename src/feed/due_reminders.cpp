@@ -13,8 +13,8 @@ void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLin
     upperNames_.clear();
 }
 
-const std::string& DueReminders::upperName(const Text& name) {
-    auto it = upperNames_.find(std::string_view(name));
+const std::string& DueReminders::upperName(std::string_view name) {
+    auto it = upperNames_.find(name);
     if (it == upperNames_.end()) {
         it = upperNames_.emplace(std::string(name), text::toUpperUnicode(name)).first;
     }

@@ -51,7 +51,7 @@ private:
 
     // A season names each team in many matches, so each name is put in capitals once a
     // document.
-    const std::string& upperName(const Text& name);
+    const std::string& upperName(std::string_view name);
 
     bool on_ = false;
     std::int64_t now_ = 0;

@@ -90,6 +90,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
                                               fixtures.size());
     int place = 0;
     std::string problem;
+    FixtureDraft draft;
     for (simdjson::dom::element value : fixtures) {
         ++place;
         FixtureFields fields;
@@ -105,13 +106,14 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
         }
         Partido& partido = calendar.append();
         const std::tm* local =
-            decodeFixture(fields, kind.withPenalties, zone, partido, problem, skipped);
+            decodeFixture(fields, kind.withPenalties, zone, partido, draft, problem, skipped);
         if (!local) {
             calendar.dropLast();
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
             continue;
         }
-        partido.fecha_detalles = texts.detailDate(partido.fecha, *local);
+        draft.texts.fecha_detalles = texts.detailDate(draft.fecha, *local);
+        partido.write(draft.texts);
         reminders_.consider(partido);
         calendar.place(*local);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feed/record_arena.h"
 #include "feed/records.h"
 #include "feed/retained_chunks.h"
 
@@ -15,8 +16,9 @@ namespace velmora::feed {
 // accessors.
 //
 // The lists, their records and every text in them come from one arena, which a reset gives back
-// whole: a season's records are freed in one step rather than text by text. What a screen keeps
-// past a reset is a copy, which owns its memory (see records.h).
+// whole: a season's records are freed in one step rather than text by text, and the texts a
+// download repeats are held once. What a screen keeps past a reset is a copy, which owns its
+// memory (see records.h).
 class FeedLists {
 public:
     struct Partidos {
@@ -59,7 +61,7 @@ private:
 
     // Declared first, so that they outlive the lists made from them.
     RetainedChunks chunks_;
-    std::pmr::monotonic_buffer_resource arena_{&chunks_};
+    RecordArena arena_{&chunks_};
     std::pmr::vector<DiaPartidos> days_{&arena_};
     std::pmr::vector<Partido> matches_{&arena_};
     std::pmr::vector<GroupTable> championsStandings_{&arena_};

@@ -3,19 +3,15 @@
 #include "feed/json_values.h"
 #include "text/ascii_case.h"
 
-#include <memory>
-
 namespace velmora::feed {
 namespace {
 
 using simdjson::dom::element;
 using Field = FixtureFields::Field;
 
-// An optional key: absent or null gives nothing; any other value must be of the right type. A
-// text is made in the record's memory.
+// An optional key: absent or null gives nothing; any other value must be of the right type.
 template <typename T, typename Read>
-bool optionalField(const Field& value, Read read, std::optional<T>& out,
-                   const Allocator& allocator) {
+bool optionalField(const Field& value, Read read, std::optional<T>& out) {
     if (!value) {
         return true;
     }
@@ -23,20 +19,16 @@ bool optionalField(const Field& value, Read read, std::optional<T>& out,
     if (!got) {
         return false;
     }
-    if constexpr (std::uses_allocator_v<T, Allocator>) {
-        out.emplace(*got, allocator);
-    } else {
-        out.emplace(*got);
-    }
+    out = *got;
     return true;
 }
 
-bool readEvents(const element& value, std::pmr::vector<MatchEvent>& events, SkipCount& notes) {
+bool readEvents(const element& value, std::vector<MatchEvent>& events, SkipCount& notes) {
     simdjson::dom::array array;
     if (value.get_array().get(array) != simdjson::SUCCESS) {
         return false;
     }
-    events.reserve(array.size());
+    events.clear();
     for (element item : array) {
         simdjson::dom::object event;
         if (item.get_object().get(event) != simdjson::SUCCESS || event.size() == 0) {
@@ -49,7 +41,8 @@ bool readEvents(const element& value, std::pmr::vector<MatchEvent>& events, Skip
     return true;
 }
 
-bool readPenalties(const element& value, Penalties& penalties, SkipCount& notes) {
+bool readPenalties(const element& value, std::optional<ShootOutTexts>& penalties,
+                   SkipCount& notes) {
     std::optional<std::string_view> home;
     std::optional<std::string_view> away;
     simdjson::dom::object object;
@@ -66,8 +59,7 @@ bool readPenalties(const element& value, Penalties& penalties, SkipCount& notes)
     if (!home || !away) {
         return false;
     }
-    penalties.home = *home;
-    penalties.away = *away;
+    penalties = ShootOutTexts{*home, *away};
     return true;
 }
 
@@ -99,9 +91,8 @@ bool readScore(const Field& value, Partido& partido, SkipCount& notes) {
 }
 
 // "ú" (C3 BA) and "Ú" (C3 9A) differ in their second byte only, and no byte of a multi-byte
-// letter is an ASCII letter, so one pass over the text makes both changes. In place, so a record's
-// name is written straight into its own memory.
-template <typename Text> void toMatchTeamName(Text& text) {
+// letter is an ASCII letter, so one pass over the text makes both changes, in place.
+void toMatchTeamName(std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\xC3' && i + 1 < text.size() && text[i + 1] == '\xBA') {
             text[++i] = '\x9A';
@@ -172,7 +163,8 @@ std::string matchTeamName(std::string_view name) {
 }
 
 const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
-                             Partido& partido, std::string& problem, SkipCount& notes) {
+                             Partido& partido, FixtureDraft& draft, std::string& problem,
+                             SkipCount& notes) {
     const auto required = [&notes](const Field& value, std::size_t limit) {
         return value ? textValue(*value, limit, notes) : std::nullopt;
     };
@@ -193,19 +185,21 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     const auto text = [&notes](const element& value) {
         return textValue(value, kTextLimit, notes);
     };
-    const Allocator memory = partido.eq_local.get_allocator();
+    MatchTexts& texts = draft.texts;
+    texts = {};
     bool typesRight = readScore(f.result, partido, notes) &&
-                      optionalField(f.stadium, text, partido.estadio, memory) &&
-                      optionalField(f.message, text, partido.mensaje, memory) &&
-                      optionalField(f.posession, text, partido.posesion, memory) &&
-                      optionalField(f.localSquad, text, partido.formacion_local, memory) &&
-                      optionalField(f.visitorSquad, text, partido.formacion_visitante, memory) &&
-                      optionalField(f.tv, text, partido.tv, memory);
+                      optionalField(f.stadium, text, texts.estadio) &&
+                      optionalField(f.message, text, texts.mensaje) &&
+                      optionalField(f.posession, text, texts.posesion) &&
+                      optionalField(f.localSquad, text, texts.formacion_local) &&
+                      optionalField(f.visitorSquad, text, texts.formacion_visitante) &&
+                      optionalField(f.tv, text, texts.tv);
     if (typesRight && f.events) {
-        typesRight = readEvents(*f.events, partido.eventos.emplace(memory), notes);
+        typesRight = readEvents(*f.events, draft.events, notes);
+        texts.eventos = draft.events;
     }
     if (typesRight && withPenalties && f.penalties) {
-        typesRight = readPenalties(*f.penalties, partido.penalties.emplace(memory), notes);
+        typesRight = readPenalties(*f.penalties, texts.penalties, notes);
     }
     if (!typesRight) {
         problem = "an optional key has the wrong type";
@@ -218,16 +212,20 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
             notes.skip("next rounds", "nextRound is not a whole number that fits");
         }
     }
-    partido.eq_local = *home;
-    toMatchTeamName(partido.eq_local);
-    partido.eq_visitante = *away;
-    toMatchTeamName(partido.eq_visitante);
-    partido.estado = *status;
-    partido.fase = *stage;
+    draft.home = *home;
+    toMatchTeamName(draft.home);
+    draft.away = *away;
+    toMatchTeamName(draft.away);
     partido.kickoffUtc = *utc;
     const std::tm& local = zone.at(*utc);
-    partido.fecha = dateText(local);
-    partido.hora = timeText(local);
+    draft.fecha = dateText(local);
+    draft.hora = timeText(local);
+    texts.eq_local = draft.home;
+    texts.eq_visitante = draft.away;
+    texts.fecha = draft.fecha;
+    texts.hora = draft.hora;
+    texts.estado = *status;
+    texts.fase = *stage;
     return &local;
 }
 

@@ -8,6 +8,7 @@
 #include <simdjson.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::feed {
 
@@ -25,13 +26,26 @@ bool collectFixture(simdjson::dom::element fixture, FixtureFields& fields, std::
 // The stage text, when it is one; the cup document's filter reads it before anything else.
 std::optional<std::string_view> fixtureStage(const FixtureFields& fields);
 
-// Fills `partido` (a fresh record): its kick-off instant and, from it, its local texts. Answers
-// the local kick-off time (held by the zone), or nothing with the reason when a key is missing
-// or has the wrong type. A score or next round that is no whole number is left out instead,
-// and counted in `notes` with the texts cut. `withPenalties`: only the league document's
-// records carry the shoot-out.
+// One fixture's texts as views of the document and of the scratch texts here, which the next
+// fixture reuses: what its record is written from, in one step.
+struct FixtureDraft {
+    MatchTexts texts;
+    std::string home;
+    std::string away;
+    std::string fecha;
+    std::string hora;
+    std::vector<MatchEvent> events;
+};
+
+// Fills the numbers of `partido` (a fresh record), its kick-off instant among them, and `draft`
+// with its texts, the local ones made from the instant; `fecha_detalles` is left to the caller.
+// Answers the local kick-off time (held by the zone), or nothing with the reason when a key is
+// missing or has the wrong type. A score or next round that is no whole number is left out
+// instead, and counted in `notes` with the texts cut. `withPenalties`: only the league
+// document's records carry the shoot-out.
 const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
-                             Partido& partido, std::string& problem, SkipCount& notes);
+                             Partido& partido, FixtureDraft& draft, std::string& problem,
+                             SkipCount& notes);
 
 // Team names in match records and squads: every "ú" made "Ú", then ASCII upper case.
 std::string matchTeamName(std::string_view name);

@@ -23,41 +23,45 @@ template <typename Record> auto liveFields(Record& p) {
                     p.posesion, p.fecha, p.hora, p.kickoffUtc, p.fecha_detalles);
 }
 
-bool sameEvents(const std::optional<std::pmr::vector<MatchEvent>>& a,
-                const std::optional<std::pmr::vector<MatchEvent>>& b) {
-    if (a.has_value() != b.has_value()) {
-        return false;
-    }
-    return !a || std::equal(a->begin(), a->end(), b->begin(), b->end(),
-                            [](const MatchEvent& x, const MatchEvent& y) {
-                                return x.kind == y.kind && x.caption == y.caption;
-                            });
-}
-
-bool samePenalties(const std::optional<Penalties>& a, const std::optional<Penalties>& b) {
-    if (a.has_value() != b.has_value()) {
-        return false;
-    }
-    return !a || (a->home == b->home && a->away == b->away);
-}
-
 bool changes(const Partido& listed, const Partido& fresh) {
-    return liveFields(listed) != liveFields(fresh) || !sameEvents(listed.eventos, fresh.eventos) ||
-           !samePenalties(listed.penalties, fresh.penalties);
+    return liveFields(listed) != liveFields(fresh) || listed.eventos != fresh.eventos ||
+           listed.penalties != fresh.penalties;
 }
 
-// An optional the listed record lacks is made in the record's own memory, not copied with the
-// fresh one's.
+std::optional<std::string_view> textOf(const HeldOptional<HeldText>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+// The record writes the fresh texts into its own memory; an optional the fresh one lacks is
+// cleared first, so that the new block does not carry it.
 void carry(Partido& listed, const Partido& fresh) {
-    const Allocator memory = listed.eq_local.get_allocator();
-    std::tie(listed.resul_local, listed.resul_visit, listed.estado, listed.siguiente_ronda,
-             listed.fecha, listed.hora, listed.kickoffUtc, listed.fecha_detalles) =
-        std::tie(fresh.resul_local, fresh.resul_visit, fresh.estado, fresh.siguiente_ronda,
-                 fresh.fecha, fresh.hora, fresh.kickoffUtc, fresh.fecha_detalles);
-    listed.mensaje = copyInto(fresh.mensaje, memory);
-    listed.posesion = copyInto(fresh.posesion, memory);
-    listed.eventos = copyInto(fresh.eventos, memory);
-    listed.penalties = copyInto(fresh.penalties, memory);
+    std::tie(listed.resul_local, listed.resul_visit, listed.siguiente_ronda, listed.kickoffUtc) =
+        std::tie(fresh.resul_local, fresh.resul_visit, fresh.siguiente_ronda, fresh.kickoffUtc);
+    MatchTexts texts{.fecha = fresh.fecha,
+                     .hora = fresh.hora,
+                     .estado = fresh.estado,
+                     .mensaje = textOf(fresh.mensaje),
+                     .fecha_detalles = fresh.fecha_detalles,
+                     .posesion = textOf(fresh.posesion)};
+    if (fresh.eventos) {
+        texts.eventos = std::span<const MatchEvent>(*fresh.eventos);
+    }
+    if (fresh.penalties) {
+        texts.penalties = ShootOutTexts{fresh.penalties->home, fresh.penalties->away};
+    }
+    if (!fresh.mensaje) {
+        listed.mensaje.reset();
+    }
+    if (!fresh.posesion) {
+        listed.posesion.reset();
+    }
+    if (!fresh.eventos) {
+        listed.eventos.reset();
+    }
+    if (!fresh.penalties) {
+        listed.penalties.reset();
+    }
+    listed.write(texts);
 }
 
 } // namespace

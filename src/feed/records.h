@@ -1,8 +1,14 @@
 #pragma once
 
+#include "feed/held_optional.h"
+#include "feed/held_text.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <memory_resource>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,154 +20,188 @@
 // the instant they were made from.
 //
 // Every text and list of a record takes its memory from the allocator the record was made with:
-// the lists make theirs from one arena per download and drop it whole. A copy constructed from
-// a record (a plain copy, or one into a std::vector or std::optional) takes the default
-// resource and so owns its memory, whatever the original came from: that is what a screen keeps
-// past a refresh. Assigning into a record keeps the target's memory, so a record changed in
-// place inside the lists stays in their arena; so must a change to one of its optional members
-// (make the new value with `copyInto` and the record's allocator), since the lists free their
-// arena without destroying what is in it. Moving keeps the source's memory: never move a listed
-// record out of the lists.
+// the lists make theirs from one arena per download and drop it whole, without destroying what
+// is in it. A copy constructed from a record (a plain copy, or one into a std::vector or
+// std::optional) takes the default resource and so owns its memory, whatever the original came
+// from: that is what a screen keeps past a refresh. Assigning into a record keeps the target's
+// memory, so a record changed in place inside the lists stays in their arena.
+//
+// A match record's texts are views (`HeldText`) of memory its owner keeps: its own block, exactly
+// sized, of the record's allocator, and, in the lists' arena, the texts a download repeats, held
+// once (`RecordArena`). The record itself writes every text it takes (`Partido::write`), so none
+// can point at a temporary; what a caller may assign directly is a literal. Moving keeps the
+// source's memory: never move a listed record out of the lists.
 namespace velmora::feed {
 
 using Allocator = std::pmr::polymorphic_allocator<std::byte>;
 using Text = std::pmr::string;
 
-// An optional text or list copied into memory of `allocator`.
-template <typename T>
-std::optional<T> copyInto(const std::optional<T>& value, const Allocator& allocator) {
-    return value ? std::optional<T>(std::in_place, *value, allocator) : std::nullopt;
-}
-template <typename T>
-std::optional<T> moveInto(std::optional<T>&& value, const Allocator& allocator) {
-    return value ? std::optional<T>(std::in_place, std::move(*value), allocator) : std::nullopt;
-}
-
 // One element of a fixture's `events`: the object's single key ("goal", "red", "change", or any
 // other key, which the match detail reads as a change) and its text, empty when the value was
-// not a text.
+// not a text. Made from views, it only describes an event for `Partido::write`, which copies it.
 struct MatchEvent {
-    using allocator_type = Allocator;
-    Text kind;
-    Text caption;
+    HeldText kind;
+    HeldText caption;
 
-    MatchEvent() = default;
-    explicit MatchEvent(const Allocator& a) : kind(a), caption(a) {}
-    MatchEvent(std::string_view k, std::string_view c, const Allocator& a = {})
-        : kind(k, a), caption(c, a) {}
-    MatchEvent(const MatchEvent& o, const Allocator& a) : kind(o.kind, a), caption(o.caption, a) {}
-    MatchEvent(MatchEvent&& o, const Allocator& a)
-        : kind(std::move(o.kind), a), caption(std::move(o.caption), a) {}
-    MatchEvent(const MatchEvent&) = default;
-    MatchEvent(MatchEvent&&) = default;
-    MatchEvent& operator=(const MatchEvent&) = default;
-    MatchEvent& operator=(MatchEvent&&) = default;
+    constexpr MatchEvent() = default;
+    constexpr MatchEvent(std::string_view k, std::string_view c) : kind(k), caption(c) {}
+    friend bool operator==(const MatchEvent&, const MatchEvent&) = default;
 };
 
-// The shoot-out: each side's kicks as "taker/flag" joined by ",".
-struct Penalties {
-    using allocator_type = Allocator;
-    Text home;
-    Text away;
+// A fixture's events, in the record's memory.
+class EventList {
+public:
+    constexpr EventList() = default;
 
-    Penalties() = default;
-    explicit Penalties(const Allocator& a) : home(a), away(a) {}
-    Penalties(std::string_view h, std::string_view w, const Allocator& a = {})
-        : home(h, a), away(w, a) {}
-    Penalties(const Penalties& o, const Allocator& a) : home(o.home, a), away(o.away, a) {}
-    Penalties(Penalties&& o, const Allocator& a)
-        : home(std::move(o.home), a), away(std::move(o.away), a) {}
-    Penalties(const Penalties&) = default;
-    Penalties(Penalties&&) = default;
-    Penalties& operator=(const Penalties&) = default;
-    Penalties& operator=(Penalties&&) = default;
+    const MatchEvent* begin() const { return data_; }
+    const MatchEvent* end() const { return data_ + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const MatchEvent& operator[](std::size_t i) const { return data_[i]; }
+    const MatchEvent& at(std::size_t i) const {
+        if (i >= size_) {
+            throw std::out_of_range("event " + std::to_string(i) + " of " + std::to_string(size_));
+        }
+        return data_[i];
+    }
+    operator std::span<const MatchEvent>() const { return {data_, size_}; }
+
+    friend bool operator==(const EventList& a, const EventList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    friend struct Partido;
+    template <typename T> friend class HeldOptional;
+
+    static constexpr EventList absent() {
+        EventList list;
+        list.present_ = false;
+        return list;
+    }
+    constexpr bool present() const { return present_; }
+    void rebind(const EventList& other) {
+        data_ = other.data_;
+        size_ = other.size_;
+        present_ = other.present_;
+    }
+
+    const MatchEvent* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    bool present_ = true;
+};
+
+// The shoot-out: each side's kicks as "taker/flag" joined by ",". Made from views, it only
+// describes a shoot-out for `Partido::write`, which copies it.
+struct Penalties {
+    HeldText home;
+    HeldText away;
+
+    constexpr Penalties() = default;
+    constexpr Penalties(std::string_view h, std::string_view a) : home(h), away(a) {}
+    friend bool operator==(const Penalties&, const Penalties&) = default;
+
+private:
+    friend struct Partido;
+    template <typename T> friend class HeldOptional;
+
+    static constexpr Penalties absent() {
+        Penalties penalties;
+        penalties.home.rebind(HeldText::absent());
+        return penalties;
+    }
+    constexpr bool present() const { return home.present(); }
+    void rebind(const Penalties& other) {
+        home.rebind(other.home);
+        away.rebind(other.away);
+    }
+};
+
+// New texts for some fields of a match record, which `Partido::write` copies into the record's
+// memory in one step. A field left unset keeps its value; an optional field is cleared on the
+// record itself (`reset`).
+// A shoot-out's texts for `MatchTexts`.
+struct ShootOutTexts {
+    std::string_view home;
+    std::string_view away;
+};
+
+struct MatchTexts {
+    std::optional<std::string_view> eq_local = std::nullopt;
+    std::optional<std::string_view> eq_visitante = std::nullopt;
+    std::optional<std::string_view> fecha = std::nullopt;
+    std::optional<std::string_view> hora = std::nullopt;
+    std::optional<std::string_view> estado = std::nullopt;
+    std::optional<std::string_view> estadio = std::nullopt;
+    std::optional<std::string_view> mensaje = std::nullopt;
+    std::optional<std::span<const MatchEvent>> eventos = std::nullopt;
+    std::optional<std::string_view> fase = std::nullopt;
+    std::optional<std::string_view> fecha_detalles = std::nullopt;
+    std::optional<std::string_view> posesion = std::nullopt;
+    std::optional<std::string_view> formacion_local = std::nullopt;
+    std::optional<std::string_view> formacion_visitante = std::nullopt;
+    std::optional<std::string_view> tv = std::nullopt;
+    std::optional<ShootOutTexts> penalties = std::nullopt;
 };
 
 struct Partido {
     using allocator_type = Allocator;
-    Text eq_local;
-    Text eq_visitante;
+    HeldText eq_local;
+    HeldText eq_visitante;
     std::optional<int> resul_local;
     std::optional<int> resul_visit;
-    Text fecha; // YYYY-MM-DD, local
-    Text hora;  // HH:MM:SS, local
+    HeldText fecha; // YYYY-MM-DD, local
+    HeldText hora;  // HH:MM:SS, local
     // The kick-off as UTC epoch seconds. The local texts are for showing and for picking days;
     // anything that measures time from the kick-off reads this, since in the hour a clock change
     // repeats one local time stands for two instants. Every decoded record has it; a record
     // made some other way may not.
     std::optional<std::int64_t> kickoffUtc;
-    Text estado;
-    std::optional<Text> estadio;
-    std::optional<Text> mensaje;
+    HeldText estado;
+    HeldOptional<HeldText> estadio;
+    HeldOptional<HeldText> mensaje;
     std::optional<int> siguiente_ronda;
-    std::optional<std::pmr::vector<MatchEvent>> eventos;
-    Text fase;
-    Text fecha_detalles; // " DD Month YYYY", leading space included
-    std::optional<Text> posesion;
-    std::optional<Text> formacion_local;
-    std::optional<Text> formacion_visitante;
-    std::optional<Text> tv;
-    std::optional<Penalties> penalties;
+    HeldOptional<EventList> eventos;
+    HeldText fase;
+    HeldText fecha_detalles; // " DD Month YYYY", leading space included
+    HeldOptional<HeldText> posesion;
+    HeldOptional<HeldText> formacion_local;
+    HeldOptional<HeldText> formacion_visitante;
+    HeldOptional<HeldText> tv;
+    HeldOptional<Penalties> penalties;
 
-    Partido() = default;
-    explicit Partido(const Allocator& a)
-        : eq_local(a), eq_visitante(a), fecha(a), hora(a), estado(a), fase(a), fecha_detalles(a) {}
-    Partido(const Partido& o, const Allocator& a)
-        : eq_local(o.eq_local, a), eq_visitante(o.eq_visitante, a), resul_local(o.resul_local),
-          resul_visit(o.resul_visit), fecha(o.fecha, a), hora(o.hora, a), kickoffUtc(o.kickoffUtc),
-          estado(o.estado, a), estadio(copyInto(o.estadio, a)), mensaje(copyInto(o.mensaje, a)),
-          siguiente_ronda(o.siguiente_ronda), eventos(copyInto(o.eventos, a)), fase(o.fase, a),
-          fecha_detalles(o.fecha_detalles, a), posesion(copyInto(o.posesion, a)),
-          formacion_local(copyInto(o.formacion_local, a)),
-          formacion_visitante(copyInto(o.formacion_visitante, a)), tv(copyInto(o.tv, a)),
-          penalties(copyInto(o.penalties, a)) {}
-    Partido(Partido&& o, const Allocator& a)
-        : eq_local(std::move(o.eq_local), a), eq_visitante(std::move(o.eq_visitante), a),
-          resul_local(o.resul_local), resul_visit(o.resul_visit), fecha(std::move(o.fecha), a),
-          hora(std::move(o.hora), a), kickoffUtc(o.kickoffUtc), estado(std::move(o.estado), a),
-          estadio(moveInto(std::move(o.estadio), a)), mensaje(moveInto(std::move(o.mensaje), a)),
-          siguiente_ronda(o.siguiente_ronda), eventos(moveInto(std::move(o.eventos), a)),
-          fase(std::move(o.fase), a), fecha_detalles(std::move(o.fecha_detalles), a),
-          posesion(moveInto(std::move(o.posesion), a)),
-          formacion_local(moveInto(std::move(o.formacion_local), a)),
-          formacion_visitante(moveInto(std::move(o.formacion_visitante), a)),
-          tv(moveInto(std::move(o.tv), a)), penalties(moveInto(std::move(o.penalties), a)) {}
-    Partido(const Partido&) = default;
-    Partido(Partido&&) = default;
-    // Member by member, an optional the target lacks would be made in the default resource.
-    Partido& operator=(const Partido& o) {
-        if (this != &o) {
-            *this = Partido(o, eq_local.get_allocator());
-        }
-        return *this;
-    }
-    // From a record of other memory it copies, for the same reason; between records of one
-    // arena (the calendar's sort) it moves.
-    Partido& operator=(Partido&& o) {
-        if (eq_local.get_allocator() != o.eq_local.get_allocator()) {
-            return *this = std::as_const(o);
-        }
-        eq_local = std::move(o.eq_local);
-        eq_visitante = std::move(o.eq_visitante);
-        resul_local = o.resul_local;
-        resul_visit = o.resul_visit;
-        fecha = std::move(o.fecha);
-        hora = std::move(o.hora);
-        kickoffUtc = o.kickoffUtc;
-        estado = std::move(o.estado);
-        estadio = std::move(o.estadio);
-        mensaje = std::move(o.mensaje);
-        siguiente_ronda = o.siguiente_ronda;
-        eventos = std::move(o.eventos);
-        fase = std::move(o.fase);
-        fecha_detalles = std::move(o.fecha_detalles);
-        posesion = std::move(o.posesion);
-        formacion_local = std::move(o.formacion_local);
-        formacion_visitante = std::move(o.formacion_visitante);
-        tv = std::move(o.tv);
-        penalties = std::move(o.penalties);
-        return *this;
-    }
+    Partido() noexcept : memory_(std::pmr::get_default_resource()) {}
+    explicit Partido(const Allocator& a) noexcept : memory_(a.resource()) {}
+    Partido(const Partido& o) : Partido(o, Allocator()) {}
+    Partido(const Partido& o, const Allocator& a);
+    // Takes the source's memory with its texts; the source is left empty.
+    Partido(Partido&& o) noexcept;
+    // Takes the source's texts when it has the same memory, and copies them otherwise.
+    Partido(Partido&& o, const Allocator& a);
+    // Copies into the target's memory.
+    Partido& operator=(const Partido& o);
+    // Between records of one memory (the calendar's sort) it moves; from a record of other
+    // memory it copies.
+    Partido& operator=(Partido&& o);
+    ~Partido() { freeBlock(); }
+
+    // Copies the set texts of `texts` into the record's own memory (the texts a download
+    // repeats into the arena's shared ones, when the record lives in one) and points the fields
+    // at the copies. Any text of `texts` may be a view of this record.
+    void write(const MatchTexts& texts);
+
+private:
+    void copyNumbers(const Partido& o);
+    void takeTexts(Partido& o);
+    void freeBlock();
+    bool inBlock(const void* p) const;
+    template <typename Visit> void forEachText(Visit&& visit);
+    static HeldText& textOf(Partido& p, HeldText Partido::*field);
+    static HeldText& textOf(Partido& p, HeldOptional<HeldText> Partido::*field);
+
+    std::pmr::memory_resource* memory_;
+    char* block_ = nullptr;
+    std::size_t blockBytes_ = 0;
 };
 
 struct FaseDia {

@@ -31,7 +31,8 @@ void ChainRig::launch() {
 std::multiset<std::string> matchKeys(feed::FeedLists& lists) {
     std::multiset<std::string> keys;
     for (const feed::Partido& p : lists.retornarPartidos().partido) {
-        keys.emplace(p.fecha + " " + p.hora + " " + p.eq_local + " " + p.eq_visitante);
+        keys.emplace(std::string(p.fecha) + " " + std::string(p.hora) + " " +
+                     std::string(p.eq_local) + " " + std::string(p.eq_visitante));
     }
     return keys;
 }

@@ -19,14 +19,14 @@ feed::Partido fixture(const std::string& home, const std::string& away, const st
                       std::optional<int> homeGoals, std::optional<int> awayGoals,
                       std::vector<feed::MatchEvent> events = {}) {
     feed::Partido p;
-    p.eq_local = home;
-    p.eq_visitante = away;
-    p.fase = "English Premier League | Jornada 16";
-    p.estado = estado;
+    p.write({.eq_local = home,
+             .eq_visitante = away,
+             .estado = estado,
+             .fase = "English Premier League | Jornada 16"});
     p.resul_local = homeGoals;
     p.resul_visit = awayGoals;
     if (!events.empty()) {
-        p.eventos.emplace(events.begin(), events.end());
+        p.write({.eventos = events});
     }
     return p;
 }
@@ -123,7 +123,8 @@ TEST(FollowedAlerts, AQuietRefreshChecksTheFixturesItChanged) {
     FixtureChanges changes;
     changes.changed.push_back({1, listed[1]});
     listed[1].resul_local = 1;
-    listed[1].eventos = std::pmr::vector<feed::MatchEvent>{{"red", "V-50' James"}};
+    const feed::MatchEvent red[] = {{"red", "V-50' James"}};
+    listed[1].write({.eventos = red});
     app.alerts.fixturesChanged(changes);
     EXPECT_EQ(app.delivered(),
               (Texts{"Goal! | ARSENAL 1 - 0 CHELSEA", "Red card | ARSENAL 1 - 0 CHELSEA (50')"}));

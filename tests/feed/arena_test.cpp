@@ -8,18 +8,33 @@
 #include <gtest/gtest.h>
 #include <memory_resource>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace velmora::feedtest {
 namespace {
 
+using feed::MatchEvent;
 using feed::Partido;
 
 // Long enough that no text fits in the string itself, so every one takes memory.
 constexpr const char* kStage = "English Premier League | Jornada 16 of the season";
 
-// A league document with one of everything a record holds.
-void buildLeague(BuilderRig& rig) {
+// Every capital W, M, B, J and H of `text` made `letter`: texts of the same lengths, and the same
+// keys, since no key has those letters.
+std::string lettered(std::string text, char letter) {
+    for (char& c : text) {
+        c = std::string_view("WMBJH").find(c) == std::string_view::npos ? c : letter;
+    }
+    return text;
+}
+
+// A league document with one of everything a record holds; `letter` changes its texts.
+void buildLeague(BuilderRig& rig, std::optional<char> letter = std::nullopt) {
+    const auto texts = [letter](std::string text) {
+        return letter ? lettered(std::move(text), *letter) : text;
+    };
     const std::string fixture = BuilderRig::fixture(
         "Wolverhampton Wanderers", "Brighton and Hove Albion", "2018-12-15T15:00:00Z", kStage,
         R"("stadium": "Molineux Stadium, Wolverhampton", "tv": "Premier Sports 1 HD channel",
@@ -33,52 +48,116 @@ void buildLeague(BuilderRig& rig) {
              "porteros": "Rui Patricio, John Ruddy", "defensores": "Conor Coady, Willy Boly",
              "centrocampistas": "Ruben Neves, Joao Moutinho", "delanteros": "Raul Jimenez"}])";
     ASSERT_FALSE(
-        rig.builder.leagueFixtures(BuilderRig::document({fixture}, extra), "en", "league"));
+        rig.builder.leagueFixtures(texts(BuilderRig::document({fixture}, extra)), "en", "league"));
     ASSERT_FALSE(rig.builder.scorers(
-        R"([{"player": "Raul Jimenez Rodriguez", "team": "Wolverhampton Wanderers FC",
+        texts(R"([{"player": "Raul Jimenez Rodriguez", "team": "Wolverhampton Wanderers FC",
              "minutesPlayed": "1440 minutes played", "goals": 5, "assists": 4, "shots": 30,
-             "target": 12}])",
+             "target": 12}])"),
         rig.lists.retornarGoleadores(), "scorers"));
 }
 
-// Every text and list of the first record of each list, by name, with the memory it uses.
-std::vector<std::pair<std::string, std::pmr::memory_resource*>> memoryOf(const Partido& p) {
-    return {{"eq_local", p.eq_local.get_allocator().resource()},
-            {"eq_visitante", p.eq_visitante.get_allocator().resource()},
-            {"fase", p.fase.get_allocator().resource()},
-            {"fecha_detalles", p.fecha_detalles.get_allocator().resource()},
-            {"estadio", p.estadio->get_allocator().resource()},
-            {"tv", p.tv->get_allocator().resource()},
-            {"posesion", p.posesion->get_allocator().resource()},
-            {"formacion_local", p.formacion_local->get_allocator().resource()},
-            {"eventos", p.eventos->get_allocator().resource()},
-            {"eventos[0].caption", p.eventos->at(0).caption.get_allocator().resource()},
-            {"penalties.home", p.penalties->home.get_allocator().resource()}};
+// What is taken from the default resource and not given back while it stands: the memory of
+// the default resource, which every record made without an allocator (what a screen keeps) uses,
+// that something still holds.
+class DefaultMemoryHeld : public std::pmr::memory_resource {
+public:
+    DefaultMemoryHeld() : previous_(std::pmr::set_default_resource(this)) {}
+    ~DefaultMemoryHeld() override { std::pmr::set_default_resource(previous_); }
+    DefaultMemoryHeld(const DefaultMemoryHeld&) = delete;
+    DefaultMemoryHeld& operator=(const DefaultMemoryHeld&) = delete;
+
+    std::ptrdiff_t bytes() const { return bytes_; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        bytes_ += static_cast<std::ptrdiff_t>(bytes);
+        return previous_->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        bytes_ -= static_cast<std::ptrdiff_t>(bytes);
+        previous_->deallocate(p, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
+
+    std::pmr::memory_resource* previous_;
+    std::ptrdiff_t bytes_ = 0;
+};
+
+// Every text of a record as it reads, by name.
+std::vector<std::pair<std::string, std::string>> textsOf(const Partido& p) {
+    return {{"eq_local", std::string(p.eq_local)},
+            {"eq_visitante", std::string(p.eq_visitante)},
+            {"fase", std::string(p.fase)},
+            {"fecha", std::string(p.fecha)},
+            {"hora", std::string(p.hora)},
+            {"estado", std::string(p.estado)},
+            {"fecha_detalles", std::string(p.fecha_detalles)},
+            {"estadio", std::string(p.estadio.value_or("-"))},
+            {"tv", std::string(p.tv.value_or("-"))},
+            {"posesion", std::string(p.posesion.value_or("-"))},
+            {"formacion_local", std::string(p.formacion_local.value_or("-"))},
+            {"eventos[0]", p.eventos ? std::string(p.eventos->at(0).kind) + ":" +
+                                           std::string(p.eventos->at(0).caption)
+                                     : "-"},
+            {"penalties",
+             p.penalties ? std::string(p.penalties->home) + "|" + std::string(p.penalties->away)
+                         : "-"}};
 }
 
 TEST(RecordMemory, EveryListedTextComesFromTheListsArena) {
     BuilderRig rig;
-    buildLeague(rig);
+    {
+        const DefaultMemoryHeld held;
+        buildLeague(rig);
+        EXPECT_EQ(held.bytes(), 0);
+    }
     auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(matches.size(), 1u);
-    std::pmr::memory_resource* arena = matches.get_allocator().resource();
-    ASSERT_NE(arena, std::pmr::get_default_resource());
-    for (const auto& [name, resource] : memoryOf(matches[0])) {
-        EXPECT_EQ(resource, arena) << name;
-    }
-    const auto& day = rig.lists.retornarPartidos().cat_fecha.at(0);
-    EXPECT_EQ(day.fecha_formato.get_allocator().resource(), arena);
-    EXPECT_EQ(day.fase.at(0).stage.get_allocator().resource(), arena);
-    EXPECT_EQ(rig.lists.retornarPosiciones().at(0).at(0).equipos.get_allocator().resource(), arena);
-    EXPECT_EQ(rig.lists.retornarEquipos().at(0).porteros.get_allocator().resource(), arena);
-    EXPECT_EQ(rig.lists.retornarGoleadores().at(0).minutos_jugados.get_allocator().resource(),
-              arena);
+    const auto texts = textsOf(matches[0]);
+    // A text left pointing into the document or the decoder's scratch would read freed memory
+    // here under the address sanitizer, or changed bytes without it.
+    rig.builder.chainEnded();
+    ASSERT_FALSE(rig.builder.scorers(R"([{"player": "Someone Else Entirely", "team": "Other FC",
+        "minutesPlayed": "90", "goals": 1, "assists": 0, "shots": 1, "target": 1}])",
+                                     rig.lists.retornarGoleadoresChampions(), "cup scorers"));
+    EXPECT_EQ(textsOf(matches[0]), texts);
+    EXPECT_EQ(texts[0].second, "WOLVERHAMPTON WANDERERS");
+    EXPECT_EQ(texts[11].second, "goal:Raul Jimenez scores at minute 17");
+    EXPECT_EQ(texts[12].second, "Neves/T,Moutinho/T,Jimenez/F|Gross/T,March/T,Murray/F");
 }
 
+TEST(RecordMemory, TextsADownloadRepeatsAreHeldOnceAndCopiesTakeTheirOwn) {
+    BuilderRig rig;
+    const std::string events = R"("events": [{"goal": "a"}, {"goal": "b"}])";
+    ASSERT_FALSE(rig.builder.leagueFixtures(
+        BuilderRig::document(
+            {BuilderRig::fixture("Wolves", "Brighton", "2018-12-15T15:00:00Z", kStage, events),
+             BuilderRig::fixture("Brighton", "Wolves", "2018-12-15T15:00:00Z", kStage, events)}),
+        "en", "league"));
+    const auto& matches = rig.lists.retornarPartidos().partido;
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].eq_local.data(), matches[1].eq_visitante.data());
+    EXPECT_EQ(matches[0].fase.data(), matches[1].fase.data());
+    EXPECT_EQ(matches[0].fecha.data(), matches[1].fecha.data());
+    EXPECT_EQ(matches[0].fecha_detalles.data(), matches[1].fecha_detalles.data());
+    EXPECT_EQ(matches[0].eventos->at(0).kind.data(), matches[1].eventos->at(1).kind.data());
+    EXPECT_NE(matches[0].eventos->at(0).caption.data(), matches[1].eventos->at(0).caption.data());
+
+    const Partido copy = matches[0];
+    EXPECT_NE(copy.fase.data(), matches[0].fase.data());
+    EXPECT_EQ(textsOf(copy), textsOf(matches[0]));
+}
+
+// A second download writes over the memory of the first; a kept copy still pointing into it
+// reads the new texts, and under the address sanitizer fails on the poisoned chunks first.
 TEST(RecordMemory, CopiesAScreenKeepsOwnTheirMemoryAndOutliveAReset) {
     BuilderRig rig;
     buildLeague(rig);
     const Partido& listed = rig.lists.retornarPartidos().partido.at(0);
+    const auto texts = textsOf(listed);
+    const char* const stadiumBefore = listed.estadio->data();
     // The ways screens keep records: a plain copy, one in an optional, copies of a whole list.
     const Partido copy = listed;
     std::optional<Partido> held;
@@ -89,63 +168,54 @@ TEST(RecordMemory, CopiesAScreenKeepsOwnTheirMemoryAndOutliveAReset) {
     std::optional<feed::PlantillaEquipo> squad;
     squad = rig.lists.retornarEquipos().at(0);
     const std::array<const Partido*, 3> keptMatches{&copy, &*held, &rows[0]};
-    for (const Partido* kept : keptMatches) {
-        for (const auto& [name, resource] : memoryOf(*kept)) {
-            EXPECT_EQ(resource, std::pmr::get_default_resource()) << name;
-        }
-    }
-    EXPECT_EQ(scorers[0].jugador.get_allocator().resource(), std::pmr::get_default_resource());
-    EXPECT_EQ(squad->delanteros.get_allocator().resource(), std::pmr::get_default_resource());
 
-    // A second download over the released arena; under the address sanitizer a copy still
-    // pointing into the old one fails here.
     rig.lists.resetArrays();
-    buildLeague(rig);
+    buildLeague(rig, 'X');
+    ASSERT_EQ(rig.lists.retornarPartidos().partido.at(0).estadio->data(), stadiumBefore)
+        << "the second download was meant to reuse the first one's memory";
     for (const Partido* kept : keptMatches) {
-        EXPECT_EQ(kept->eq_local, "WOLVERHAMPTON WANDERERS");
-        EXPECT_EQ(kept->estadio, "Molineux Stadium, Wolverhampton");
-        EXPECT_EQ(kept->eventos->at(0).caption, "Raul Jimenez scores at minute 17");
-        EXPECT_EQ(kept->penalties->away, "Gross/T,March/T,Murray/F");
+        EXPECT_EQ(textsOf(*kept), texts);
     }
-    EXPECT_EQ(scorers[0].minutos_jugados, "1440 minutes played");
+    EXPECT_EQ(scorers[0].jugador, "Raul Jimenez Rodriguez");
     EXPECT_EQ(squad->centrocampistas, "Ruben Neves, Joao Moutinho");
-}
-
-TEST(RecordMemory, ACopyAssignedIntoAListedRecordStaysInTheArena) {
-    BuilderRig rig;
-    buildLeague(rig);
-    auto& matches = rig.lists.retornarPartidos().partido;
-    Partido changed = matches.at(0);
-    changed.estado = "FINISHED after extra time and penalties";
-    changed.mensaje = "A message long enough to need memory of its own";
-    matches[0] = changed;
-    std::pmr::memory_resource* arena = matches.get_allocator().resource();
-    EXPECT_EQ(matches[0].estado.get_allocator().resource(), arena);
-    EXPECT_EQ(matches[0].estado, "FINISHED after extra time and penalties");
-    // The record had no message: the one it takes is made in the arena too.
-    ASSERT_TRUE(matches[0].mensaje);
-    EXPECT_EQ(matches[0].mensaje->get_allocator().resource(), arena);
-    for (const auto& [name, resource] : memoryOf(matches[0])) {
-        EXPECT_EQ(resource, arena) << name;
-    }
 }
 
 // The lists free their arena without destroying their records, so a write that left memory of
 // another resource in a listed record would leak it. Each way of writing one keeps it in the
 // arena, members the record lacked before included.
 TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
+    const MatchEvent goal[] = {{"goal", "Raul Jimenez scores at minute 17"}};
+    const auto changedFrom = [&goal](const Partido& listed) {
+        Partido changed = listed;
+        changed.write({.estado = "IN_PLAY and long enough to need memory",
+                       .mensaje = "A message long enough to need memory of its own",
+                       .eventos = goal,
+                       .posesion = "55% - 45% possession split",
+                       .penalties = feed::ShootOutTexts{"Neves/T,Moutinho/T,Jimenez/F",
+                                                        "Gross/T,March/T,Murray/F"}});
+        return changed;
+    };
     const struct {
         const char* name;
-        void (*write)(std::pmr::vector<Partido>& listed, const Partido& changed);
+        void (*write)(std::pmr::vector<Partido>& listed, std::vector<Partido>& given);
     } cases[] = {
-        {"move assignment",
-         [](std::pmr::vector<Partido>& listed, const Partido& changed) {
-             Partido moved = changed;
-             listed[0] = std::move(moved);
-         }},
+        {"copy assignment", [](std::pmr::vector<Partido>& listed,
+                               std::vector<Partido>& given) { listed[0] = given[0]; }},
+        {"move assignment", [](std::pmr::vector<Partido>& listed,
+                               std::vector<Partido>& given) { listed[0] = std::move(given[0]); }},
         {"a quiet refresh's merge",
-         [](std::pmr::vector<Partido>& listed, const Partido& changed) {
-             ASSERT_EQ(mergeFixtures(listed, std::vector<Partido>{changed}).size(), 1u);
+         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given) {
+             ASSERT_EQ(mergeFixtures(listed, given).size(), 1u);
+         }},
+        {"a write of its own",
+         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given) {
+             const Partido& changed = given[0];
+             listed[0].write({.estado = changed.estado,
+                              .mensaje = changed.mensaje,
+                              .eventos = std::span<const MatchEvent>(*changed.eventos),
+                              .posesion = changed.posesion,
+                              .penalties = feed::ShootOutTexts{changed.penalties->home,
+                                                               changed.penalties->away}});
          }},
     };
     for (const auto& c : cases) {
@@ -155,27 +225,19 @@ TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
                                                       "2018-12-15T15:00:00Z", kStage)}),
             "en", "league"));
         auto& matches = rig.lists.retornarPartidos().partido;
-        Partido changed = matches.at(0);
-        changed.estado = "IN_PLAY and long enough to need memory";
-        changed.mensaje = "A message long enough to need memory of its own";
-        changed.posesion = "55% - 45% possession split";
-        changed.eventos =
-            std::pmr::vector<feed::MatchEvent>{{"goal", "Raul Jimenez scores at minute 17"}};
-        changed.penalties.emplace("Neves/T,Moutinho/T,Jimenez/F", "Gross/T,March/T,Murray/F");
-        c.write(matches, changed);
-
-        std::pmr::memory_resource* arena = matches.get_allocator().resource();
+        const Partido changed = changedFrom(matches.at(0));
+        std::vector<Partido> given{changed};
+        {
+            const DefaultMemoryHeld held;
+            c.write(matches, given);
+            EXPECT_EQ(held.bytes(), 0) << c.name;
+        }
         const Partido& p = matches[0];
         ASSERT_TRUE(p.mensaje && p.posesion && p.eventos && p.penalties) << c.name;
         EXPECT_EQ(p.estado, "IN_PLAY and long enough to need memory") << c.name;
         EXPECT_EQ(p.eventos->at(0).caption, "Raul Jimenez scores at minute 17") << c.name;
-        for (const auto* resource :
-             {p.estado.get_allocator().resource(), p.mensaje->get_allocator().resource(),
-              p.posesion->get_allocator().resource(), p.eventos->get_allocator().resource(),
-              p.eventos->at(0).caption.get_allocator().resource(),
-              p.penalties->away.get_allocator().resource()}) {
-            EXPECT_EQ(resource, arena) << c.name;
-        }
+        EXPECT_EQ(textsOf(p), textsOf(changed)) << c.name;
+        EXPECT_EQ(p.eq_local, "WOLVERHAMPTON WANDERERS") << c.name;
     }
 }
 

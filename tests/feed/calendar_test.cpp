@@ -243,9 +243,7 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     auto& matches = rig.lists.retornarPartidos().partido;
     const auto held = [](const char* name, const char* fecha, const char* hora) {
         feed::Partido p;
-        p.eq_local = name;
-        p.fecha = fecha;
-        p.hora = hora;
+        p.write({.eq_local = name, .fecha = fecha, .hora = hora});
         return p;
     };
     matches.push_back(held("H1", "2018-12-10", "9:00"));

@@ -10,9 +10,7 @@ namespace {
 
 Partido fixture(const char* home, const char* away, const char* stage) {
     Partido p;
-    p.eq_local = home;
-    p.eq_visitante = away;
-    p.fase = stage;
+    p.write({.eq_local = home, .eq_visitante = away, .fase = stage});
     p.estado = "LIVE";
     p.fecha = "2018-12-11";
     p.hora = "21:00:00";
@@ -36,7 +34,8 @@ TEST(FixtureMerge, AChangedScoreLandsOnTheFixtureWithTheSameTeamsAndStageOnly) {
     auto list = listed();
     Partido goal = fixture("LIVERPOOL", "ARSENAL", kCup);
     goal.resul_local = 1;
-    goal.eventos = std::pmr::vector<MatchEvent>{{"goal", "L 12' Salah"}};
+    const MatchEvent events[] = {{"goal", "L 12' Salah"}};
+    goal.write({.eventos = events});
     goal.posesion = "55-45";
     const auto merged =
         mergeFixtures(list, std::vector<Partido>{fixture("ARSENAL", "LIVERPOOL", kLeague), goal});
@@ -64,11 +63,12 @@ TEST(FixtureMerge, EachLiveFieldCountsAsAChange) {
         {"next round", [](Partido& p) { p.siguiente_ronda = 1; }},
         {"event text",
          [](Partido& p) {
-             p.eventos = std::pmr::vector<MatchEvent>{{"red", "V 50' X"}};
+             const MatchEvent events[] = {{"red", "V 50' X"}};
+             p.write({.eventos = events});
          }},
         {"shoot-out",
          [](Partido& p) {
-             p.penalties = Penalties{"A/G", "B/F"};
+             p.write({.penalties = ShootOutTexts{"A/G", "B/F"}});
          }},
         {"moved kick-off",
          [](Partido& p) {

@@ -44,16 +44,15 @@ std::vector<Partido> playedKnockouts() {
             return upper;
         };
         Partido p;
-        p.eq_local = name(m["team1"]);
-        p.eq_visitante = name(m["team2"]);
+        p.write({.eq_local = name(m["team1"]), .eq_visitante = name(m["team2"])});
         const QJsonObject score = m["score"].toObject();
         const QJsonArray goals =
             score.contains("et") ? score["et"].toArray() : score["ft"].toArray();
         p.resul_local = goals[0].toInt();
         p.resul_visit = goals[1].toInt();
         p.estado = "FINISHED";
-        p.fecha = m["date"].toString().toStdString();
-        p.hora = m["time"].toString().toStdString() + ":00";
+        p.write({.fecha = m["date"].toString().toStdString(),
+                 .hora = m["time"].toString().toStdString() + ":00"});
         p.kickoffUtc = QDateTime::fromString(
                            QString::fromStdString(std::string(p.fecha) + "T" + std::string(p.hora)),
                            Qt::ISODate)
@@ -63,7 +62,7 @@ std::vector<Partido> playedKnockouts() {
             const std::set<std::string> pair{std::string(p.eq_local), std::string(p.eq_visitante)};
             stage += firstLegsSeen.insert(pair).second ? " - Ida" : " - Vuelta";
         }
-        p.fase = "Champions League | " + stage;
+        p.write({.fase = "Champions League | " + stage});
         matches.push_back(std::move(p));
     }
     // The list holds other competitions too; they must not reach the bracket.
@@ -156,7 +155,8 @@ TEST(KnockoutBracket, LevelOnEverythingTheFeedSaysWhoWentThrough) {
     matches[1].eq_local = "B";
     matches[1].eq_visitante = "A";
     for (std::size_t i = 0; i < 2; ++i) {
-        matches[i].fase = std::string("Champions League | Semifinales - ") + (i ? "Vuelta" : "Ida");
+        matches[i].write({.fase = i ? "Champions League | Semifinales - Vuelta"
+                                    : "Champions League | Semifinales - Ida"});
         matches[i].estado = "FINISHED";
         matches[i].resul_local = 1;
         matches[i].resul_visit = 1;

@@ -14,11 +14,11 @@ Partido match(const std::string& estado, std::optional<int> home, std::optional<
     p.eq_local = "ARSENAL";
     p.eq_visitante = "CHELSEA";
     p.fase = "English Premier League | Jornada 16";
-    p.estado = estado;
+    p.write({.estado = estado});
     p.resul_local = home;
     p.resul_visit = away;
     if (!events.empty()) {
-        p.eventos.emplace(events.begin(), events.end());
+        p.write({.eventos = events});
     }
     return p;
 }
@@ -80,7 +80,7 @@ TEST(MatchAlerts, AScoreBeforeKickOffIsNotAGoal) {
 TEST(MatchAlerts, TheKeyTellsFixturesApart) {
     Partido first = match("TIMED", std::nullopt, std::nullopt);
     Partido reverse = first;
-    std::swap(reverse.eq_local, reverse.eq_visitante);
+    reverse.write({.eq_local = first.eq_visitante, .eq_visitante = first.eq_local});
     Partido cup = first;
     cup.fase = "Champions League | Octavos de Final - Ida";
     EXPECT_NE(matchKey(first), matchKey(reverse));

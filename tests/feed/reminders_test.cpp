@@ -180,7 +180,8 @@ std::multiset<std::pair<std::int64_t, std::string>> upcomingReminders(feed::Feed
             continue;
         }
         std::tm local{};
-        strptime((p.fecha + " " + p.hora.substr(0, 5)).c_str(), "%Y-%m-%d %H:%M", &local);
+        strptime((std::string(p.fecha) + " " + std::string(p.hora.substr(0, 5))).c_str(),
+                 "%Y-%m-%d %H:%M", &local);
         local.tm_isdst = -1;
         const std::int64_t kickoff = std::mktime(&local);
         if (kickoff >= now) {

@@ -20,8 +20,7 @@ double drawPossession(Painter& d, platform::Group* g, double top,
                       const std::optional<std::string_view>& posesion);
 
 // One slot per readable event in array order, home left and away right of the centre line.
-double drawTimeline(Painter& d, platform::Group* g, double top,
-                    const std::pmr::vector<feed::MatchEvent>& eventos);
+double drawTimeline(Painter& d, platform::Group* g, double top, const feed::EventList& eventos);
 
 // A translated notice, centred.
 double drawNotice(Painter& d, platform::Group* g, double top, const std::string& notice);

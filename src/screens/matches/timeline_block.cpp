@@ -69,8 +69,7 @@ void event(Painter& d, platform::Group* g, const TimelineEvent& e, double y) {
 
 } // namespace
 
-double drawTimeline(Painter& d, platform::Group* g, double top,
-                    const std::pmr::vector<feed::MatchEvent>& eventos) {
+double drawTimeline(Painter& d, platform::Group* g, double top, const feed::EventList& eventos) {
     std::vector<TimelineEvent> parsedEvents;
     for (const auto& e : eventos) {
         if (auto parsed = readEvent(e)) {

@@ -85,8 +85,8 @@ TEST(LineupNames, EveryNameKeepsToItsOwnSlotInsideTheVisibleArea) {
             HarnessOptions options;
             options.screen = screen;
             DetailHarness h(options);
-            h.app().velmora().feed().retornarPartidos().partido[kLiveLineups - 1].formacion_local =
-                caption;
+            h.app().velmora().feed().retornarPartidos().partido[kLiveLineups - 1].write(
+                {.formacion_local = caption});
             h.open(kLiveLineups);
             h.showLineups();
             const std::string where = std::to_string(screen.width()) + "x" +

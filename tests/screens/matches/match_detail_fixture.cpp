@@ -5,9 +5,7 @@ namespace {
 
 feed::Partido base(std::string home, std::string away, std::string estado) {
     feed::Partido p;
-    p.eq_local = std::move(home);
-    p.eq_visitante = std::move(away);
-    p.estado = std::move(estado);
+    p.write({.eq_local = home, .eq_visitante = away, .estado = estado});
     p.fecha = "2018-12-11";
     p.hora = "20:45:30";
     p.fase = "English Premier League";
@@ -27,10 +25,11 @@ feed::Partido fixtureMatch(FixtureMatch which) {
     case kShootOut: {
         auto p = base("ARSENAL", "CHELSEA", "FINISHED");
         score(p, 1, 1);
-        p.penalties = feed::Penalties{"Aubameyang/T,Lacazette/F,Ozil/T,Xhaka/T,Torreira/T",
-                                      "Hazard/T,Jorginho/T,Kante/F,Willian/F"};
-        p.eventos = std::pmr::vector<feed::MatchEvent>{{"goal", "L-23' Aubameyang"},
-                                                       {"goal", "V-67' Hazard"}};
+        const feed::MatchEvent events[] = {{"goal", "L-23' Aubameyang"}, {"goal", "V-67' Hazard"}};
+        p.write(
+            {.eventos = events,
+             .penalties = feed::ShootOutTexts{"Aubameyang/T,Lacazette/F,Ozil/T,Xhaka/T,Torreira/T",
+                                              "Hazard/T,Jorginho/T,Kante/F,Willian/F"}});
         p.posesion = "58-42";
         p.estadio = "Emirates Stadium";
         return p;
@@ -38,10 +37,11 @@ feed::Partido fixtureMatch(FixtureMatch which) {
     case kOwnGoalAndRed: {
         auto p = base("LIVERPOOL", "MANCHESTER UNITED", "FINISHED");
         score(p, 2, 1);
-        p.eventos = std::pmr::vector<feed::MatchEvent>{
+        const feed::MatchEvent events[] = {
             {"goal", "L-12' Lindelof (OG)"}, {"red", "X-40' Fellaini"},
             {"goal", "V-55' Lingard"},       {"change", "L-70' Mane,Sturridge"},
             {"sub", "V-75' Young,Dalot"},    {"goal", "L-88' Salah (P)"}};
+        p.write({.eventos = events});
         p.tv = "ESPN";
         return p;
     }
@@ -69,7 +69,8 @@ feed::Partido fixtureMatch(FixtureMatch which) {
     case kLiveLineups: {
         auto p = base("LIVERPOOL", "MANCHESTER UNITED", "LIVE");
         score(p, 1, 0);
-        p.eventos = std::pmr::vector<feed::MatchEvent>{{"goal", "L-24' Mane"}};
+        const feed::MatchEvent events[] = {{"goal", "L-24' Mane"}};
+        p.write({.eventos = events});
         p.posesion = "55-45";
         p.formacion_local = kLineup442;
         p.formacion_visitante = kLineup4231;
@@ -79,7 +80,7 @@ feed::Partido fixtureMatch(FixtureMatch which) {
         auto p = base("NAPOLI", "LIVERPOOL", "FINISHED");
         p.fase = "Champions League - Group C";
         score(p, 1, 0);
-        p.eventos = std::pmr::vector<feed::MatchEvent>{};
+        p.write({.eventos = std::span<const feed::MatchEvent>()});
         p.posesion = "47-53";
         return p;
     }

@@ -144,8 +144,9 @@ TEST(MatchDetailTimeline, OwnGoalLineIsTranslated) {
 TEST(MatchDetailTimeline, UnreadableEventsAreSkippedAndTheRestDrawn) {
     DetailHarness h;
     auto& partido = h.app().velmora().feed().retornarPartidos().partido[kEmptyEvents - 1];
-    partido.eventos = std::pmr::vector<feed::MatchEvent>{
+    const feed::MatchEvent events[] = {
         {"card", ""}, {"goal", "L-Osimhen scored"}, {"red", "V-60' Koulibaly"}};
+    partido.write({.eventos = events});
     h.open(kEmptyEvents);
     EXPECT_TRUE(h.app().showsText("60'"));
     EXPECT_TRUE(h.app().showsText("Koulibaly"));

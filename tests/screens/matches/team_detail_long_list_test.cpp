@@ -27,7 +27,7 @@ protected:
             feed::Partido p;
             p.eq_local = "LIVERPOOL";
             p.eq_visitante = "EVERTON";
-            p.fase = "English Premier League | Jornada " + std::to_string(round);
+            p.write({.fase = "English Premier League | Jornada " + std::to_string(round)});
             p.estado = "FINISHED";
             p.resul_local = round == 1 ? 9 : 1;
             p.resul_visit = round == 1 ? 9 : 0;

@@ -166,7 +166,7 @@ TEST_F(SquadDetailTest, NationalMatchPageOpensAtItsLatestMatches) {
     matches.clear();
     for (int day = 10; day < 22; ++day) {
         matches.push_back(partido("MéXICO", "PERÚ", "Amistoso Internacional", "FINISHED", 1, 0));
-        matches.back().fecha_detalles = " " + std::to_string(day) + " November 2018";
+        matches.back().write({.fecha_detalles = " " + std::to_string(day) + " November 2018"});
     }
     openTeam("MEXICO");
     const auto texts = textsInOrder("pagina-1");

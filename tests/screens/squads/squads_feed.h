@@ -13,10 +13,7 @@ inline feed::Partido partido(std::string local, std::string away, std::string fa
                              std::string estado, std::optional<int> homeScore = {},
                              std::optional<int> awayScore = {}) {
     feed::Partido p;
-    p.eq_local = std::move(local);
-    p.eq_visitante = std::move(away);
-    p.fase = std::move(fase);
-    p.estado = std::move(estado);
+    p.write({.eq_local = local, .eq_visitante = away, .estado = estado, .fase = fase});
     p.resul_local = homeScore;
     p.resul_visit = awayScore;
     p.fecha = "2018-12-11";

@@ -240,9 +240,7 @@ TEST_F(CupBracket, APictureThatCannotBeLoadedLeavesTheTabEmptyAndTheRestWorks) {
 feed::Partido leg(const std::string& home, const std::string& away, const std::string& stage,
                   int homeGoals, int awayGoals, std::int64_t kickoff) {
     feed::Partido p;
-    p.eq_local = home;
-    p.eq_visitante = away;
-    p.fase = "Champions League | " + stage;
+    p.write({.eq_local = home, .eq_visitante = away, .fase = "Champions League | " + stage});
     p.estado = "FINISHED";
     p.resul_local = homeGoals;
     p.resul_visit = awayGoals;

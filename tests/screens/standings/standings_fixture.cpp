@@ -85,13 +85,13 @@ std::pmr::vector<feed::Goleador> scorers(int count) {
 feed::Partido partido(std::string local, std::string away, std::string fase, std::string fecha,
                       std::optional<int> homeGoals, std::optional<int> awayGoals) {
     feed::Partido p;
-    p.eq_local = std::move(local);
-    p.eq_visitante = std::move(away);
-    p.fase = std::move(fase);
-    p.fecha = fecha;
-    p.fecha_detalles = " " + fecha;
+    p.write({.eq_local = local,
+             .eq_visitante = away,
+             .fecha = fecha,
+             .estado = homeGoals ? "Final" : "Pendiente",
+             .fase = fase,
+             .fecha_detalles = " " + fecha});
     p.hora = "20:45:00";
-    p.estado = homeGoals ? "Final" : "Pendiente";
     p.resul_local = homeGoals;
     p.resul_visit = awayGoals;
     return p;

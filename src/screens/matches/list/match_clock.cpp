@@ -99,9 +99,10 @@ platform::TimerId MatchClock::restarFechas(const feed::Partido& partido,
     // Only the two fields a tick reads; the record itself may go with the next download.
     feed::Partido snapshot;
     snapshot.kickoffUtc = partido.kickoffUtc;
-    snapshot.estado = partido.estado;
+    snapshot.write({.estado = partido.estado});
     if (!snapshot.kickoffUtc) {
-        platform::logLine("Hora de inicio no valida: " + partido.fecha + " " + partido.hora);
+        platform::logLine("Hora de inicio no valida: " + std::string(partido.fecha) + " " +
+                          std::string(partido.hora));
     }
     std::weak_ptr<platform::TextNode> weak = label;
     // The tick carries its own copy of the clock, so it depends on nothing the list owns.

@@ -16,7 +16,7 @@ feed::Partido isInPlay(const std::string& estado) {
     partido.fecha = "2018-12-11";
     partido.hora = "20:00:00";
     partido.kickoffUtc = kKickOff;
-    partido.estado = estado;
+    partido.write({.estado = estado});
     return partido;
 }
 

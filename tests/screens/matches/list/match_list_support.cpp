@@ -64,17 +64,17 @@ void eachLeaf(const platform::Group& group, const std::function<void(const platf
 
 feed::Partido partido(const ListMatch& entry) {
     feed::Partido p;
-    p.fecha = entry.fecha;
-    p.hora = entry.hora;
+    p.write({.eq_local = entry.local,
+             .eq_visitante = entry.away,
+             .fecha = entry.fecha,
+             .hora = entry.hora,
+             .estado = entry.estado,
+             .mensaje = entry.mensaje,
+             .fase = entry.fase});
     p.kickoffUtc = utcInstant(entry.fecha, entry.hora);
-    p.estado = entry.estado;
-    p.eq_local = entry.local;
-    p.eq_visitante = entry.away;
     p.resul_local = entry.homeGoals;
     p.resul_visit = entry.awayGoals;
-    p.mensaje = entry.mensaje;
     p.siguiente_ronda = entry.siguiente_ronda;
-    p.fase = entry.fase;
     return p;
 }
 

@@ -1,0 +1,247 @@
+#include "feed/record_arena.h"
+#include "feed/records.h"
+
+#include <cstring>
+#include <functional>
+#include <new>
+#include <type_traits>
+
+namespace velmora::feed {
+namespace {
+
+// The events' array opens the block, so the block is aligned for it; the texts follow.
+constexpr std::size_t kBlockAlignment = alignof(MatchEvent);
+
+// Every text of `p`, set, so that writing them copies the whole record.
+MatchTexts everyTextOf(const Partido& p) {
+    const auto optional = [](const HeldOptional<HeldText>& text) {
+        return text ? std::optional<std::string_view>(*text) : std::nullopt;
+    };
+    MatchTexts texts{.eq_local = p.eq_local,
+                     .eq_visitante = p.eq_visitante,
+                     .fecha = p.fecha,
+                     .hora = p.hora,
+                     .estado = p.estado,
+                     .estadio = optional(p.estadio),
+                     .mensaje = optional(p.mensaje),
+                     .eventos = std::nullopt,
+                     .fase = p.fase,
+                     .fecha_detalles = p.fecha_detalles,
+                     .posesion = optional(p.posesion),
+                     .formacion_local = optional(p.formacion_local),
+                     .formacion_visitante = optional(p.formacion_visitante),
+                     .tv = optional(p.tv),
+                     .penalties = std::nullopt};
+    if (p.eventos) {
+        texts.eventos = std::span<const MatchEvent>(*p.eventos);
+    }
+    if (p.penalties) {
+        texts.penalties = ShootOutTexts{p.penalties->home, p.penalties->away};
+    }
+    return texts;
+}
+
+} // namespace
+
+Partido::Partido(const Partido& o, const Allocator& a) : memory_(a.resource()) {
+    copyNumbers(o);
+    write(everyTextOf(o));
+}
+
+Partido::Partido(Partido&& o) noexcept : memory_(o.memory_) {
+    copyNumbers(o);
+    takeTexts(o);
+}
+
+Partido::Partido(Partido&& o, const Allocator& a) : memory_(a.resource()) {
+    copyNumbers(o);
+    if (*memory_ == *o.memory_) {
+        takeTexts(o);
+    } else {
+        write(everyTextOf(o));
+    }
+}
+
+Partido& Partido::operator=(const Partido& o) {
+    if (this != &o) {
+        Partido copy(o, Allocator(memory_));
+        freeBlock();
+        copyNumbers(copy);
+        takeTexts(copy);
+    }
+    return *this;
+}
+
+Partido& Partido::operator=(Partido&& o) {
+    if (this == &o) {
+        return *this;
+    }
+    if (*memory_ != *o.memory_) {
+        return *this = std::as_const(o);
+    }
+    freeBlock();
+    copyNumbers(o);
+    takeTexts(o);
+    return *this;
+}
+
+void Partido::copyNumbers(const Partido& o) {
+    resul_local = o.resul_local;
+    resul_visit = o.resul_visit;
+    kickoffUtc = o.kickoffUtc;
+    siguiente_ronda = o.siguiente_ronda;
+}
+
+HeldText& Partido::textOf(Partido& p, HeldText Partido::*field) {
+    return p.*field;
+}
+
+HeldText& Partido::textOf(Partido& p, HeldOptional<HeldText> Partido::*field) {
+    return (p.*field).value_;
+}
+
+template <typename Visit> void Partido::forEachText(Visit&& visit) {
+    // Texts a download repeats across its records, which an arena holds once.
+    constexpr bool kRepeats = true;
+    visit(&Partido::eq_local, &MatchTexts::eq_local, kRepeats);
+    visit(&Partido::eq_visitante, &MatchTexts::eq_visitante, kRepeats);
+    visit(&Partido::fecha, &MatchTexts::fecha, kRepeats);
+    visit(&Partido::hora, &MatchTexts::hora, kRepeats);
+    visit(&Partido::estado, &MatchTexts::estado, kRepeats);
+    visit(&Partido::estadio, &MatchTexts::estadio, kRepeats);
+    visit(&Partido::mensaje, &MatchTexts::mensaje, !kRepeats);
+    visit(&Partido::fase, &MatchTexts::fase, kRepeats);
+    visit(&Partido::fecha_detalles, &MatchTexts::fecha_detalles, kRepeats);
+    visit(&Partido::posesion, &MatchTexts::posesion, !kRepeats);
+    visit(&Partido::formacion_local, &MatchTexts::formacion_local, !kRepeats);
+    visit(&Partido::formacion_visitante, &MatchTexts::formacion_visitante, !kRepeats);
+    visit(&Partido::tv, &MatchTexts::tv, kRepeats);
+}
+
+void Partido::takeTexts(Partido& o) {
+    forEachText([&o, this](auto field, auto, bool) {
+        textOf(*this, field).rebind(textOf(o, field));
+        if constexpr (std::is_same_v<decltype(field), HeldOptional<HeldText> Partido::*>) {
+            (o.*field).reset();
+        } else {
+            (o.*field).rebind(HeldText());
+        }
+    });
+    eventos.value_.rebind(o.eventos.value_);
+    o.eventos.reset();
+    penalties.value_.rebind(o.penalties.value_);
+    o.penalties.reset();
+    block_ = std::exchange(o.block_, nullptr);
+    blockBytes_ = std::exchange(o.blockBytes_, 0);
+}
+
+void Partido::freeBlock() {
+    if (block_) {
+        memory_->deallocate(block_, blockBytes_, kBlockAlignment);
+        block_ = nullptr;
+        blockBytes_ = 0;
+    }
+}
+
+bool Partido::inBlock(const void* p) const {
+    const auto* at = static_cast<const char*>(p);
+    return block_ && std::greater_equal<const char*>()(at, block_) &&
+           std::less<const char*>()(at, block_ + blockBytes_);
+}
+
+// Two passes over every text the record will hold: the first counts the bytes of the new block,
+// the second copies into it. A text the write sets is copied, or shared when the record lives in
+// an arena that holds the texts a download repeats; one it keeps is copied when it lies in the
+// old block, and kept as it is otherwise (a shared text, a literal, or absent). The old block is
+// freed last, since the new texts may be views of it.
+void Partido::write(const MatchTexts& texts) {
+    auto* const arena = dynamic_cast<RecordArena*>(memory_);
+    bool placing = false;
+    char* cursor = nullptr;
+    std::size_t textBytes = 0;
+    const auto place = [&](const HeldText& now, std::optional<std::string_view> incoming,
+                           std::optional<std::size_t> sharedAs) -> HeldText {
+        if (!incoming && !inBlock(now.data())) {
+            return now;
+        }
+        const std::string_view text = incoming ? *incoming : now.view();
+        if (text.empty()) {
+            return HeldText();
+        }
+        if (incoming && sharedAs && arena) {
+            return placing ? arena->share(text, *sharedAs) : HeldText();
+        }
+        if (!placing) {
+            textBytes += text.size();
+            return HeldText();
+        }
+        std::memcpy(cursor, text.data(), text.size());
+        const HeldText placed(std::string_view(cursor, text.size()));
+        cursor += text.size();
+        return placed;
+    };
+    const auto viewOf = [](bool set, const HeldText& text) {
+        return set ? std::optional<std::string_view>(text.view()) : std::nullopt;
+    };
+
+    const bool newEvents = texts.eventos.has_value();
+    const bool carriedEvents = !newEvents && eventos && inBlock(eventos->begin());
+    const std::span<const MatchEvent> events = newEvents       ? *texts.eventos
+                                               : carriedEvents ? std::span(*eventos)
+                                                               : std::span<const MatchEvent>();
+    const Penalties shootOut = penalties.value_;
+    const auto& newShootOut = texts.penalties;
+    MatchEvent* array = nullptr;
+    const auto pass = [&] {
+        std::size_t field = 0;
+        forEachText([&](auto member, auto edit, bool repeats) {
+            const HeldText placed = place(textOf(*this, member), texts.*edit,
+                                          repeats ? std::optional(field) : std::nullopt);
+            if (placing) {
+                textOf(*this, member).rebind(placed);
+            }
+            ++field;
+        });
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const HeldText kind =
+                place(events[i].kind, viewOf(newEvents, events[i].kind), std::optional(field));
+            const HeldText caption =
+                place(events[i].caption, viewOf(newEvents, events[i].caption), std::nullopt);
+            if (placing) {
+                MatchEvent* event = new (array + i) MatchEvent();
+                event->kind.rebind(kind);
+                event->caption.rebind(caption);
+            }
+        }
+        const bool newPenalties = newShootOut.has_value();
+        const HeldText home =
+            place(shootOut.home, newPenalties ? std::optional(newShootOut->home) : std::nullopt,
+                  std::nullopt);
+        const HeldText away =
+            place(shootOut.away, newPenalties ? std::optional(newShootOut->away) : std::nullopt,
+                  std::nullopt);
+        if (placing) {
+            penalties.value_.home.rebind(home);
+            penalties.value_.away.rebind(away);
+        }
+    };
+    pass();
+    const std::size_t arrayBytes = events.size() * sizeof(MatchEvent);
+    const std::size_t bytes = arrayBytes + textBytes;
+    char* const block =
+        bytes ? static_cast<char*>(memory_->allocate(bytes, kBlockAlignment)) : nullptr;
+    array = reinterpret_cast<MatchEvent*>(block);
+    cursor = block + arrayBytes;
+    placing = true;
+    pass();
+    if (newEvents || carriedEvents) {
+        eventos.value_.rebind(EventList());
+        eventos.value_.data_ = events.empty() ? nullptr : array;
+        eventos.value_.size_ = static_cast<std::uint32_t>(events.size());
+    }
+    freeBlock();
+    block_ = block;
+    blockBytes_ = bytes;
+}
+
+} // namespace velmora::feed
