@@ -101,17 +101,18 @@ HeldText& Partido::textOf(Partido& p, HeldOptional<HeldText> Partido::*field) {
 }
 
 template <typename Visit> void Partido::forEachText(Visit&& visit) {
-    // Texts a download repeats across its records, which an arena holds once.
+    // Long texts a download repeats across its records, which an arena holds once. The short
+    // ones (a date, a time, a status) are copied: looking one up costs more than its bytes save.
     constexpr bool kRepeats = true;
     visit(&Partido::eq_local, &MatchTexts::eq_local, kRepeats);
     visit(&Partido::eq_visitante, &MatchTexts::eq_visitante, kRepeats);
-    visit(&Partido::fecha, &MatchTexts::fecha, kRepeats);
-    visit(&Partido::hora, &MatchTexts::hora, kRepeats);
-    visit(&Partido::estado, &MatchTexts::estado, kRepeats);
+    visit(&Partido::fecha, &MatchTexts::fecha, !kRepeats);
+    visit(&Partido::hora, &MatchTexts::hora, !kRepeats);
+    visit(&Partido::estado, &MatchTexts::estado, !kRepeats);
     visit(&Partido::estadio, &MatchTexts::estadio, kRepeats);
     visit(&Partido::mensaje, &MatchTexts::mensaje, !kRepeats);
     visit(&Partido::fase, &MatchTexts::fase, kRepeats);
-    visit(&Partido::fecha_detalles, &MatchTexts::fecha_detalles, kRepeats);
+    visit(&Partido::fecha_detalles, &MatchTexts::fecha_detalles, !kRepeats);
     visit(&Partido::posesion, &MatchTexts::posesion, !kRepeats);
     visit(&Partido::formacion_local, &MatchTexts::formacion_local, !kRepeats);
     visit(&Partido::formacion_visitante, &MatchTexts::formacion_visitante, !kRepeats);

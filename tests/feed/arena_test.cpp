@@ -140,8 +140,10 @@ TEST(RecordMemory, TextsADownloadRepeatsAreHeldOnceAndCopiesTakeTheirOwn) {
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[0].eq_local.data(), matches[1].eq_visitante.data());
     EXPECT_EQ(matches[0].fase.data(), matches[1].fase.data());
-    EXPECT_EQ(matches[0].fecha.data(), matches[1].fecha.data());
-    EXPECT_EQ(matches[0].fecha_detalles.data(), matches[1].fecha_detalles.data());
+    // A date is shorter than the lookup that would share it, so each record holds its own.
+    EXPECT_EQ(matches[0].fecha, matches[1].fecha);
+    EXPECT_NE(matches[0].fecha.data(), matches[1].fecha.data());
+    EXPECT_EQ(matches[0].fecha_detalles, matches[1].fecha_detalles);
     EXPECT_EQ(matches[0].eventos->at(0).kind.data(), matches[1].eventos->at(1).kind.data());
     EXPECT_NE(matches[0].eventos->at(0).caption.data(), matches[1].eventos->at(0).caption.data());
 
