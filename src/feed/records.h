@@ -117,15 +117,15 @@ private:
     }
 };
 
-// New texts for some fields of a match record, which `Partido::write` copies into the record's
-// memory in one step. A field left unset keeps its value; an optional field is cleared on the
-// record itself (`reset`).
 // A shoot-out's texts for `MatchTexts`.
 struct ShootOutTexts {
     std::string_view home;
     std::string_view away;
 };
 
+// New texts for some fields of a match record, which `Partido::write` copies into the record's
+// memory in one step. A field left unset keeps its value; an optional field is cleared on the
+// record itself (`reset`).
 struct MatchTexts {
     std::optional<std::string_view> eq_local = std::nullopt;
     std::optional<std::string_view> eq_visitante = std::nullopt;
