@@ -55,9 +55,10 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
 // be read. A number too large for the parser to hold does not sink the document: it reads as
 // out of range wherever it stands.
 //
-// A small document leaves the parser's buffers for the next one. A large one is where the
-// chain's memory peaks, with its body, its parse and the records built from it: its taken body
-// is parsed without its layout, the last document's buffers given back first, and the parser's
+// A small document leaves the parser's buffers for the next one: the app itself outweighs them,
+// and sizing them again would cost every document time. A large one is where the chain's
+// memory peaks, with its body, its parse and the records built from it: its taken body is
+// parsed without its layout, the last document's buffers given back first, and the parser's
 // index of the document's structure (four bytes a token) goes once the document is parsed.
 constexpr std::size_t kLargeDocument = std::size_t{8} << 20;
 struct ParsedDocument {
