@@ -2,6 +2,7 @@
 // league one (which also carries the league table and the squads). Besides surviving, every
 // accepted document must leave lists the screens can rely on: days in order and unique, each
 // match filed under a day and stage that exist, in kick-off order, no text beyond its limit.
+// The bytes without their layout, as a large document is parsed, read as the bytes do.
 
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <simdjson.h>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -52,6 +55,20 @@ void checkLists(feed::FeedLists& lists) {
     }
 }
 
+// The same values, or the same error.
+void checkLayoutDropped(std::string_view sent) {
+    static simdjson::dom::parser parser;
+    std::string body(sent);
+    feed::DocumentBody taken = feed::DocumentBody::taken(body);
+    taken.dropLayout();
+    simdjson::dom::element asSent;
+    const auto sentError = parser.parse(sent.data(), sent.size()).get(asSent);
+    const std::string values = sentError ? std::string() : simdjson::minify(asSent);
+    simdjson::dom::element asKept;
+    require(parser.parse(taken.text().data(), taken.text().size()).get(asKept) == sentError);
+    require(sentError != simdjson::SUCCESS || simdjson::minify(asKept) == values);
+}
+
 struct Decoder {
     store::FileSqlite store;
     i18n::Traductor traductor{store};
@@ -71,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.builder.leagueFixtures(body, "en", "league");
     decoder.reminders.take();
     checkLists(decoder.lists);
+    checkLayoutDropped(body);
     return 0;
 }

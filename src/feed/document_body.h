@@ -29,6 +29,13 @@ public:
 
     std::string_view text() const { return text_; }
     std::size_t padding() const { return padding_; }
+    bool isTaken() const { return owner_ != nullptr; }
+
+    // A taken body is rewritten without the spaces and line breaks that only lay the document
+    // out, and its first form is freed, so that the parse holds no more of it than the tokens.
+    // What the document says, and what is wrong with it, stays the same. As after `doneWith`,
+    // no other copy of this body may read its text. A lent one is left alone.
+    void dropLayout();
 
     // The parse needs the text no more: a taken one is freed, and no copy of this body may read
     // its text after that. A lent one is left alone.

@@ -52,7 +52,7 @@ FeedBuilder::leagueFixtures(DocumentBody body, const std::string& language, std:
 std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
                                                          const std::string& language,
                                                          std::string_view name, Fixtures kind) {
-    const ParsedDocument parsed = parseDocument(parser_, body);
+    const ParsedDocument parsed = parseDocument(parser_, document_, body);
     if (!parsed.problem.empty()) {
         return parsed.problem;
     }
@@ -122,7 +122,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
 
 std::optional<std::string> FeedBuilder::scorers(DocumentBody body, std::pmr::vector<Goleador>& into,
                                                 std::string_view name) {
-    const ParsedDocument parsed = parseDocument(parser_, body);
+    const ParsedDocument parsed = parseDocument(parser_, document_, body);
     if (!parsed.problem.empty()) {
         return parsed.problem;
     }

@@ -36,7 +36,10 @@ public:
                                        std::string_view name);
     // Gives back the parser's buffers, which the largest document sized; the next document
     // sizes them again.
-    void releaseParser() { parser_ = simdjson::dom::parser(); }
+    void releaseParser() {
+        parser_ = simdjson::dom::parser();
+        document_ = simdjson::dom::document();
+    }
 
 private:
     struct Fixtures {
@@ -52,8 +55,11 @@ private:
     const i18n::Traductor& traductor_;
     DueReminders& reminders_;
     LocalZone::Convert toLocal_;
-    // One for the whole chain, so each document reuses the buffers of the one before.
+    // One of each for the whole chain, so each document reuses the buffers of the one before;
+    // the document apart from the parser, so that the parser's own buffers can go while the
+    // records are built from the document.
     simdjson::dom::parser parser_;
+    simdjson::dom::document document_;
 };
 
 } // namespace velmora::feed

@@ -84,15 +84,25 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
     return text;
 }
 
-ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body) {
+ParsedDocument parseDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
+                             DocumentBody body) {
+    const bool large = body.text().size() >= kLargeDocument;
+    if (large && body.isTaken()) {
+        // The last document's buffers go first, so that the copy without layout is not made
+        // beside them.
+        document = simdjson::dom::document();
+        parser = simdjson::dom::parser();
+        body.dropLayout();
+    }
     ParsedDocument parsed;
     auto error = parser
-                     .parse(body.text().data(), body.text().size(),
-                            body.padding() < simdjson::SIMDJSON_PADDING)
+                     .parse_into_document(document, body.text().data(), body.text().size(),
+                                          body.padding() < simdjson::SIMDJSON_PADDING)
                      .get(parsed.root);
     if (error == simdjson::NUMBER_ERROR) {
         if (const auto held = withHugeNumbersCapped(body.text())) {
-            const auto retried = parser.parse(held->data(), held->size()).get(parsed.root);
+            const auto retried =
+                parser.parse_into_document(document, held->data(), held->size()).get(parsed.root);
             if (retried == simdjson::SUCCESS) {
                 error = retried;
             }
@@ -100,6 +110,10 @@ ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body) {
     }
     // The parsed document holds its own copy of every value.
     body.doneWith();
+    if (large) {
+        // Its structural index is read only while parsing; the document stands on its own.
+        parser = simdjson::dom::parser();
+    }
     if (error != simdjson::SUCCESS) {
         parsed.problem = std::string("not valid JSON: ") + simdjson::error_message(error);
     }

@@ -51,13 +51,21 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
 // The same cut, for a second read of a text whose cut another read counts.
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit);
 
-// One document as a whole: parses `body` into `parser`, or says why it cannot be read.
-// A number too large for the parser to hold does not sink the document: it reads as out of
-// range wherever it stands.
+// One document as a whole: parses `body` into `document` with `parser`, or says why it cannot
+// be read. A number too large for the parser to hold does not sink the document: it reads as
+// out of range wherever it stands.
+//
+// A small document leaves the parser's buffers for the next one: the app itself outweighs them,
+// and sizing them again would cost every document time. A large one is where the chain's
+// memory peaks, with its body, its parse and the records built from it: its taken body is
+// parsed without its layout, the last document's buffers given back first, and the parser's
+// index of the document's structure (four bytes a token) goes once the document is parsed.
+constexpr std::size_t kLargeDocument = std::size_t{8} << 20;
 struct ParsedDocument {
     simdjson::dom::element root;
     std::string problem; // empty when parsed
 };
-ParsedDocument parseDocument(simdjson::dom::parser& parser, DocumentBody body);
+ParsedDocument parseDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
+                             DocumentBody body);
 
 } // namespace velmora::feed
