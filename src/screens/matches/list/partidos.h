@@ -55,7 +55,7 @@ private:
     struct Entry {
         enum class Kind { LoadMore, Day, Stage, Match };
         Kind kind;
-        // A header's day in the feed's day list, and a stage header's stage in that day.
+        // The entry's day in the feed's day list, and but for a day header its stage in that day.
         std::size_t day = 0;
         std::size_t stage = 0;
         // A match row's place in the feed's match list.
