@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace velmora::matches {
 
@@ -16,7 +17,7 @@ struct DateWindow {
     std::string from;
     std::string to;
 
-    bool contains(const std::string& fecha) const { return fecha > from && fecha < to; }
+    bool contains(std::string_view fecha) const { return fecha > from && fecha < to; }
 };
 
 // The near window (13 days back to 33 ahead) or, once the user asked for more, the wide one

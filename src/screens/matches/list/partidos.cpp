@@ -2,13 +2,13 @@
 
 #include "platform/log/console_log.h"
 #include "screens/matches/list/date_window.h"
+#include "screens/matches/list/window_matches.h"
 #include "text/ascii_case.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 
 namespace velmora::matches {
 namespace {
@@ -18,20 +18,6 @@ constexpr std::int64_t kOneDay = 86'400;
 constexpr int kOpeningScrollMs = 1;
 // A match outside the date window has no entry.
 constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
-
-// A day and a stage of it, viewed in the feed's records while the list is laid out.
-struct DayStage {
-    std::string_view fecha;
-    std::string_view fase;
-    bool operator==(const DayStage&) const = default;
-};
-
-struct DayStageHash {
-    std::size_t operator()(const DayStage& key) const {
-        const std::hash<std::string_view> hash;
-        return hash(key.fecha) * 31 + hash(key.fase);
-    }
-};
 
 } // namespace
 
@@ -163,7 +149,7 @@ void Partidos::addLoadMoreButton(platform::Group& content) {
     loadMoreButton_->group().setName("btn_cargar_mas");
     const QRectF size = loadMoreButton_->group().localBounds();
     loadMoreButton_->group().setPosition(platform::Canvas::kWidth / 2, size.height() / 2);
-    entries_.push_back({Entry::Kind::LoadMore, {}, 0});
+    entries_.push_back({Entry::Kind::LoadMore});
     rows_->layout().append(size.height());
 }
 
@@ -171,46 +157,29 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     const auto [cat_fecha, partido] = context_.feed.retornarPartidos();
     const std::int64_t now = device.nowSeconds();
     const DateWindow window = dateWindow(device, now, state_.carga_partidos.has_value());
-    const std::string today = localDate(device, now);
-    const std::string tomorrow = localDate(device, now + kOneDay);
-
-    // The matches of each day and stage in list order, found in one pass instead of once per
-    // stage: a long season has many matches a day.
-    std::unordered_map<DayStage, std::vector<std::size_t>, DayStageHash> byStage;
-    for (std::size_t i = 0; i < partido.size(); ++i) {
-        if (window.contains(std::string(partido[i].fecha))) {
-            byStage[{partido[i].fecha, partido[i].fase}].push_back(i);
-        }
-    }
+    today_ = localDate(device, now);
+    tomorrow_ = localDate(device, now + kOneDay);
+    const WindowMatches inWindow(cat_fecha, partido, window);
 
     entryOfPosition_.assign(partido.size(), kNoEntry);
-    // Every match and a day and a stage header for each day: stages beyond one a day are few.
-    const std::size_t expected = entries_.size() + partido.size() + 2 * cat_fecha.size();
+    const std::size_t expected = entries_.size() + inWindow.lastDay() - inWindow.firstDay() +
+                                 inWindow.stages() + inWindow.size();
     entries_.reserve(expected);
     rows_->layout().reserve(expected);
     std::optional<double> scrollTarget;
-    for (const feed::DiaPartidos& day : cat_fecha) {
-        if (!window.contains(std::string(day.fecha))) {
-            continue;
-        }
-        const std::string_view fecha = day.fecha;
-        const std::string header = fecha == today      ? canvas_->traducir("HOY")
-                                   : fecha == tomorrow ? canvas_->traducir("MAÑANA")
-                                                       : text::toUpperAscii(day.fecha_formato);
-        entries_.push_back({Entry::Kind::Day, header, 0});
+    for (std::size_t d = inWindow.firstDay(); d < inWindow.lastDay(); ++d) {
+        entries_.push_back({Entry::Kind::Day, d});
         rows_->layout().append(kHeaderHeight);
-        for (const feed::FaseDia& fase : day.fase) {
-            entries_.push_back({Entry::Kind::Stage, std::string(fase.stage), 0});
+        // Every match filed under a day has the day's date.
+        const bool todayOrLater = std::string_view(cat_fecha[d].fecha) >= today_;
+        for (std::size_t stage = 0; stage < cat_fecha[d].fase.size(); ++stage) {
+            entries_.push_back({Entry::Kind::Stage, d, stage});
             rows_->layout().append(kHeaderHeight);
-            const auto found = byStage.find({day.fecha, fase.stage});
-            if (found == byStage.end()) {
-                continue;
-            }
-            for (std::size_t i : found->second) {
+            for (std::size_t i : inWindow.of(d, stage)) {
                 entryOfPosition_[i] = entries_.size();
-                entries_.push_back({Entry::Kind::Match, {}, i});
+                entries_.push_back({Entry::Kind::Match, d, stage, i});
                 rows_->layout().append(kRowHeight);
-                if (!scrollTarget && std::string_view(partido[i].fecha) >= today) {
+                if (!scrollTarget && todayOrLater) {
                     scrollTarget = rows_->layout().top(rows_->layout().size() - 1) +
                                    kRowHeight / 2 + kRowAnchor;
                 }
@@ -220,16 +189,24 @@ std::optional<double> Partidos::layOutEntries(const platform::Device& device) {
     return scrollTarget;
 }
 
+std::string Partidos::dayCaption(const feed::DiaPartidos& day) const {
+    const std::string_view fecha = day.fecha;
+    return fecha == today_      ? canvas_->traducir("HOY")
+           : fecha == tomorrow_ ? canvas_->traducir("MAÑANA")
+                                : text::toUpperAscii(day.fecha_formato);
+}
+
 bool Partidos::build(std::size_t entry, platform::Group& slot) {
     const Entry& what = entries_[entry];
+    const auto& cat_fecha = context_.feed.retornarPartidos().cat_fecha;
     switch (what.kind) {
     case Entry::Kind::LoadMore:
         return false;
     case Entry::Kind::Day:
-        drawDayHeader(*canvas_, slot, 0, what.caption);
+        drawDayHeader(*canvas_, slot, 0, dayCaption(cat_fecha[what.day]));
         return true;
     case Entry::Kind::Stage:
-        drawStageHeader(*canvas_, slot, 0, what.caption);
+        drawStageHeader(*canvas_, slot, 0, std::string(cat_fecha[what.day].fase[what.stage].stage));
         return true;
     case Entry::Kind::Match:
         break;

@@ -55,8 +55,9 @@ private:
     struct Entry {
         enum class Kind { LoadMore, Day, Stage, Match };
         Kind kind;
-        // A header's text.
-        std::string caption;
+        // The entry's day in the feed's day list, and but for a day header its stage in that day.
+        std::size_t day = 0;
+        std::size_t stage = 0;
         // A match row's place in the feed's match list.
         std::size_t position = 0;
     };
@@ -78,6 +79,8 @@ private:
     // Draws `entry` into its slot. A clock built while scrolling shows its time at once; those
     // of the first build start as "--".
     bool build(std::size_t entry, platform::Group& slot);
+    // A day header's caption, as of the build: the day list stands still while the list shows.
+    std::string dayCaption(const feed::DiaPartidos& day) const;
     void letGo(std::size_t entry);
     // The entries below `entry` moved by `delta` after it changed height.
     void moveEntriesBelow(std::size_t entry, double delta, double oldTop);
@@ -92,6 +95,9 @@ private:
     std::shared_ptr<platform::ScrollView> scrollView_main_;
     std::shared_ptr<shell::UiButton> loadMoreButton_;
     std::vector<Entry> entries_;
+    // The local dates of the build's today and tomorrow, whose headers are words.
+    std::string today_;
+    std::string tomorrow_;
     // The entries near the view, built under the scroll view's content after the button.
     std::optional<screens::NearViewRows> rows_;
     // The entry of each match row by its place in the feed's match list.
