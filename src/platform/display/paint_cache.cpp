@@ -9,6 +9,10 @@ std::string sizeKey(QSize size) {
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
+std::string scaledKey(std::uint64_t sourceKey, QSize size) {
+    return "image " + std::to_string(sourceKey) + " " + sizeKey(size);
+}
+
 bool isOpaque(const QImage& premultiplied) {
     for (int y = 0; y < premultiplied.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
@@ -62,11 +66,27 @@ void PaintCache::clear() {
     bytes_ = 0;
 }
 
+const QImage* PaintCache::findScaled(std::uint64_t sourceKey, QSize size) {
+    return find(scaledKey(sourceKey, size));
+}
+
 const QImage& PaintCache::scaled(const QImage& source, QSize size) {
-    const std::string key = "image " + std::to_string(source.cacheKey()) + " " + sizeKey(size);
-    if (const QImage* hit = find(key)) {
+    const auto key = static_cast<std::uint64_t>(source.cacheKey());
+    if (const QImage* hit = findScaled(key, size)) {
         return *hit;
     }
+    return scaled(key, source, size);
+}
+
+const QImage& PaintCache::scaled(const Picture& source, QSize size) {
+    if (const QImage* hit = findScaled(source.key(), size)) {
+        return *hit;
+    }
+    const std::shared_ptr<const QImage> pixels = source.pixels();
+    return scaled(source.key(), *pixels, size);
+}
+
+const QImage& PaintCache::scaled(std::uint64_t sourceKey, const QImage& source, QSize size) {
     // The room is made before scaling, so that the pictures let go and the new one are never
     // all held at once.
     makeRoom(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) *
@@ -80,7 +100,7 @@ const QImage& PaintCache::scaled(const QImage& source, QSize size) {
     if (isOpaque(image)) {
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
     }
-    return keep(key, std::move(image));
+    return keep(scaledKey(sourceKey, size), std::move(image));
 }
 
 const QImage& PaintCache::drawn(const std::string& key, const std::function<QImage()>& make) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/picture.h"
+
 #include <QImage>
 #include <QSize>
 #include <cstddef>
@@ -29,6 +31,8 @@ public:
 
     // `source` at exactly `size` device pixels.
     const QImage& scaled(const QImage& source, QSize size);
+    // The same for a picture, whose pixels are asked for only when it is not cached yet.
+    const QImage& scaled(const Picture& source, QSize size);
 
     // The picture that `key` names; `make` draws it the first time. The picture's offset says
     // where it sits relative to the point it is painted at.
@@ -45,6 +49,8 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    const QImage& scaled(std::uint64_t sourceKey, const QImage& source, QSize size);
+    const QImage* findScaled(std::uint64_t sourceKey, QSize size);
     // Lets the least recently painted go until `cost` more bytes fit the budget.
     void makeRoom(std::size_t cost);
 

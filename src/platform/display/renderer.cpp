@@ -19,14 +19,14 @@ QColor toQColor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.a);
 }
 
-void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
+void paintCachedImage(QPainter& painter, const Picture& picture, const QRectF& box,
                       const QTransform& toDevice, PaintCache& cache) {
     const QSize size = deviceSize(box, toDevice);
     if (size.isEmpty()) {
         return;
     }
     painter.resetTransform();
-    painter.drawImage(devicePoint(box, toDevice), cache.scaled(image, size));
+    painter.drawImage(devicePoint(box, toDevice), cache.scaled(picture, size));
 }
 
 void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
@@ -163,9 +163,9 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
         const auto& image = static_cast<const ImageNode&>(node);
         const QTransform full = drawn.transform * toDevice;
         if (cache && cacheable(full)) {
-            paintCachedImage(painter, image.image(), box, full, *cache);
+            paintCachedImage(painter, image.picture(), box, full, *cache);
         } else {
-            painter.drawImage(box, image.image());
+            painter.drawImage(box, *image.picture().pixels());
         }
         break;
     }
@@ -212,7 +212,7 @@ QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCach
         return {};
     }
     const QImage& image =
-        cache.scaled(static_cast<const ImageNode&>(drawn.node).image(), deviceSize(box, full));
+        cache.scaled(static_cast<const ImageNode&>(drawn.node).picture(), deviceSize(box, full));
     if (image.hasAlphaChannel()) {
         return {};
     }

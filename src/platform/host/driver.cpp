@@ -12,7 +12,11 @@
 namespace velmora::platform {
 
 Driver::Driver(Platform& platform, std::function<void()> deliverEvents)
-    : platform_(platform), deliverEvents_(std::move(deliverEvents)) {}
+    : platform_(platform), deliverEvents_(std::move(deliverEvents)) {
+    // Only a shot paints here, and it keeps what it scales in the paint cache until it is
+    // written: a picture's decoded pixels are needed just while the shot scales it.
+    platform_.display().holdPicturePixels(false);
+}
 
 void Driver::advance(double ms) {
     // The virtual clock never runs ahead of the network: while a request is in flight it holds,

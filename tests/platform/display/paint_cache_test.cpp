@@ -1,8 +1,12 @@
+#include "platform/display/decoded_images.h"
 #include "platform/display/display.h"
 #include "platform/display/paint_cache.h"
 #include "platform/display/renderer.h"
+#include "platform/log/console_log.h"
+#include "support/temp_dir.h"
 
 #include <QPainter>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace velmora::platform {
@@ -193,6 +197,34 @@ TEST(PaintCache, ManyScreensLeaveNoMoreThanAFewScreensCached) {
                 << screen.width() << "x" << screen.height() << " screen " << i;
         }
     }
+}
+
+// A picture whose pixels are let go is decoded for a miss only: scaled, it is the picture its
+// pixels give, and painted again it comes from the cache, even with its file gone.
+TEST(PaintCache, PictureNotHeldIsDecodedOnlyWhenNotCached) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "gradient.png";
+    QImage gradient(50, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x) {
+            gradient.setPixelColor(x, y, QColor(x * 5, y * 8, 90, 120 + x));
+        }
+    }
+    ASSERT_TRUE(gradient.save(QString::fromStdString(file.string())));
+    DecodedImages images;
+    images.holdPixels(false);
+    const auto picture = images.load(file, "gradient.png");
+    ASSERT_NE(picture, nullptr);
+    PaintCache cache(1u << 20);
+    const QImage expected = cache.scaled(*picture->pixels(), QSize(77, 41));
+    cache.clear();
+
+    EXPECT_EQ(cache.scaled(*picture, QSize(77, 41)), expected);
+    EXPECT_FALSE(picture->decoded());
+    std::filesystem::remove(file);
+    LogCapture log;
+    EXPECT_EQ(cache.scaled(*picture, QSize(77, 41)), expected);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 TEST(PaintCache, OpaquePicturesAreKeptOpaque) {
