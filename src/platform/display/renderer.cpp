@@ -26,7 +26,9 @@ void paintCachedImage(QPainter& painter, const Picture& picture, const QRectF& b
         return;
     }
     painter.resetTransform();
-    painter.drawImage(devicePoint(box, toDevice), cache.scaled(picture, size));
+    const QPoint at = devicePoint(box, toDevice);
+    const QImage& image = cache.scaled(picture, size, at);
+    painter.drawImage(at + image.offset(), image);
 }
 
 void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
@@ -211,12 +213,13 @@ QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCach
     if (!cacheable(full) || deviceSize(box, full).isEmpty()) {
         return {};
     }
-    const QImage& image =
-        cache.scaled(static_cast<const ImageNode&>(drawn.node).picture(), deviceSize(box, full));
+    const QPoint at = devicePoint(box, full);
+    const QImage& image = cache.scaled(static_cast<const ImageNode&>(drawn.node).picture(),
+                                       deviceSize(box, full), at);
     if (image.hasAlphaChannel()) {
         return {};
     }
-    return QRect(devicePoint(box, full), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
+    return QRect(at + image.offset(), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
 }
 
 // Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over
