@@ -1,24 +1,20 @@
 #include "platform/display/decoded_images.h"
 
-#include "platform/display/image_size_check.h"
-#include "platform/display/rgba_png.h"
-#include "platform/log/console_log.h"
-
-#include <QImageReader>
 #include <algorithm>
 #include <system_error>
 
 namespace velmora::platform {
 namespace {
 
-std::size_t bytesOf(const QImage& image) {
-    return static_cast<std::size_t>(image.sizeInBytes());
+std::size_t bytesOf(const Picture& picture) {
+    return static_cast<std::size_t>(picture.size().width()) *
+           static_cast<std::size_t>(picture.size().height()) * sizeof(QRgb);
 }
 
 } // namespace
 
-std::shared_ptr<const QImage> DecodedImages::load(const std::filesystem::path& path,
-                                                  const std::string& name) {
+std::shared_ptr<Picture> DecodedImages::load(const std::filesystem::path& path,
+                                             const std::string& name) {
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
     if (error) {
@@ -26,38 +22,39 @@ std::shared_ptr<const QImage> DecodedImages::load(const std::filesystem::path& p
     }
     auto cached = decoded_.find(path);
     if (cached != decoded_.end() && cached->second.modified == modified) {
-        if (auto image = cached->second.image.lock()) {
-            keepRecent(image);
-            return image;
+        if (auto picture = cached->second.picture.lock()) {
+            keepRecent(picture);
+            return picture;
         }
     }
-    QImageReader reader(QString::fromStdString(path.string()));
-    if (const auto refused = refuseOversizedImage(reader)) {
-        logLine("Cannot show image " + name + ": " + *refused);
+    auto decoded = Picture::decode(path, name, holdsPixels_);
+    if (!decoded) {
         decoded_.erase(path);
         return nullptr;
     }
-    std::optional<QImage> quick = reader.format() == "png" ? readRgbaPng(path) : std::nullopt;
-    QImage image = quick ? std::move(*quick) : reader.read();
-    if (image.isNull()) {
-        logLine("Cannot decode image " + name + ": " + reader.errorString().toStdString());
-        decoded_.erase(path);
-        return nullptr;
-    }
-    // Converted where it was decoded: a photo is not held twice while it changes format.
-    auto decoded = std::make_shared<const QImage>(
-        std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     decoded_[path] = {modified, decoded};
     keepRecent(decoded);
     return decoded;
 }
 
-void DecodedImages::keepRecent(const std::shared_ptr<const QImage>& image) {
-    if (const auto at = std::find(recent_.begin(), recent_.end(), image); at != recent_.end()) {
+void DecodedImages::holdPixels(bool held) {
+    holdsPixels_ = held;
+    for (auto it = decoded_.begin(); it != decoded_.end();) {
+        if (auto picture = it->second.picture.lock()) {
+            picture->hold(held);
+            ++it;
+        } else {
+            it = decoded_.erase(it);
+        }
+    }
+}
+
+void DecodedImages::keepRecent(const std::shared_ptr<Picture>& picture) {
+    if (const auto at = std::find(recent_.begin(), recent_.end(), picture); at != recent_.end()) {
         recent_.splice(recent_.begin(), recent_, at);
         return;
     }
-    const std::size_t cost = bytesOf(*image);
+    const std::size_t cost = bytesOf(*picture);
     if (cost > kRecentBytes) {
         return;
     }
@@ -65,7 +62,7 @@ void DecodedImages::keepRecent(const std::shared_ptr<const QImage>& image) {
         recentBytes_ -= bytesOf(*recent_.back());
         recent_.pop_back();
     }
-    recent_.push_front(image);
+    recent_.push_front(picture);
     recentBytes_ += cost;
 }
 

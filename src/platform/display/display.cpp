@@ -14,7 +14,7 @@ std::shared_ptr<Group> Display::newGroup(Group* parent) {
     return place(parent, std::make_shared<Group>());
 }
 
-std::shared_ptr<const QImage> Display::loadImage(const std::string& file, ImageBase base) {
+std::shared_ptr<Picture> Display::loadImage(const std::string& file, ImageBase base) {
     if (file.empty()) {
         return nullptr;
     }

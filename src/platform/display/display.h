@@ -41,6 +41,9 @@ public:
     std::shared_ptr<TextNode> newText(Group* parent, std::string text, double x, double y,
                                       TextStyle style);
 
+    // Whether decoded pictures keep their pixels between paints (see DecodedImages).
+    void holdPicturePixels(bool held) { images_.holdPixels(held); }
+
     // Pictures and texts as the renderer last painted them; painting the stage reuses them.
     PaintCache& paintCache() const { return paintCache_; }
 
@@ -50,7 +53,7 @@ public:
     void setFooterTop(std::optional<double> top) { footerTop_ = top; }
 
 private:
-    std::shared_ptr<const QImage> loadImage(const std::string& file, ImageBase base);
+    std::shared_ptr<Picture> loadImage(const std::string& file, ImageBase base);
 
     template <typename T> std::shared_ptr<T> place(Group* parent, std::shared_ptr<T> node) {
         if (parent) {

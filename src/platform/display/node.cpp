@@ -279,9 +279,9 @@ QRectF LineNode::localBounds() const {
     return QRectF(minX - half, minY - half, maxX - minX + width_, maxY - minY + width_);
 }
 
-ImageNode::ImageNode(std::string file, ImageBase base, std::shared_ptr<const QImage> image)
-    : Node(NodeKind::Image), file_(std::move(file)), base_(base), image_(std::move(image)),
-      width_(image_->width()), height_(image_->height()) {}
+ImageNode::ImageNode(std::string file, ImageBase base, std::shared_ptr<const Picture> picture)
+    : Node(NodeKind::Image), file_(std::move(file)), base_(base), picture_(std::move(picture)),
+      width_(picture_->size().width()), height_(picture_->size().height()) {}
 
 void ImageNode::setSize(double width, double height) {
     width_ = width;

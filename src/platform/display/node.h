@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/color.h"
+#include "platform/display/picture.h"
 
 #include <QImage>
 #include <QPointF>
@@ -232,11 +233,11 @@ enum class ImageBase { Resources, Documents };
 
 class ImageNode : public Node {
 public:
-    ImageNode(std::string file, ImageBase base, std::shared_ptr<const QImage> image);
+    ImageNode(std::string file, ImageBase base, std::shared_ptr<const Picture> picture);
 
     const std::string& file() const { return file_; }
     ImageBase base() const { return base_; }
-    const QImage& image() const { return *image_; }
+    const Picture& picture() const { return *picture_; }
     double width() const { return width_; }
     double height() const { return height_; }
     // Stretches the picture to this size in canvas units.
@@ -247,7 +248,7 @@ public:
 private:
     std::string file_;
     ImageBase base_;
-    std::shared_ptr<const QImage> image_;
+    std::shared_ptr<const Picture> picture_;
     double width_, height_;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/display/picture.h"
+
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +30,14 @@ public:
     // The budget for a screen of `screen` device pixels.
     static std::size_t budgetFor(QSize screen);
 
-    // `source` at exactly `size` device pixels.
-    const QImage& scaled(const QImage& source, QSize size);
+    // `source` at exactly `size` device pixels, painted at `at`; its pixels are asked for only
+    // when it is not cached yet. Once the cache keeps only what shows, a picture reaching past the
+    // screen is kept only where the screen shows it, and its offset says where that part begins.
+    const QImage& scaled(const Picture& source, QSize size, QPoint at);
+
+    // Keeps only the part of each picture that a screen of `screen` device pixels shows, where
+    // nothing moves between paints: a part that a move would bring in is not there.
+    void keepOnlyWhatShows(QSize screen) { shows_ = QRect(QPoint(0, 0), screen); }
 
     // The picture that `key` names; `make` draws it the first time. The picture's offset says
     // where it sits relative to the point it is painted at.
@@ -45,6 +54,8 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    const QImage& scaled(const std::string& key, const QImage& source, QSize size,
+                         const QRect& part);
     // Lets the least recently painted go until `cost` more bytes fit the budget.
     void makeRoom(std::size_t cost);
 
@@ -53,6 +64,7 @@ private:
         std::uint64_t lastUse;
     };
     std::size_t budgetBytes_;
+    QRect shows_;
     std::unordered_map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t clock_ = 0;

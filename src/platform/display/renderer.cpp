@@ -19,14 +19,16 @@ QColor toQColor(const Color& c) {
     return QColor::fromRgbF(c.r, c.g, c.b, c.a);
 }
 
-void paintCachedImage(QPainter& painter, const QImage& image, const QRectF& box,
+void paintCachedImage(QPainter& painter, const Picture& picture, const QRectF& box,
                       const QTransform& toDevice, PaintCache& cache) {
     const QSize size = deviceSize(box, toDevice);
     if (size.isEmpty()) {
         return;
     }
     painter.resetTransform();
-    painter.drawImage(devicePoint(box, toDevice), cache.scaled(image, size));
+    const QPoint at = devicePoint(box, toDevice);
+    const QImage& image = cache.scaled(picture, size, at);
+    painter.drawImage(at + image.offset(), image);
 }
 
 void drawText(QPainter& painter, const TextNode& text, const QRectF& box) {
@@ -163,9 +165,9 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
         const auto& image = static_cast<const ImageNode&>(node);
         const QTransform full = drawn.transform * toDevice;
         if (cache && cacheable(full)) {
-            paintCachedImage(painter, image.image(), box, full, *cache);
+            paintCachedImage(painter, image.picture(), box, full, *cache);
         } else {
-            painter.drawImage(box, image.image());
+            painter.drawImage(box, *image.picture().pixels());
         }
         break;
     }
@@ -211,12 +213,13 @@ QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCach
     if (!cacheable(full) || deviceSize(box, full).isEmpty()) {
         return {};
     }
-    const QImage& image =
-        cache.scaled(static_cast<const ImageNode&>(drawn.node).image(), deviceSize(box, full));
+    const QPoint at = devicePoint(box, full);
+    const QImage& image = cache.scaled(static_cast<const ImageNode&>(drawn.node).picture(),
+                                       deviceSize(box, full), at);
     if (image.hasAlphaChannel()) {
         return {};
     }
-    return QRect(devicePoint(box, full), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
+    return QRect(at + image.offset(), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
 }
 
 // Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over

@@ -12,7 +12,14 @@
 namespace velmora::platform {
 
 Driver::Driver(Platform& platform, std::function<void()> deliverEvents)
-    : platform_(platform), deliverEvents_(std::move(deliverEvents)) {}
+    : platform_(platform), deliverEvents_(std::move(deliverEvents)) {
+    // Only a shot paints here, and it keeps what it scales in the paint cache until it is
+    // written: a picture's decoded pixels are needed just while the shot scales it.
+    platform_.display().holdPicturePixels(false);
+    // Nothing moves while a shot paints, and a picture larger than the screen (the cropped
+    // background, a zoomed bracket) is needed only where the screen shows it.
+    platform_.display().paintCache().keepOnlyWhatShows(platform_.display().canvas().screen());
+}
 
 void Driver::advance(double ms) {
     // The virtual clock never runs ahead of the network: while a request is in flight it holds,

@@ -1,8 +1,12 @@
+#include "platform/display/decoded_images.h"
 #include "platform/display/display.h"
 #include "platform/display/paint_cache.h"
 #include "platform/display/renderer.h"
+#include "platform/log/console_log.h"
+#include "support/temp_dir.h"
 
 #include <QPainter>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace velmora::platform {
@@ -158,21 +162,31 @@ TEST(PaintCache, MegabyteTextTakesNoMoreThanAScreen) {
     }
 }
 
+// A picture that lives only in memory, as a file decoded once and held.
+Picture inMemory(const QImage& image) {
+    return Picture(
+        "", "in memory",
+        std::make_shared<const QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+        true);
+}
+
 TEST(PaintCache, StaysWithinItsBudgetDroppingTheLeastRecentlyPainted) {
     constexpr std::size_t kBudget = 20u * 1000 * 1000;
     PaintCache cache(kBudget);
-    QImage source(64, 64, QImage::Format_ARGB32_Premultiplied);
-    source.fill(Qt::red);
+    QImage red(64, 64, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    const Picture source = inMemory(red);
+    const QPoint at(0, 0);
     // 1000 x 1000 pixels are 4 MB each; far more than the budget holds.
     for (int i = 0; i < 15; ++i) {
-        cache.scaled(source, QSize(1000, 1000 + i));
-        cache.scaled(source, QSize(10, 10)); // painted every time, so never the oldest
+        cache.scaled(source, QSize(1000, 1000 + i), at);
+        cache.scaled(source, QSize(10, 10), at); // painted every time, so never the oldest
         EXPECT_LE(cache.bytes(), kBudget);
     }
     const std::size_t before = cache.size();
-    cache.scaled(source, QSize(10, 10));
+    cache.scaled(source, QSize(10, 10), at);
     EXPECT_EQ(cache.size(), before) << "the small picture in use is still cached";
-    EXPECT_EQ(cache.scaled(source, QSize(10, 10)).size(), QSize(10, 10));
+    EXPECT_EQ(cache.scaled(source, QSize(10, 10), at).size(), QSize(10, 10));
 }
 
 // Screen after screen of new pictures, as a walk through the app paints them: the cache keeps
@@ -195,14 +209,87 @@ TEST(PaintCache, ManyScreensLeaveNoMoreThanAFewScreensCached) {
     }
 }
 
+// A picture whose pixels are let go is decoded for a miss only: scaled, it is the picture its
+// pixels give, and painted again it comes from the cache, even with its file gone.
+TEST(PaintCache, PictureNotHeldIsDecodedOnlyWhenNotCached) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "gradient.png";
+    QImage gradient(50, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x) {
+            gradient.setPixelColor(x, y, QColor(x * 5, y * 8, 90, 120 + x));
+        }
+    }
+    ASSERT_TRUE(gradient.save(QString::fromStdString(file.string())));
+    DecodedImages images;
+    images.holdPixels(false);
+    const auto picture = images.load(file, "gradient.png");
+    ASSERT_NE(picture, nullptr);
+    PaintCache cache(1u << 20);
+    const QImage expected =
+        picture->pixels()->scaled(QSize(77, 41), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    EXPECT_EQ(cache.scaled(*picture, QSize(77, 41), QPoint(0, 0)), expected);
+    EXPECT_FALSE(picture->decoded());
+    std::filesystem::remove(file);
+    LogCapture log;
+    EXPECT_EQ(cache.scaled(*picture, QSize(77, 41), QPoint(0, 0)), expected);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+// Where nothing moves between paints, a picture reaching past the screen is kept only where the
+// screen shows it: those pixels exactly as the whole scaled picture has them, the offset saying
+// where they begin, and only they counted.
+TEST(PaintCache, KeepingOnlyWhatShowsKeepsTheShownPartOfAPicture) {
+    testing::TempDir dir;
+    const auto file = dir.path() / "gradient.png";
+    QImage gradient(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x) {
+            gradient.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256));
+        }
+    }
+    ASSERT_TRUE(gradient.save(QString::fromStdString(file.string())));
+    DecodedImages images;
+    const auto picture = images.load(file, "gradient.png");
+    ASSERT_NE(picture, nullptr);
+    const QSize size(300, 200);
+    PaintCache whole(8u << 20);
+    const QImage full = whole.scaled(*picture, size, QPoint(0, 0));
+    ASSERT_EQ(full.size(), size);
+
+    const QSize screen(240, 160);
+    const struct {
+        QPoint at;
+        QRect kept;
+    } cases[] = {
+        {{-30, -20}, {30, 20, 240, 160}}, // past every edge, as the cropped background
+        {{-50, 0}, {50, 0, 240, 160}},    // past the left and the foot
+        {{100, 90}, {0, 0, 140, 70}},     // past the right and the foot
+        {{-400, 0}, {0, 0, 300, 200}},    // off the screen: nothing to crop to, kept whole
+    };
+    for (const auto& c : cases) {
+        PaintCache cache(8u << 20);
+        cache.keepOnlyWhatShows(screen);
+        const QImage& kept = cache.scaled(*picture, size, c.at);
+        EXPECT_EQ(QRect(kept.offset(), kept.size()), c.kept) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(kept.copy(), full.copy(c.kept)) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(cache.bytes(), static_cast<std::size_t>(c.kept.width() * c.kept.height() * 4));
+        EXPECT_EQ(&cache.scaled(*picture, size, c.at), &kept) << "painted again from the cache";
+    }
+    PaintCache inside(8u << 20);
+    inside.keepOnlyWhatShows(QSize(400, 400));
+    EXPECT_EQ(inside.scaled(*picture, size, QPoint(10, 10)).size(), size);
+}
+
 TEST(PaintCache, OpaquePicturesAreKeptOpaque) {
     PaintCache cache(1u << 20);
     QImage opaque(32, 32, QImage::Format_ARGB32);
     opaque.fill(Qt::blue);
     QImage seeThrough = opaque;
     seeThrough.setPixelColor(3, 3, QColor(0, 0, 255, 100));
-    EXPECT_FALSE(cache.scaled(opaque, QSize(48, 48)).hasAlphaChannel());
-    EXPECT_TRUE(cache.scaled(seeThrough, QSize(48, 48)).hasAlphaChannel());
+    EXPECT_FALSE(cache.scaled(inMemory(opaque), QSize(48, 48), QPoint(0, 0)).hasAlphaChannel());
+    EXPECT_TRUE(cache.scaled(inMemory(seeThrough), QSize(48, 48), QPoint(0, 0)).hasAlphaChannel());
 }
 
 } // namespace

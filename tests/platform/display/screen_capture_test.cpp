@@ -74,6 +74,25 @@ TEST(ScreenCapture, APictureTurnedOffTheRightAnglesIsShotAsOnAWholeScreen) {
     EXPECT_TRUE(readBytes(file) == savedByQt(display));
 }
 
+// Headless, pictures are decoded only while a shot scales them and kept only where the screen
+// shows them: the shot is the same file, on the banded path and on the single band a turned
+// picture takes.
+TEST(ScreenCapture, HeadlessPicturesShootTheSameFile) {
+    for (const double turn : {180.0, 30.0}) {
+        testing::TempDir temp;
+        Display held(VELMORA_RESOURCES_DIR, temp.path(), QSize(720, 1000));
+        Display notHeld(VELMORA_RESOURCES_DIR, temp.path(), QSize(720, 1000));
+        notHeld.holdPicturePixels(false);
+        notHeld.paintCache().keepOnlyWhatShows(notHeld.canvas().screen());
+        fillStage(held, turn);
+        fillStage(notHeld, turn);
+        ASSERT_TRUE(captureScreenToPng(held, temp.path() / "held.png"));
+        ASSERT_TRUE(captureScreenToPng(notHeld, temp.path() / "not-held.png"));
+        EXPECT_TRUE(readBytes(temp.path() / "held.png") == readBytes(temp.path() / "not-held.png"))
+            << "turned " << turn;
+    }
+}
+
 TEST(ScreenCapture, ReplacesAnEarlierShot) {
     testing::TempDir temp;
     Display display(VELMORA_RESOURCES_DIR, temp.path(), QSize(360, 640));
