@@ -1,7 +1,8 @@
 #include "feed/calendar.h"
 
+#include "feed/short_text_hash.h"
+
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -11,8 +12,8 @@ namespace velmora::feed {
 namespace {
 
 std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
-    const std::uint64_t day = std::hash<std::string_view>{}(fecha);
-    const std::uint64_t text = std::hash<std::string_view>{}(stage);
+    const std::uint64_t day = shortTextHash(fecha);
+    const std::uint64_t text = shortTextHash(stage);
     return day ^ (text + 0x9e3779b97f4a7c15ULL + (day << 6) + (day >> 2));
 }
 
@@ -57,9 +58,9 @@ void Calendar::place(const std::tm& local) {
     const Partido& partido = matches_.back();
     // A document lists a stage's matches together, so most records share the last one's day
     // and stage and need no lookup.
-    if (lastDay_ < days_.size() && days_[lastDay_].fecha == partido.fecha) {
+    if (lastDay_ < days_.size() && sameShortText(days_[lastDay_].fecha, partido.fecha)) {
         const auto& stages = days_[lastDay_].fase;
-        if (!stages.empty() && stages.back().stage == partido.fase) {
+        if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
             return;
         }
     } else {
@@ -69,11 +70,12 @@ void Calendar::place(const std::tm& local) {
 }
 
 std::size_t Calendar::dayFor(const Partido& partido, const std::tm& local) {
-    const auto [day, added] = dayIndex_.try_emplace(std::string(partido.fecha), days_.size());
-    if (added) {
-        days_.emplace_back(partido.fecha, texts_.formattedDate(local));
+    if (const auto day = dayIndex_.find(partido.fecha.view()); day != dayIndex_.end()) {
+        return day->second;
     }
-    return day->second;
+    dayIndex_.emplace(partido.fecha, days_.size());
+    days_.emplace_back(partido.fecha, texts_.formattedDate(local));
+    return days_.size() - 1;
 }
 
 void Calendar::fileStage(std::size_t day, std::string_view stage) {
@@ -96,8 +98,15 @@ void Calendar::sort() {
     std::vector<std::size_t> order(count);
     const auto firstNew = static_cast<std::ptrdiff_t>(firstNew_);
     if (auto keyed = instantPlaces(matches_)) {
-        std::sort(keyed->begin() + firstNew, keyed->end());
-        std::inplace_merge(keyed->begin(), keyed->begin() + firstNew, keyed->end());
+        // A document mostly lists its matches in time order, and after the lists of earlier
+        // ones, so each step is often found done.
+        const auto newBegin = keyed->begin() + firstNew;
+        if (!std::is_sorted(newBegin, keyed->end())) {
+            std::sort(newBegin, keyed->end());
+        }
+        if (newBegin != keyed->begin() && newBegin != keyed->end() && *newBegin < *(newBegin - 1)) {
+            std::inplace_merge(keyed->begin(), newBegin, keyed->end());
+        }
         std::transform(keyed->begin(), keyed->end(), order.begin(),
                        [](const auto& entry) { return entry.second; });
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/records.h"
+#include "feed/short_text_hash.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,14 +42,6 @@ public:
     std::vector<DueReminder> take() { return std::exchange(due_, {}); }
 
 private:
-    // Lets a name be looked up by view, without a key made for it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-
     // A season names each team in many matches, so each name is put in capitals once a
     // document.
     const std::string& upperName(std::string_view name);
@@ -58,7 +51,7 @@ private:
     std::string firstLine_;
     Wanted wanted_;
     std::vector<DueReminder> due_;
-    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> upperNames_;
+    std::unordered_map<std::string, std::string, ShortTextHash, std::equal_to<>> upperNames_;
 };
 
 } // namespace velmora::feed

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace velmora::feed {
 
@@ -24,12 +25,16 @@ public:
 
     // Without a converter: the C library's local time under TZ.
     explicit LocalZone(Convert convert = {});
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
 
     const std::tm& at(std::int64_t epochSeconds);
 
 private:
     Convert convert_;
     std::unordered_map<std::int64_t, std::tm> cache_;
+    // Elements of the map keep their place when it grows.
+    const std::pair<const std::int64_t, std::tm>* last_ = nullptr;
 };
 
 // "YYYY-MM-DD" and "HH:MM:SS" of a calendar time.
