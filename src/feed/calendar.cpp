@@ -41,6 +41,18 @@ bool textsBefore(const Partido& a, const Partido& b) {
     return a.hora < b.hora;
 }
 
+// How many records along a cycle of the sort's permutation are fetched before they are moved.
+constexpr int kFetchAhead = 8;
+
+// Asks for a record's cache lines ahead of its move.
+void fetch(const Partido& partido) {
+    const auto* bytes = reinterpret_cast<const char*>(&partido);
+    constexpr std::size_t kLine = 64;
+    for (std::size_t at = 0; at < sizeof(Partido); at += kLine) {
+        __builtin_prefetch(bytes + at, 1);
+    }
+}
+
 } // namespace
 
 Calendar::Calendar(FeedLists& lists, DateTexts& texts)
@@ -118,14 +130,25 @@ void Calendar::sort() {
         });
     }
     // Follows each cycle of the permutation, so no record is copied and no second list is
-    // allocated.
+    // allocated. A document that repeats its dates (one season after another) puts the records
+    // of one instant far apart, so each step would wait on memory for the record it takes: the
+    // records a few steps further along the cycle are fetched while the step moves its own.
     for (std::size_t start = 0; start < count; ++start) {
         if (order[start] == start) {
             continue;
         }
         Partido held = std::move(matches_[start]);
         std::size_t at = start;
+        std::size_t ahead = start;
+        for (int step = 0; step < kFetchAhead && order[ahead] != start; ++step) {
+            ahead = order[ahead];
+            fetch(matches_[ahead]);
+        }
         while (order[at] != start) {
+            if (order[ahead] != start) {
+                ahead = order[ahead];
+                fetch(matches_[ahead]);
+            }
             matches_[at] = std::move(matches_[order[at]]);
             const std::size_t next = order[at];
             order[at] = at;

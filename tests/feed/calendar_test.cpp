@@ -212,6 +212,40 @@ TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
               (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
 }
 
+// A feed that lists its season several times over puts the matches of one kick-off far apart,
+// so the sort moves records along long cycles. Every record must land in instant order (ties in
+// document order) and keep its own texts: the away team, stage and details that came with it.
+TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    constexpr int kCopies = 3;
+    constexpr int kDays = 12;
+    std::vector<std::string> fixtures;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int day = 0; day < kDays; ++day) {
+            const std::string id = std::to_string(copy) + "-" + std::to_string(day);
+            const std::string date = "2018-12-" + std::string(day < 9 ? "0" : "") +
+                                     std::to_string(day + 1) + "T20:00:00Z";
+            fixtures.push_back(BuilderRig::fixture("H" + id, "A" + id, date, kLeagueStage,
+                                                   R"("stadium": "S)" + id + R"(")"));
+        }
+    }
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    const auto& matches = rig.lists.retornarPartidos().partido;
+    ASSERT_EQ(matches.size(), static_cast<std::size_t>(kCopies * kDays));
+    for (int day = 0; day < kDays; ++day) {
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const auto& p = matches[static_cast<std::size_t>(day * kCopies + copy)];
+            const std::string id = std::to_string(copy) + "-" + std::to_string(day);
+            EXPECT_EQ(p.eq_local, "H" + id);
+            EXPECT_EQ(p.eq_visitante, "A" + id);
+            EXPECT_EQ(p.estadio, "S" + id);
+            EXPECT_EQ(p.fecha_detalles.substr(1, 2),
+                      (day < 9 ? "0" : "") + std::to_string(day + 1));
+        }
+    }
+}
+
 // A record made by hand may have no kick-off instant, and then cannot be placed among instants:
 // the whole list goes in the order of its local texts instead (ties in list order), even the
 // part of it an earlier sort put in instant order.
