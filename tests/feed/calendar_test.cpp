@@ -220,12 +220,16 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
     BuilderRig rig;
     constexpr int kCopies = 3;
     constexpr int kDays = 12;
+    // The day of the month, two digits.
+    const auto dayOfMonth = [](int day) {
+        return std::string{static_cast<char>('0' + (day + 1) / 10),
+                           static_cast<char>('0' + (day + 1) % 10)};
+    };
     std::vector<std::string> fixtures;
     for (int copy = 0; copy < kCopies; ++copy) {
         for (int day = 0; day < kDays; ++day) {
             const std::string id = std::to_string(copy) + "-" + std::to_string(day);
-            const std::string date = "2018-12-" + std::string(day < 9 ? "0" : "") +
-                                     std::to_string(day + 1) + "T20:00:00Z";
+            const std::string date = "2018-12-" + dayOfMonth(day) + "T20:00:00Z";
             fixtures.push_back(BuilderRig::fixture("H" + id, "A" + id, date, kLeagueStage,
                                                    R"("stadium": "S)" + id + R"(")"));
         }
@@ -240,8 +244,7 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
             EXPECT_EQ(p.eq_local, "H" + id);
             EXPECT_EQ(p.eq_visitante, "A" + id);
             EXPECT_EQ(p.estadio, "S" + id);
-            EXPECT_EQ(p.fecha_detalles.substr(1, 2),
-                      (day < 9 ? "0" : "") + std::to_string(day + 1));
+            EXPECT_EQ(p.fecha_detalles.substr(1, 2), dayOfMonth(day));
         }
     }
 }
