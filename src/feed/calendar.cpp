@@ -158,10 +158,16 @@ void Calendar::sort() {
         order[at] = at;
     }
     firstNew_ = count;
-    std::sort(days_.begin(), days_.end(),
-              [](const DiaPartidos& a, const DiaPartidos& b) { return a.fecha < b.fecha; });
+    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
+        return a.fecha < b.fecha;
+    };
+    // A document in time order adds its days in order, and then no day moves.
+    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
+        return;
+    }
+    std::sort(days_.begin(), days_.end(), dayBefore);
     for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_[std::string(days_[i].fecha)] = i;
+        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
     }
 }
 
