@@ -1,6 +1,7 @@
 #include "feed/local_time.h"
 
 #include <array>
+#include <bit>
 
 namespace velmora::feed {
 namespace {
@@ -81,19 +82,17 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
 }
 
 LocalZone::LocalZone(Convert convert)
-    : convert_(convert ? std::move(convert) : Convert(cLocalTime)) {}
+    : convert_(convert ? std::move(convert) : Convert(cLocalTime)), held_(kHeld) {}
 
 const std::tm& LocalZone::at(std::int64_t epochSeconds) {
-    // Matches that kick off together mostly follow each other in a document.
-    if (last_ && last_->first == epochSeconds) {
-        return last_->second;
+    // Kick-offs fall on round minutes, so the instant is mixed before its top bits pick a place.
+    constexpr int kShift = 64 - std::countr_zero(kHeld);
+    const auto mixed = static_cast<std::uint64_t>(epochSeconds) * 0x9e3779b97f4a7c15ULL;
+    Held& held = held_[mixed >> kShift];
+    if (!held.set || held.instant != epochSeconds) {
+        held = {true, epochSeconds, convert_(epochSeconds)};
     }
-    auto it = cache_.find(epochSeconds);
-    if (it == cache_.end()) {
-        it = cache_.emplace(epochSeconds, convert_(epochSeconds)).first;
-    }
-    last_ = &*it;
-    return it->second;
+    return held.local;
 }
 
 std::string dateText(const std::tm& local) {

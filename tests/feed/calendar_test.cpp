@@ -88,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "2018-12-31", "21:15:00", "Monday 31, December 2018"}),
     zoneCaseName);
 
+// More kick-off times in one document than the zone keeps conversions for: each record still
+// gets the local texts of its own instant, not of one it shares a place with.
+TEST(CalendarRecords, EveryKickOffOfAVeryLongDocumentGetsItsOwnLocalTime) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const auto twoDigits = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    std::vector<std::string> fixtures;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int day = 1; day <= 28; ++day) {
+        for (int hour = 0; hour < 24; ++hour) {
+            const std::string fecha = "2019-02-" + twoDigits(day);
+            const std::string hora = twoDigits(hour) + ":" + twoDigits((day * 7) % 60) + ":00";
+            fixtures.push_back(
+                BuilderRig::fixture("H", "A", fecha + "T" + hora + "Z", kLeagueStage));
+            expected.emplace_back(fecha, hora);
+        }
+    }
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    std::vector<std::pair<std::string, std::string>> local;
+    for (const auto& p : rig.lists.retornarPartidos().partido) {
+        local.emplace_back(p.fecha, p.hora);
+    }
+    EXPECT_EQ(local, expected);
+}
+
 TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
     ZoneScope zone("UTC");
     const std::string doc =
