@@ -1,7 +1,8 @@
 #include "feed/calendar.h"
 
+#include "feed/short_text_hash.h"
+
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -11,8 +12,8 @@ namespace velmora::feed {
 namespace {
 
 std::uint64_t stageHash(std::string_view fecha, std::string_view stage) {
-    const std::uint64_t day = std::hash<std::string_view>{}(fecha);
-    const std::uint64_t text = std::hash<std::string_view>{}(stage);
+    const std::uint64_t day = shortTextHash(fecha);
+    const std::uint64_t text = shortTextHash(stage);
     return day ^ (text + 0x9e3779b97f4a7c15ULL + (day << 6) + (day >> 2));
 }
 
@@ -40,6 +41,18 @@ bool textsBefore(const Partido& a, const Partido& b) {
     return a.hora < b.hora;
 }
 
+// How many records along a cycle of the sort's permutation are fetched before they are moved.
+constexpr int kFetchAhead = 8;
+
+// Asks for a record's cache lines ahead of its move.
+void fetch(const Partido& partido) {
+    const auto* bytes = reinterpret_cast<const char*>(&partido);
+    constexpr std::size_t kLine = 64;
+    for (std::size_t at = 0; at < sizeof(Partido); at += kLine) {
+        __builtin_prefetch(bytes + at, 1);
+    }
+}
+
 } // namespace
 
 Calendar::Calendar(FeedLists& lists, DateTexts& texts)
@@ -57,9 +70,9 @@ void Calendar::place(const std::tm& local) {
     const Partido& partido = matches_.back();
     // A document lists a stage's matches together, so most records share the last one's day
     // and stage and need no lookup.
-    if (lastDay_ < days_.size() && days_[lastDay_].fecha == partido.fecha) {
+    if (lastDay_ < days_.size() && sameShortText(days_[lastDay_].fecha, partido.fecha)) {
         const auto& stages = days_[lastDay_].fase;
-        if (!stages.empty() && stages.back().stage == partido.fase) {
+        if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
             return;
         }
     } else {
@@ -69,11 +82,12 @@ void Calendar::place(const std::tm& local) {
 }
 
 std::size_t Calendar::dayFor(const Partido& partido, const std::tm& local) {
-    const auto [day, added] = dayIndex_.try_emplace(std::string(partido.fecha), days_.size());
-    if (added) {
-        days_.emplace_back(partido.fecha, texts_.formattedDate(local));
+    if (const auto day = dayIndex_.find(partido.fecha.view()); day != dayIndex_.end()) {
+        return day->second;
     }
-    return day->second;
+    dayIndex_.emplace(partido.fecha, days_.size());
+    days_.emplace_back(partido.fecha, texts_.formattedDate(local));
+    return days_.size() - 1;
 }
 
 void Calendar::fileStage(std::size_t day, std::string_view stage) {
@@ -96,8 +110,15 @@ void Calendar::sort() {
     std::vector<std::size_t> order(count);
     const auto firstNew = static_cast<std::ptrdiff_t>(firstNew_);
     if (auto keyed = instantPlaces(matches_)) {
-        std::sort(keyed->begin() + firstNew, keyed->end());
-        std::inplace_merge(keyed->begin(), keyed->begin() + firstNew, keyed->end());
+        // A document mostly lists its matches in time order, and after the lists of earlier
+        // ones, so each step is often found done.
+        const auto newBegin = keyed->begin() + firstNew;
+        if (!std::is_sorted(newBegin, keyed->end())) {
+            std::sort(newBegin, keyed->end());
+        }
+        if (newBegin != keyed->begin() && newBegin != keyed->end() && *newBegin < *(newBegin - 1)) {
+            std::inplace_merge(keyed->begin(), newBegin, keyed->end());
+        }
         std::transform(keyed->begin(), keyed->end(), order.begin(),
                        [](const auto& entry) { return entry.second; });
     } else {
@@ -109,14 +130,25 @@ void Calendar::sort() {
         });
     }
     // Follows each cycle of the permutation, so no record is copied and no second list is
-    // allocated.
+    // allocated. A document that repeats its dates (one season after another) puts the records
+    // of one instant far apart, so each step would wait on memory for the record it takes: the
+    // records a few steps further along the cycle are fetched while the step moves its own.
     for (std::size_t start = 0; start < count; ++start) {
         if (order[start] == start) {
             continue;
         }
         Partido held = std::move(matches_[start]);
         std::size_t at = start;
+        std::size_t ahead = start;
+        for (int step = 0; step < kFetchAhead && order[ahead] != start; ++step) {
+            ahead = order[ahead];
+            fetch(matches_[ahead]);
+        }
         while (order[at] != start) {
+            if (order[ahead] != start) {
+                ahead = order[ahead];
+                fetch(matches_[ahead]);
+            }
             matches_[at] = std::move(matches_[order[at]]);
             const std::size_t next = order[at];
             order[at] = at;
@@ -126,10 +158,16 @@ void Calendar::sort() {
         order[at] = at;
     }
     firstNew_ = count;
-    std::sort(days_.begin(), days_.end(),
-              [](const DiaPartidos& a, const DiaPartidos& b) { return a.fecha < b.fecha; });
+    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
+        return a.fecha < b.fecha;
+    };
+    // A document in time order adds its days in order, and then no day moves.
+    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
+        return;
+    }
+    std::sort(days_.begin(), days_.end(), dayBefore);
     for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_[std::string(days_[i].fecha)] = i;
+        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "feed/date_texts.h"
 #include "feed/feed_lists.h"
+#include "feed/short_text_hash.h"
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +41,7 @@ private:
     DateTexts& texts_;
     std::size_t firstNew_;
     std::size_t lastDay_ = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string, std::size_t> dayIndex_;
+    std::unordered_map<std::string, std::size_t, ShortTextHash, std::equal_to<>> dayIndex_;
     // A day's stage by a hash of the day and the stage text, so that looking one up builds no
     // key; the text itself is compared before a hit counts.
     std::unordered_multimap<std::uint64_t, std::size_t> stageIndex_;

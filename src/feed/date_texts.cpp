@@ -11,10 +11,10 @@ constexpr std::array<const char*, 12> kMonths{"January",   "February", "March", 
                                               "May",       "June",     "July",     "August",
                                               "September", "October",  "November", "December"};
 
-std::string digits(std::size_t count, int value) {
-    std::string text(count, '0');
-    putDigits(text, 0, count, value);
-    return text;
+void appendDigits(std::string& text, std::size_t count, int value) {
+    const std::size_t at = text.size();
+    text.resize(at + count);
+    putDigits(text, at, count, value);
 }
 
 } // namespace
@@ -35,23 +35,29 @@ const std::string& DateTexts::month(int index) {
     return *name;
 }
 
-std::string DateTexts::formattedDate(const std::tm& local) {
-    return weekday(local.tm_wday) + " " + digits(2, local.tm_mday) + ", " + month(local.tm_mon) +
-           " " + digits(4, local.tm_year + 1900);
+std::string_view DateTexts::formattedDate(const std::tm& local) {
+    const std::string& day = weekday(local.tm_wday);
+    const std::string& name = month(local.tm_mon);
+    formatted_.assign(day).append(" ");
+    appendDigits(formatted_, 2, local.tm_mday);
+    formatted_.append(", ").append(name).append(" ");
+    appendDigits(formatted_, 4, local.tm_year + 1900);
+    return formatted_;
 }
 
-const std::string& DateTexts::detailDate(std::string_view fecha, const std::tm& local) {
+const std::string& DateTexts::detailDate(const std::tm& local) {
+    const int key = (local.tm_year * 16 + local.tm_mon) * 32 + local.tm_mday;
     // Matches come mostly day by day, so the day before is the likeliest.
-    if (last_ && last_->first == fecha) {
+    if (last_ && last_->first == key) {
         return last_->second;
     }
-    const std::string key(fecha);
     auto it = details_.find(key);
     if (it == details_.end()) {
-        it = details_
-                 .emplace(key, " " + digits(2, local.tm_mday) + " " + month(local.tm_mon) + " " +
-                                   digits(4, local.tm_year + 1900))
-                 .first;
+        std::string text(" ");
+        appendDigits(text, 2, local.tm_mday);
+        text.append(" ").append(month(local.tm_mon)).append(" ");
+        appendDigits(text, 4, local.tm_year + 1900);
+        it = details_.emplace(key, std::move(text)).first;
     }
     last_ = &*it;
     return it->second;

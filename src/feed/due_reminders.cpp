@@ -2,6 +2,8 @@
 
 #include "text/unicode_case.h"
 
+#include <bit>
+
 namespace velmora::feed {
 
 void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLine, Wanted wanted) {
@@ -11,13 +13,23 @@ void DueReminders::beginDocument(bool on, std::int64_t now, std::string firstLin
     wanted_ = std::move(wanted);
     due_.clear();
     upperNames_.clear();
+    recentNames_.fill({});
 }
 
 const std::string& DueReminders::upperName(std::string_view name) {
+    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+    // A multiplicative hash: its top bits pick the slot.
+    constexpr int kShift = 64 - std::countr_zero(kRecentNames);
+    RecentName& recent = recentNames_[(address * 0x9e3779b97f4a7c15ULL) >> kShift];
+    if (recent.at == name.data() && recent.entry && recent.entry->first == name) {
+        return recent.entry->second;
+    }
     auto it = upperNames_.find(name);
     if (it == upperNames_.end()) {
         it = upperNames_.emplace(std::string(name), text::toUpperUnicode(name)).first;
     }
+    // Entries of the map keep their place when it grows.
+    recent = {name.data(), &*it};
     return it->second;
 }
 

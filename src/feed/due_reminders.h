@@ -1,7 +1,9 @@
 #pragma once
 
 #include "feed/records.h"
+#include "feed/short_text_hash.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,14 +43,6 @@ public:
     std::vector<DueReminder> take() { return std::exchange(due_, {}); }
 
 private:
-    // Lets a name be looked up by view, without a key made for it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-
     // A season names each team in many matches, so each name is put in capitals once a
     // document.
     const std::string& upperName(std::string_view name);
@@ -58,7 +52,17 @@ private:
     std::string firstLine_;
     Wanted wanted_;
     std::vector<DueReminder> due_;
-    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> upperNames_;
+    using UpperNames = std::unordered_map<std::string, std::string, ShortTextHash, std::equal_to<>>;
+    UpperNames upperNames_;
+    // The records of one download point at one shared copy of each team's name, so the copy's
+    // address finds the capitals without hashing the text; the text is still compared before a
+    // hit counts, since a record outside the download's memory has a copy of its own.
+    struct RecentName {
+        const char* at = nullptr;
+        const UpperNames::value_type* entry = nullptr;
+    };
+    static constexpr std::size_t kRecentNames = 64;
+    std::array<RecentName, kRecentNames> recentNames_{};
 };
 
 } // namespace velmora::feed

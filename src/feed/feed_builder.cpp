@@ -112,7 +112,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
             continue;
         }
-        draft.texts.fecha_detalles = texts.detailDate(draft.fecha, *local);
+        draft.texts.fecha_detalles = texts.detailDate(*local);
         partido.write(draft.texts);
         reminders_.consider(partido);
         calendar.place(*local);

@@ -77,9 +77,13 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
 
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit,
                                           SkipCount& cuts) {
-    auto text = textValue(value, limit);
-    if (text && text->size() < value.get_string().value_unsafe().size()) {
-        cuts.cut(value.get_string().value_unsafe().size());
+    std::string_view whole;
+    if (value.get_string().get(whole) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    const std::string_view text = cutText(whole, limit);
+    if (text.size() < whole.size()) {
+        cuts.cut(whole.size());
     }
     return text;
 }

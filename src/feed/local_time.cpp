@@ -1,8 +1,7 @@
 #include "feed/local_time.h"
 
-#include "text/fixed_digits.h"
-
 #include <array>
+#include <bit>
 
 namespace velmora::feed {
 namespace {
@@ -33,6 +32,20 @@ std::tm cLocalTime(std::int64_t epochSeconds) {
     return local;
 }
 
+// The number the `count` characters of `text` from `at` write, or -1 when one is not a decimal
+// digit; `text` is known to be long enough. Every kick-off goes through here, so it is kept
+// where the compiler can see it.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (const char c : text.substr(at, count)) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // The numbers of a "YYYY-MM-DD" and an "HH:MM:SS" text, not checked for being a real date or
 // time; nothing when either text has any other shape.
 struct CalendarFields {
@@ -44,16 +57,12 @@ std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string
         time[2] != ':' || time[5] != ':') {
         return std::nullopt;
     }
-    const auto year = text::fixedDigits(date, 0, 4);
-    const auto month = text::fixedDigits(date, 5, 2);
-    const auto day = text::fixedDigits(date, 8, 2);
-    const auto hour = text::fixedDigits(time, 0, 2);
-    const auto minute = text::fixedDigits(time, 3, 2);
-    const auto second = text::fixedDigits(time, 6, 2);
-    if (!year || !month || !day || !hour || !minute || !second) {
+    const CalendarFields f{digitsAt(date, 0, 4), digitsAt(date, 5, 2), digitsAt(date, 8, 2),
+                           digitsAt(time, 0, 2), digitsAt(time, 3, 2), digitsAt(time, 6, 2)};
+    if (f.year < 0 || f.month < 0 || f.day < 0 || f.hour < 0 || f.minute < 0 || f.second < 0) {
         return std::nullopt;
     }
-    return CalendarFields{*year, *month, *day, *hour, *minute, *second};
+    return f;
 }
 
 } // namespace
@@ -73,14 +82,17 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
 }
 
 LocalZone::LocalZone(Convert convert)
-    : convert_(convert ? std::move(convert) : Convert(cLocalTime)) {}
+    : convert_(convert ? std::move(convert) : Convert(cLocalTime)), held_(kHeld) {}
 
 const std::tm& LocalZone::at(std::int64_t epochSeconds) {
-    auto it = cache_.find(epochSeconds);
-    if (it == cache_.end()) {
-        it = cache_.emplace(epochSeconds, convert_(epochSeconds)).first;
+    // Kick-offs fall on round minutes, so the instant is mixed before its top bits pick a place.
+    constexpr int kShift = 64 - std::countr_zero(kHeld);
+    const auto mixed = static_cast<std::uint64_t>(epochSeconds) * 0x9e3779b97f4a7c15ULL;
+    Held& held = held_[mixed >> kShift];
+    if (!held.set || held.instant != epochSeconds) {
+        held = {true, epochSeconds, convert_(epochSeconds)};
     }
-    return it->second;
+    return held.local;
 }
 
 std::string dateText(const std::tm& local) {

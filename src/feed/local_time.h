@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velmora::feed {
 
@@ -17,19 +18,31 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date);
 
 // Local calendar time under the device zone's own rules, so half-hour zones and matches beyond
 // a summer-time change get their true local times. A round's matches share a few kick-off
-// times, so conversions are kept by instant.
+// times, so conversions are kept by instant, in a fixed table where a later instant may take an
+// earlier one's place (which is then converted again when it comes back).
 class LocalZone {
 public:
     using Convert = std::function<std::tm(std::int64_t)>;
 
     // Without a converter: the C library's local time under TZ.
     explicit LocalZone(Convert convert = {});
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
 
+    // Held by the zone until the next call.
     const std::tm& at(std::int64_t epochSeconds);
 
 private:
+    struct Held {
+        bool set = false;
+        std::int64_t instant = 0;
+        std::tm local{};
+    };
+    // A season has a few hundred kick-off times; more than that only costs conversions.
+    static constexpr std::size_t kHeld = 512;
+
     Convert convert_;
-    std::unordered_map<std::int64_t, std::tm> cache_;
+    std::vector<Held> held_;
 };
 
 // "YYYY-MM-DD" and "HH:MM:SS" of a calendar time.

@@ -1,6 +1,7 @@
 #include "feed/record_arena.h"
 #include "feed/records.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -150,91 +151,93 @@ bool Partido::inBlock(const void* p) const {
            std::less<const char*>()(at, block_ + blockBytes_);
 }
 
-// Two passes over every text the record will hold: the first counts the bytes of the new block,
-// the second copies into it. A text the write sets is copied, or shared when the record lives in
-// an arena that holds the texts a download repeats; one it keeps is copied when it lies in the
-// old block, and kept as it is otherwise (a shared text, a literal, or absent). The old block is
-// freed last, since the new texts may be views of it.
+// A text the write sets is copied, or shared when the record lives in an arena that holds the
+// texts a download repeats; one it keeps is copied when it lies in the old block, and kept as it
+// is otherwise (a shared text, a literal, or absent). Empty and shared texts are settled at once
+// and the copies noted, so that the new block is sized without a second look at any text; the
+// old block is freed last, since the new texts may be views of it.
 void Partido::write(const MatchTexts& texts) {
     auto* const arena = dynamic_cast<RecordArena*>(memory_);
-    bool placing = false;
-    char* cursor = nullptr;
+    struct Copy {
+        HeldText* into;
+        std::string_view text;
+    };
+    // Every text field and both sides of the shoot-out.
+    std::array<Copy, 16> copies;
+    std::size_t copyCount = 0;
     std::size_t textBytes = 0;
-    const auto place = [&](const HeldText& now, std::optional<std::string_view> incoming,
-                           std::optional<std::size_t> sharedAs) -> HeldText {
-        if (!incoming && !inBlock(now.data())) {
-            return now;
+    const auto settle = [&](HeldText& text, std::optional<std::string_view> incoming,
+                            std::optional<std::size_t> sharedAs) {
+        if (!incoming) {
+            if (inBlock(text.data())) {
+                copies[copyCount++] = {&text, text.view()};
+                textBytes += text.size();
+            }
+        } else if (incoming->empty()) {
+            text.rebind(HeldText());
+        } else if (sharedAs && arena) {
+            text.rebind(arena->share(*incoming, *sharedAs));
+        } else {
+            copies[copyCount++] = {&text, *incoming};
+            textBytes += incoming->size();
         }
-        const std::string_view text = incoming ? *incoming : now.view();
-        if (text.empty()) {
-            return HeldText();
-        }
-        if (incoming && sharedAs && arena) {
-            return placing ? arena->share(text, *sharedAs) : HeldText();
-        }
-        if (!placing) {
-            textBytes += text.size();
-            return HeldText();
-        }
-        std::memcpy(cursor, text.data(), text.size());
-        const HeldText placed(std::string_view(cursor, text.size()));
-        cursor += text.size();
-        return placed;
     };
-    const auto viewOf = [](bool set, const HeldText& text) {
-        return set ? std::optional<std::string_view>(text.view()) : std::nullopt;
-    };
+    std::size_t field = 0;
+    forEachText([&](auto member, auto edit, bool repeats) {
+        settle(textOf(*this, member), texts.*edit, repeats ? std::optional(field) : std::nullopt);
+        ++field;
+    });
+    const std::size_t kindField = field;
+    const auto& newShootOut = texts.penalties;
+    settle(penalties.value_.home, newShootOut ? std::optional(newShootOut->home) : std::nullopt,
+           std::nullopt);
+    settle(penalties.value_.away, newShootOut ? std::optional(newShootOut->away) : std::nullopt,
+           std::nullopt);
 
     const bool newEvents = texts.eventos.has_value();
     const bool carriedEvents = !newEvents && eventos && inBlock(eventos->begin());
     const std::span<const MatchEvent> events = newEvents       ? *texts.eventos
                                                : carriedEvents ? std::span(*eventos)
                                                                : std::span<const MatchEvent>();
-    const Penalties shootOut = penalties.value_;
-    const auto& newShootOut = texts.penalties;
-    MatchEvent* array = nullptr;
-    const auto pass = [&] {
-        std::size_t field = 0;
-        forEachText([&](auto member, auto edit, bool repeats) {
-            const HeldText placed = place(textOf(*this, member), texts.*edit,
-                                          repeats ? std::optional(field) : std::nullopt);
-            if (placing) {
-                textOf(*this, member).rebind(placed);
-            }
-            ++field;
-        });
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            const HeldText kind =
-                place(events[i].kind, viewOf(newEvents, events[i].kind), std::optional(field));
-            const HeldText caption =
-                place(events[i].caption, viewOf(newEvents, events[i].caption), std::nullopt);
-            if (placing) {
-                MatchEvent* event = new (array + i) MatchEvent();
-                event->kind.rebind(kind);
-                event->caption.rebind(caption);
-            }
-        }
-        const bool newPenalties = newShootOut.has_value();
-        const HeldText home =
-            place(shootOut.home, newPenalties ? std::optional(newShootOut->home) : std::nullopt,
-                  std::nullopt);
-        const HeldText away =
-            place(shootOut.away, newPenalties ? std::optional(newShootOut->away) : std::nullopt,
-                  std::nullopt);
-        if (placing) {
-            penalties.value_.home.rebind(home);
-            penalties.value_.away.rebind(away);
-        }
+    // An event's text is copied when it is new (its kind only outside an arena) or carried in
+    // the old block.
+    const auto copiesText = [&](const HeldText& text, bool shared) {
+        return newEvents ? !text.empty() && !(shared && arena) : inBlock(text.data());
     };
-    pass();
+    for (const MatchEvent& event : events) {
+        textBytes += (copiesText(event.kind, true) ? event.kind.size() : 0) +
+                     (copiesText(event.caption, false) ? event.caption.size() : 0);
+    }
+
     const std::size_t arrayBytes = events.size() * sizeof(MatchEvent);
     const std::size_t bytes = arrayBytes + textBytes;
     char* const block =
         bytes ? static_cast<char*>(memory_->allocate(bytes, kBlockAlignment)) : nullptr;
-    array = reinterpret_cast<MatchEvent*>(block);
-    cursor = block + arrayBytes;
-    placing = true;
-    pass();
+    char* cursor = block + arrayBytes;
+    const auto place = [&cursor](std::string_view text) {
+        std::memcpy(cursor, text.data(), text.size());
+        const HeldText placed(std::string_view(cursor, text.size()));
+        cursor += text.size();
+        return placed;
+    };
+    for (std::size_t i = 0; i < copyCount; ++i) {
+        copies[i].into->rebind(place(copies[i].text));
+    }
+    auto* const array = reinterpret_cast<MatchEvent*>(block);
+    const auto eventText = [&](const HeldText& text, bool shared) {
+        if (copiesText(text, shared)) {
+            return place(text);
+        }
+        if (!newEvents) {
+            return text;
+        }
+        return text.empty() ? HeldText() : arena->share(text, kindField);
+    };
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        MatchEvent* event = new (array + i) MatchEvent();
+        event->kind.rebind(eventText(events[i].kind, true));
+        event->caption.rebind(eventText(events[i].caption, false));
+    }
     if (newEvents || carriedEvents) {
         eventos.value_.rebind(EventList());
         eventos.value_.data_ = events.empty() ? nullptr : array;

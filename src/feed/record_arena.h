@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace velmora::feed {
 
@@ -49,9 +49,19 @@ private:
         std::size_t alignment;
     };
     std::unordered_map<void*, Size> largeBlocks_;
-    // Both in the arena, so that adding a text allocates nothing of its own and the release
-    // walks nothing; like the lists, the set is forgotten, not destroyed.
-    std::pmr::unordered_set<std::string_view> shared_{&records_};
+    // The shared texts, an open-addressed table with a hash for short texts. The table and its
+    // texts are in the arena, so that the release walks nothing; a table the texts outgrow is
+    // left there, at most as large as the one in use.
+    struct Shared {
+        const char* data;
+        std::uint32_t size;
+        std::uint32_t hash;
+    };
+    const Shared& find(std::string_view text);
+    void grow();
+    Shared* table_ = nullptr;
+    std::size_t capacity_ = 0; // zero or a power of two
+    std::size_t count_ = 0;
     // The text each field was last given, by field and a cheap mark of the text (its length and
     // end letters), so that a few texts taking turns in one field are all found.
     std::array<HeldText, 256> recent_{};

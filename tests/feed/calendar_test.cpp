@@ -88,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "2018-12-31", "21:15:00", "Monday 31, December 2018"}),
     zoneCaseName);
 
+// More kick-off times in one document than the zone keeps conversions for: each record still
+// gets the local texts of its own instant, not of one it shares a place with.
+TEST(CalendarRecords, EveryKickOffOfAVeryLongDocumentGetsItsOwnLocalTime) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const auto twoDigits = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    std::vector<std::string> fixtures;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int day = 1; day <= 28; ++day) {
+        for (int hour = 0; hour < 24; ++hour) {
+            const std::string fecha = "2019-02-" + twoDigits(day);
+            const std::string hora = twoDigits(hour) + ":" + twoDigits((day * 7) % 60) + ":00";
+            fixtures.push_back(
+                BuilderRig::fixture("H", "A", fecha + "T" + hora + "Z", kLeagueStage));
+            expected.emplace_back(fecha, hora);
+        }
+    }
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    std::vector<std::pair<std::string, std::string>> local;
+    for (const auto& p : rig.lists.retornarPartidos().partido) {
+        local.emplace_back(p.fecha, p.hora);
+    }
+    EXPECT_EQ(local, expected);
+}
+
 TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
     ZoneScope zone("UTC");
     const std::string doc =
@@ -210,6 +237,43 @@ TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     }
     EXPECT_EQ(kickOffTexts,
               (std::vector<std::string>{"01:30:00", "01:50:00", "01:10:00", "01:20:00"}));
+}
+
+// A feed that lists its season several times over puts the matches of one kick-off far apart,
+// so the sort moves records along long cycles. Every record must land in instant order (ties in
+// document order) and keep its own texts: the away team, stage and details that came with it.
+TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    constexpr int kCopies = 3;
+    constexpr int kDays = 12;
+    // The day of the month, two digits.
+    const auto dayOfMonth = [](int day) {
+        return std::string{static_cast<char>('0' + (day + 1) / 10),
+                           static_cast<char>('0' + (day + 1) % 10)};
+    };
+    std::vector<std::string> fixtures;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (int day = 0; day < kDays; ++day) {
+            const std::string id = std::to_string(copy) + "-" + std::to_string(day);
+            const std::string date = "2018-12-" + dayOfMonth(day) + "T20:00:00Z";
+            fixtures.push_back(BuilderRig::fixture("H" + id, "A" + id, date, kLeagueStage,
+                                                   R"("stadium": "S)" + id + R"(")"));
+        }
+    }
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    const auto& matches = rig.lists.retornarPartidos().partido;
+    ASSERT_EQ(matches.size(), static_cast<std::size_t>(kCopies * kDays));
+    for (int day = 0; day < kDays; ++day) {
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const auto& p = matches[static_cast<std::size_t>(day * kCopies + copy)];
+            const std::string id = std::to_string(copy) + "-" + std::to_string(day);
+            EXPECT_EQ(p.eq_local, "H" + id);
+            EXPECT_EQ(p.eq_visitante, "A" + id);
+            EXPECT_EQ(p.estadio, "S" + id);
+            EXPECT_EQ(p.fecha_detalles.substr(1, 2), dayOfMonth(day));
+        }
+    }
 }
 
 // A record made by hand may have no kick-off instant, and then cannot be placed among instants:

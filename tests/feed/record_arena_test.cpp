@@ -79,5 +79,27 @@ TEST(RecordArena, EachTextIsHeldOnce) {
     EXPECT_EQ(arena.share("LIVERPOOL"), "LIVERPOOL");
 }
 
+// Enough texts to make the table grow several times, in lengths around the hash's word steps,
+// and pairs that differ in one letter only, at the start, the middle or the end.
+TEST(RecordArena, EveryTextStaysFoundAsTheTableGrows) {
+    RetainedChunks chunks;
+    RecordArena arena(&chunks);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 600; ++i) {
+        std::string text(static_cast<std::size_t>(1 + i % 20), 'a');
+        text[static_cast<std::size_t>(i) % text.size()] = static_cast<char>('A' + i / 20);
+        texts.push_back(text);
+    }
+    std::vector<const char*> first;
+    for (const std::string& text : texts) {
+        first.push_back(arena.share(text, 3).data());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const HeldText again = arena.share(texts[i], 5);
+        EXPECT_EQ(again.data(), first[i]) << texts[i];
+        EXPECT_EQ(again, texts[i]);
+    }
+}
+
 } // namespace
 } // namespace velmora::feed

@@ -140,6 +140,32 @@ TEST(ReminderText, NamesAreNotifiedInFullCapitalsWhileTheRecordsKeepTheirKeys) {
     EXPECT_EQ(stored.eq_visitante, "VIKTORIA PLZEň");
 }
 
+// More teams than the capitals are remembered for at once, each named in several matches: every
+// alert still names its own two teams, whichever names took their places in between.
+TEST(ReminderText, EveryAlertNamesItsOwnTeamsAmongMoreTeamsThanAreRemembered) {
+    BuilderRig rig;
+    constexpr int kTeams = 150;
+    constexpr int kRounds = 3;
+    const auto team = [](int n) { return "Club " + std::to_string(n) + " ñ"; };
+    std::vector<std::string> fixtures;
+    std::multiset<std::string> expected;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int n = 0; n < kTeams; ++n) {
+            const int rival = (n + 1 + round * 7) % kTeams;
+            fixtures.push_back(
+                BuilderRig::fixture(team(n), team(rival), "2018-12-12T20:00:00Z", kStage));
+            expected.insert("The match is going to start!\n" + text::toUpperUnicode(team(n)) +
+                            " VS. " + text::toUpperUnicode(team(rival)));
+        }
+    }
+    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    std::multiset<std::string> alerts;
+    for (const auto& n : rig.notifications.scheduled()) {
+        alerts.insert(n.alert);
+    }
+    EXPECT_EQ(alerts, expected);
+}
+
 TEST(ReminderSwitch, OffCancelsTheOldAndSchedulesNone) {
     BuilderRig rig;
     rig.notifications.schedule(at("2018-12-20T10:00:00Z"), "old", 1, {});
