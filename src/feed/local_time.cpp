@@ -1,5 +1,7 @@
 #include "feed/local_time.h"
 
+#include "text/fixed_digits.h"
+
 #include <array>
 #include <bit>
 
@@ -32,20 +34,6 @@ std::tm cLocalTime(std::int64_t epochSeconds) {
     return local;
 }
 
-// The number the `count` characters of `text` from `at` write, or -1 when one is not a decimal
-// digit; `text` is known to be long enough. Every kick-off goes through here, so it is kept
-// where the compiler can see it.
-int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (const char c : text.substr(at, count)) {
-        if (c < '0' || c > '9') {
-            return -1;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // The numbers of a "YYYY-MM-DD" and an "HH:MM:SS" text, not checked for being a real date or
 // time; nothing when either text has any other shape.
 struct CalendarFields {
@@ -57,12 +45,16 @@ std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string
         time[2] != ':' || time[5] != ':') {
         return std::nullopt;
     }
-    const CalendarFields f{digitsAt(date, 0, 4), digitsAt(date, 5, 2), digitsAt(date, 8, 2),
-                           digitsAt(time, 0, 2), digitsAt(time, 3, 2), digitsAt(time, 6, 2)};
-    if (f.year < 0 || f.month < 0 || f.day < 0 || f.hour < 0 || f.minute < 0 || f.second < 0) {
+    const auto year = text::fixedDigits(date, 0, 4);
+    const auto month = text::fixedDigits(date, 5, 2);
+    const auto day = text::fixedDigits(date, 8, 2);
+    const auto hour = text::fixedDigits(time, 0, 2);
+    const auto minute = text::fixedDigits(time, 3, 2);
+    const auto second = text::fixedDigits(time, 6, 2);
+    if (!year || !month || !day || !hour || !minute || !second) {
         return std::nullopt;
     }
-    return f;
+    return CalendarFields{*year, *month, *day, *hour, *minute, *second};
 }
 
 } // namespace
