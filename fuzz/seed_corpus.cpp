@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpus from a feed the feed tool generated: each document whole
-// and cut down to its first few elements (small seeds run many times faster), and a reminders
-// file written by the app's own notifications for the league's first kick-offs.
+// and cut down to its first few elements (small seeds run many times faster), a reminders file
+// written by the app's own notifications for the league's first kick-offs, and the inputs that
+// once made a target fail.
 //
 //     velmora_fuzz_seeds FEED_DIR OUT_DIR
 
@@ -15,6 +16,7 @@
 #include <simdjson.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -140,6 +142,19 @@ int main(int argc, char** argv) {
         if (std::string_view(d.name) == "league" && std::string_view(d.kind) == "fixtures") {
             ok = reminders(object, out) && ok;
         }
+    }
+    // Inputs that once broke a target stay in its corpus, so every run starts from them.
+    const struct {
+        const char* kind;
+        const char* name;
+        std::string_view bytes;
+    } regressions[] = {
+        // A backslash before a quote outside any string: the layout-free form once opened a
+        // string there that the parser does not.
+        {"fixtures", "stray-backslash", "\\\"\"{\n"},
+    };
+    for (const auto& r : regressions) {
+        ok = writeFile(out / r.kind / (std::string(r.name) + ".json"), std::string(r.bytes)) && ok;
     }
     if (!ok) {
         std::cerr << "velmora_fuzz_seeds: cannot write the corpus in " << out.string() << "\n";

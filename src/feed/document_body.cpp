@@ -61,8 +61,11 @@ std::string withoutLayout(std::string_view text) {
                 continue;
             }
         } else {
+            // The parser takes a backslash as escaping the next character wherever it stands,
+            // outside strings too: a quote after one opens no string, so both go as one piece.
+            end = at;
             while (end < text.size() && !isLayout(text[end]) && text[end] != '"') {
-                ++end;
+                end += text[end] == '\\' && end + 1 < text.size() ? 2 : 1;
             }
         }
         kept.append(text.substr(at, end - at));

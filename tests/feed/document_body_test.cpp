@@ -151,6 +151,9 @@ TEST(DropLayout, KeepsWhatTheDocumentSaysAndWhatIsWrongWithIt) {
         {"between a key and its value", R"({"a" 1})", R"({"a" 1})"},
         {"cut inside a string", R"({"a": "cut , [ )", R"({"a":"cut , [ )"},
         {"only layout", " \n ", " \n "},
+        {"stray backslash before a quote", "\\\"\"{\n", "\\\"\"{\n"},
+        {"stray backslashes before a string", R"([\\"a" , 1])", R"([\\"a",1])"},
+        {"stray backslash before layout", "[1\\ , 2]", "[1\\ ,2]"},
         {"unicode and escapes", R"({ "\u00e9" : "Ødegaard \n" })", R"({"\u00e9":"Ødegaard \n"})"},
     };
     simdjson::dom::parser parser;
