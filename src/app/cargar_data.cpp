@@ -1,8 +1,10 @@
 #include "app/cargar_data.h"
 
 #include "app/bracket_image.h"
+#include "platform/files/atomic_file.h"
 #include "platform/log/console_log.h"
 
+#include <algorithm>
 #include <simdjson.h>
 
 namespace velmora::app {
@@ -14,6 +16,7 @@ using platform::NetworkEvent;
 constexpr const char* kAppName = "Velmora";
 constexpr const char* kSceneMatches = "Partidos";
 constexpr const char* kSceneError = "Error";
+constexpr const char* kOffline = "Sin conexión";
 
 // Bodies arrive with room for the parser to read past their end, so none is copied again.
 static_assert(platform::kBodyPadding >= simdjson::SIMDJSON_PADDING);
@@ -35,6 +38,7 @@ CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts)
       documents_(
           lists, app.traductor(), reminders_,
           [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }),
+      lastResults_(app.platform().device().documentsDirectory() / kLastResultsFolder),
       texts_(app.traductor(), "") {}
 
 CargarData::~CargarData() {
@@ -116,6 +120,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
     texts_ = i18n::Frases(app_.traductor());
+    lastResults_.begin();
     app_.shell().spin.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -126,6 +131,7 @@ void CargarData::insertPartidos(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    lastResults_.keep(kCupFixtures, event.response);
     if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
                                         texts_.language(), kCupFixtures),
                  kCupFixtures, Alert::A)) {
@@ -145,6 +151,7 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    lastResults_.keep(kLeagueFixtures, event.response);
     if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
                                            texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
@@ -165,6 +172,7 @@ void CargarData::insertGoleadoresChampions(NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
+    lastResults_.keep(kCupScorers, event.response);
     if (unusable(documents_.scorers(feed::DocumentBody::taken(event.response),
                                     lists_.retornarGoleadoresChampions(), kCupScorers),
                  kCupScorers, Alert::C)) {
@@ -203,6 +211,8 @@ void CargarData::insertPlayoffs(const NetworkEvent& event) {
         const auto target = app_.platform().device().documentsDirectory() / kBracketFile;
         if (auto why = keepBracketImage(event.file, event.status, target)) {
             logLine("Bracket image not replaced, the last one stays: " + *why);
+        } else {
+            lastResults_.keepFile(kBracketImage, target);
         }
         obtenerDatosGoleadores();
     }
@@ -218,6 +228,7 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     if (failed(event, Alert::B, Alert::C)) {
         return;
     }
+    lastResults_.keep(kLeagueScorers, event.response);
     if (unusable(documents_.scorers(feed::DocumentBody::taken(event.response),
                                     lists_.retornarGoleadores(), kLeagueScorers),
                  kLeagueScorers, Alert::C)) {
@@ -225,6 +236,12 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     }
     logLine("-- descargo datos finales FINALES --");
     documents_.chainEnded();
+    lastResults_.commit(app_.platform().device().nowSeconds());
+    app_.shell().navbar.hideOffline();
+    deliver();
+}
+
+void CargarData::deliver() {
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(kSceneMatches);
@@ -232,6 +249,82 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     scenes.gotoScene(kSceneMatches);
     delivering_ = false;
     app_.shell().spin.exitSpin();
+}
+
+std::optional<std::int64_t> CargarData::lastResultsSaved() const {
+    if (const auto copy = lastResults_.copy()) {
+        return copy->savedUtc;
+    }
+    return std::nullopt;
+}
+
+bool CargarData::readLastResults(const LastResults::Copy& copy) {
+    const auto read = [&](const char* path, auto&& decode) -> bool {
+        auto body = lastResults_.read(copy, path);
+        if (!body) {
+            return false;
+        }
+        if (auto problem = decode(feed::DocumentBody::taken(*body))) {
+            logLine(std::string("Last results ignored, ") + path + ": " + *problem);
+            return false;
+        }
+        return true;
+    };
+    const std::string& language = texts_.language();
+    return read(kCupFixtures,
+                [&](feed::DocumentBody body) {
+                    return documents_.cupFixtures(body, language, kCupFixtures);
+                }) &&
+           read(kLeagueFixtures,
+                [&](feed::DocumentBody body) {
+                    return documents_.leagueFixtures(body, language, kLeagueFixtures);
+                }) &&
+           read(kCupScorers,
+                [&](feed::DocumentBody body) {
+                    return documents_.scorers(body, lists_.retornarGoleadoresChampions(),
+                                              kCupScorers);
+                }) &&
+           read(kLeagueScorers, [&](feed::DocumentBody body) {
+               return documents_.scorers(body, lists_.retornarGoleadores(), kLeagueScorers);
+           });
+}
+
+void CargarData::openLastResults() {
+    const auto copy = lastResults_.copy();
+    platform::SceneManager& scenes = app_.platform().scenes();
+    if (!copy) {
+        // It went bad since the error scene offered it: the scene comes back without it.
+        scenes.removeScene(kSceneError);
+        scenes.gotoScene(kSceneError);
+        return;
+    }
+    logLine("Opening the last results, saved at " + std::to_string(copy->savedUtc));
+    app_.platform().net().cancel(current_);
+    app_.platform().net().cancel(image_);
+    resetArrays();
+    texts_ = i18n::Frases(app_.traductor());
+    app_.shell().spin.crearSpin();
+    const bool whole = readLastResults(*copy);
+    documents_.chainEnded();
+    if (!whole) {
+        resetArrays();
+        app_.shell().spin.exitSpin();
+        scenes.removeScene(kSceneError);
+        scenes.gotoScene(kSceneError);
+        return;
+    }
+    const bool hasPicture =
+        std::any_of(copy->documents.begin(), copy->documents.end(),
+                    [](const LastResults::Document& d) { return d.path == kBracketImage; });
+    if (auto picture = hasPicture ? lastResults_.read(*copy, kBracketImage) : std::nullopt) {
+        const auto target = app_.platform().device().documentsDirectory() / kBracketFile;
+        if (auto why = platform::AtomicFile::replace(target, *picture)) {
+            logLine("Bracket image of the last results not restored: " + *why);
+        }
+    }
+    // A stale copy gives no alert: the followed teams' matches are not looked at.
+    app_.shell().navbar.showOffline(kOffline);
+    deliver();
 }
 
 void CargarData::updateApp(const platform::AlertEvent& event) {

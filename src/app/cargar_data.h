@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/feed_documents.h"
 #include "app/followed_alerts.h"
+#include "app/last_results.h"
+#include "app/offline_results.h"
 #include "app/reminders.h"
 #include "app/shell.h"
 #include "feed/feed_lists.h"
@@ -16,7 +18,8 @@ namespace velmora::app {
 // The feed module (`cargarData`): fetches the five resources one after another, each request
 // started from the previous one's completion handler, and fills the lists the screens read. A
 // failure stops the chain at a modal alert that gives up (the error scene) or starts again.
-class CargarData : public DownloadChain {
+// What a complete chain downloaded is kept on the device, for the error scene to offer.
+class CargarData : public DownloadChain, public OfflineResults {
 public:
     static constexpr const char* kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
     static constexpr const char* kLeagueFixtures = "Apps/Brenlo/fixtures_brenlo.json";
@@ -25,6 +28,8 @@ public:
     static constexpr const char* kLeagueScorers = "Apps/Brenlo/fixtures_brenlo_scorers.json";
     // The bracket image's file in the documents directory.
     static constexpr const char* kBracketFile = "img_ulvenor.png";
+    // The folder of the last complete download, in the documents directory.
+    static constexpr const char* kLastResultsFolder = "last-results";
 
     CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts);
     ~CargarData() override;
@@ -35,6 +40,9 @@ public:
     void obtenerDatos() override;
     // Empties the seven lists in place.
     void resetArrays() override { lists_.resetArrays(); }
+
+    std::optional<std::int64_t> lastResultsSaved() const override;
+    void openLastResults() override;
 
     // The lists, with the six accessors the screens read them through.
     feed::FeedLists& lists() { return lists_; }
@@ -67,12 +75,18 @@ private:
     bool failed(const platform::NetworkEvent& event, Alert onError, Alert onNull);
     // A body that arrived but cannot be used as a whole takes the step's failure path too.
     bool unusable(const std::optional<std::string>& problem, const char* path, Alert alert);
+    // The lists as the kept copy has them; false, with the lists half-filled, when it cannot be
+    // read whole after all.
+    bool readLastResults(const LastResults::Copy& copy);
+    // The lists are complete: the match list opens on them.
+    void deliver();
 
     App& app_;
     feed::FeedLists& lists_;
     FollowedAlerts& alerts_;
     Reminders reminders_;
     FeedDocuments documents_;
+    LastResults lastResults_;
     // The texts of the running download (its alerts and dates), in its language.
     i18n::Frases texts_;
     platform::RequestId current_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/offline_sign.h"
 #include "platform/scene/scene_manager.h"
 
 #include <functional>
@@ -19,8 +20,8 @@ public:
     virtual void addListeners() = 0;
 };
 
-// The top bar (`navbar`).
-class TopBar : public Listening {
+// The top bar (`navbar`), which carries the offline line under its title.
+class TopBar : public Listening, public OfflineSign {
 public:
     // Builds the bar in the current language; the scene name is not used.
     virtual std::shared_ptr<platform::Group> crear(const std::string& sceneName) = 0;

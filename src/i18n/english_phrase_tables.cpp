@@ -82,6 +82,8 @@ constexpr auto kWholeTextRows = std::to_array<PhrasePair>({
     {"Lo sentimos la información no pudo ser cargada. Oprime el botón actualizar para recargar "
      "la aplicación.",
      "Sorry! We couldn't download the data. Tap on the update button to reload the app."},
+    {"Ver últimos resultados (hace # h)", "Show last results (# h ago)"},
+    {"Sin conexión", "Offline"},
     {"menu_btn_sugerencias", "menu_btn_sugerencias_en"},
     {"menu_btn_sugerencias_over", "menu_btn_sugerencias_over_en"},
     {"menu_btn_twitter", "menu_btn_twitter_en"},

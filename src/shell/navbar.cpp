@@ -4,6 +4,7 @@
 #include "platform/dialogs/mail_composer.h"
 #include "platform/log/console_log.h"
 #include "shell/idioma.h"
+#include "style/palette.h"
 #include "text/ascii_case.h"
 
 namespace velmora::shell {
@@ -15,6 +16,9 @@ namespace {
 constexpr double kButtonSize = 90;
 // The buttons and the title sit in the lower part of the bar, under the status bar.
 constexpr double kControlsY = 72;
+// The offline line sits under the title, inside the bar, so that it covers no row.
+constexpr double kOfflineLineY = 103;
+constexpr double kOfflineLineSize = 16;
 
 } // namespace
 
@@ -60,7 +64,37 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
                           }});
     refreshButton_->group().setPosition(bottomRight.x() - kButtonSize / 2,
                                         topLeft.y() + kControlsY);
+    drawOfflineLine();
     return navbarGroup_;
+}
+
+void Navbar::showOffline(const std::string& phrase) {
+    offlinePhrase_ = phrase;
+    drawOfflineLine();
+}
+
+void Navbar::hideOffline() {
+    offlinePhrase_.reset();
+    drawOfflineLine();
+}
+
+void Navbar::drawOfflineLine() {
+    if (offlineLine_) {
+        offlineLine_->removeFromParent();
+        offlineLine_.reset();
+    }
+    if (!navbarGroup_ || !offlinePhrase_) {
+        return;
+    }
+    const style::Colour grey = style::kLightGrey;
+    offlineLine_ = app_.platform().display().newText(
+        navbarGroup_.get(), app_.traductor().traducir(*offlinePhrase_),
+        platform::Canvas::kWidth / 2, app_.limites().topLeft().y() + kOfflineLineY,
+        {"RobotoCondensed-Regular",
+         kOfflineLineSize,
+         0,
+         platform::TextAlign::Center,
+         {grey.r, grey.g, grey.b, 1}});
 }
 
 void Navbar::destruirNavbar() {
@@ -68,6 +102,7 @@ void Navbar::destruirNavbar() {
         navbarGroup_->removeFromParent();
     }
     navbarGroup_.reset();
+    offlineLine_.reset();
     menuButton_.reset();
     refreshButton_.reset();
 }

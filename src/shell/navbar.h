@@ -5,6 +5,7 @@
 #include "shell/ui_button.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::app {
@@ -38,6 +39,9 @@ public:
     void addListeners() override;
     void addListenerUpdate() override;
 
+    void showOffline(const std::string& phrase) override;
+    void hideOffline() override;
+
     void actualizarApp();
     void mostrarMenu();
     void enviarSugerencia();
@@ -52,6 +56,7 @@ public:
 private:
     void menuEntry(const std::string& id);
     void menuClosed();
+    void drawOfflineLine();
 
     app::App& app_;
     Idioma& languageScreen_;
@@ -59,6 +64,9 @@ private:
     std::shared_ptr<UiButton> menuButton_;
     std::shared_ptr<UiButton> refreshButton_;
     std::shared_ptr<SideMenu> menu_;
+    // Kept across rebuilds of the bar, so that a change of language redraws it translated.
+    std::optional<std::string> offlinePhrase_;
+    std::shared_ptr<platform::TextNode> offlineLine_;
 };
 
 } // namespace velmora::shell

@@ -58,8 +58,8 @@ void Velmora::abrirDetalleEquipo(const std::string& club,
 void Velmora::registerScenes() {
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.registerScene(shell::ErrorScene::kName, [this] {
-        return std::make_unique<shell::ErrorScene>(app_.platform().display(), app_.traductor(),
-                                                   app_.shell().tabs.getHeight());
+        return std::make_unique<shell::ErrorScene>(app_.platform(), app_.traductor(),
+                                                   app_.shell().tabs.getHeight(), cargarData_);
     });
     scenes.registerScene(matches::Partidos::kSceneName, [this] {
         return std::make_unique<RefreshedMatchList>(screens_, matchListState_);

@@ -39,6 +39,8 @@ public:
     std::function<void()> pendingClose;
     int downloads = 0;
     int resets = 0;
+    // The offline line's phrase while it shows.
+    std::optional<std::string> offline;
 
 private:
     struct TopBar : app::TopBar {
@@ -50,6 +52,8 @@ private:
         void addListeners() override;
         void addListenerUpdate() override;
         double height() const override { return 125; }
+        void showOffline(const std::string& phrase) override { log.offline = phrase; }
+        void hideOffline() override { log.offline.reset(); }
     };
     struct TabBar : app::TabBar {
         RecordingShell& log;
