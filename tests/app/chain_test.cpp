@@ -268,7 +268,8 @@ TEST(ChainBracket, OnlyAGoodPngReplacesTheLastImage) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(documents.path())) {
         ++files;
     }
-    EXPECT_EQ(files, 3); // db.sqlite, notifications.json, img_ulvenor.png
+    // db.sqlite, notifications.json, img_ulvenor.png and the last results' folder.
+    EXPECT_EQ(files, 4);
 }
 
 } // namespace
