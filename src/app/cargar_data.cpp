@@ -1,6 +1,8 @@
 #include "app/cargar_data.h"
 
+#include "app/app_name.h"
 #include "app/bracket_image.h"
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
 
 #include <simdjson.h>
@@ -10,10 +12,6 @@ namespace {
 
 using platform::logLine;
 using platform::NetworkEvent;
-
-constexpr const char* kAppName = "Velmora";
-constexpr const char* kSceneMatches = "Partidos";
-constexpr const char* kSceneError = "Error";
 
 // Bodies arrive with room for the parser to read past their end, so none is copied again.
 static_assert(platform::kBodyPadding >= simdjson::SIMDJSON_PADDING);
@@ -227,9 +225,9 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     documents_.chainEnded();
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
-    scenes.removeScene(kSceneMatches);
+    scenes.removeScene(sceneName(SceneId::Matches));
     delivering_ = true;
-    scenes.gotoScene(kSceneMatches);
+    scenes.gotoScene(sceneName(SceneId::Matches));
     delivering_ = false;
     app_.shell().spin.exitSpin();
 }
@@ -243,7 +241,7 @@ void CargarData::updateApp(const platform::AlertEvent& event) {
         app_.platform().net().cancel(current_);
         app_.shell().spin.exitSpin();
         app_.shell().navbar.addListenerUpdate();
-        app_.platform().scenes().gotoScene(kSceneError);
+        app_.platform().scenes().gotoScene(sceneName(SceneId::Error));
     } else if (event.index == 2) {
         logLine("Try again");
         app_.platform().net().cancel(current_);

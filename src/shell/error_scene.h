@@ -7,11 +7,10 @@
 
 namespace velmora::shell {
 
-// The scene a failed download ends on ("Error"): a message below the tab bar that points to the
-// refresh button. It keeps no state; each visit builds it anew in the current language.
+// The scene a failed download ends on (`SceneId::Error`): a message below the tab bar that points
+// to the refresh button. It keeps no state; each visit builds it anew in the current language.
 class ErrorScene : public platform::Scene, public app::Listening {
 public:
-    static constexpr const char* kName = "Error";
     static constexpr double kGap = 30;
     static constexpr double kWidth = 500;
     static constexpr double kFontSize = 26;
