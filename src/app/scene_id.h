@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace velmora::app {
 
@@ -21,13 +22,19 @@ inline constexpr std::array<SceneEntry, 5> kSceneTable{{
     {SceneId::Error, "Error"},
 }};
 
-constexpr const char* sceneName(SceneId id) {
-    for (const SceneEntry& entry : kSceneTable) {
-        if (entry.id == id) {
-            return entry.name;
+// The table is read by position, so each entry must sit at its id's place.
+constexpr bool inIdOrder() {
+    for (std::size_t i = 0; i < kSceneTable.size(); ++i) {
+        if (static_cast<std::size_t>(kSceneTable[i].id) != i) {
+            return false;
         }
     }
-    return "";
+    return true;
+}
+static_assert(inIdOrder());
+
+constexpr const char* sceneName(SceneId id) {
+    return kSceneTable[static_cast<std::size_t>(id)].name;
 }
 
 } // namespace velmora::app
