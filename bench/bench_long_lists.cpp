@@ -1,3 +1,4 @@
+#include "app/scene_id.h"
 #include "app/shell.h"
 #include "bench_screen.h"
 #include "feed/due_reminders.h"
@@ -127,7 +128,10 @@ void openStandings(LongListApp& app, std::string_view modulo, const char* nombre
 ListUnderTest standingsScreen(std::string_view modulo, const char* nombre,
                               std::optional<std::string> imagen) {
     return {
-        [](LongListApp& app) { app.platform->scenes().gotoScene(std::string(vs::kPickerScene)); },
+        [](LongListApp& app) {
+            app.platform->scenes().gotoScene(
+                velmora::app::sceneName(velmora::app::SceneId::Standings));
+        },
         [modulo, nombre, imagen](LongListApp& app) { openStandings(app, modulo, nombre, imagen); },
         [](LongListApp& app) { app.back(); },
         [modulo](LongListApp& app) {
@@ -144,7 +148,7 @@ ListUnderTest cupGroups() {
 }
 
 ListUnderTest scorersTab() {
-    const std::string name(vs::Goleadores::kSceneName);
+    const std::string name(velmora::app::sceneName(velmora::app::SceneId::Scorers));
     return {[](LongListApp&) {},
             [name](LongListApp& app) { app.platform->scenes().gotoScene(name); },
             [name](LongListApp& app) { app.platform->scenes().removeScene(name); },
@@ -152,7 +156,7 @@ ListUnderTest scorersTab() {
 }
 
 ListUnderTest teamsTab() {
-    const std::string name(velmora::squads::Equipos::kSceneName);
+    const std::string name(velmora::app::sceneName(velmora::app::SceneId::Teams));
     return {[](LongListApp&) {},
             [name](LongListApp& app) { app.platform->scenes().gotoScene(name); },
             [name](LongListApp& app) { app.platform->scenes().removeScene(name); },
@@ -163,7 +167,7 @@ ListUnderTest teamsTab() {
 
 // The club's squad detail opened from its row of the teams tab, as a tap does.
 ListUnderTest squadDetail() {
-    const std::string name(velmora::squads::Equipos::kSceneName);
+    const std::string name(velmora::app::sceneName(velmora::app::SceneId::Teams));
     return {[name](LongListApp& app) { app.platform->scenes().gotoScene(name); },
             [name](LongListApp& app) {
                 app.scene<velmora::squads::Equipos>(name).abrirPlantilla(kClub);
@@ -188,7 +192,8 @@ ListUnderTest squadDetail() {
 ListUnderTest teamDetail() {
     auto row = std::make_shared<QPointF>();
     return {[row](LongListApp& app) {
-                app.platform->scenes().gotoScene(std::string(vs::kPickerScene));
+                app.platform->scenes().gotoScene(
+                    velmora::app::sceneName(velmora::app::SceneId::Standings));
                 openStandings(app, vs::kLeagueScreen, "Premier League", std::nullopt);
                 app.letAnimationsEnd();
                 const std::optional<QPointF> at = vp::findDrawnText(*app.platform, kStandingsClub);

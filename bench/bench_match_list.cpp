@@ -118,7 +118,7 @@ struct ListApp {
 
     velmora::matches::Partidos& list() {
         return dynamic_cast<velmora::matches::Partidos&>(
-            *platform->scenes().scene(velmora::matches::Partidos::kSceneName));
+            *platform->scenes().scene(velmora::app::sceneName(velmora::app::SceneId::Matches)));
     }
 };
 
@@ -128,10 +128,10 @@ void buildList(benchmark::State& state, int scale, bool wide) {
     vp::SceneManager& scenes = app.platform->scenes();
     std::size_t nodes = 0;
     for (auto _ : state) {
-        scenes.gotoScene(velmora::matches::Partidos::kSceneName);
+        scenes.gotoScene(velmora::app::sceneName(velmora::app::SceneId::Matches));
         state.PauseTiming();
         nodes = app.list().scrollView()->content().size();
-        scenes.removeScene(velmora::matches::Partidos::kSceneName);
+        scenes.removeScene(velmora::app::sceneName(velmora::app::SceneId::Matches));
         state.ResumeTiming();
     }
     state.counters["list_nodes"] = static_cast<double>(nodes);
@@ -156,7 +156,7 @@ void BM_MatchList_FrameBackgroundOnly(benchmark::State& state) {
 // list goes back to its top, with the clock stopped.
 void dragList(benchmark::State& state, int scale, bool wide) {
     ListApp app(scale, wide);
-    app.platform->scenes().gotoScene(velmora::matches::Partidos::kSceneName);
+    app.platform->scenes().gotoScene(velmora::app::sceneName(velmora::app::SceneId::Matches));
     vp::ScrollView& scroll = *app.list().scrollView();
     velmora::bench::dragFrames(state, *app.platform, scroll, 260, 700);
     state.counters["list_nodes"] = static_cast<double>(scroll.content().size());

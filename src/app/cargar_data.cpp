@@ -1,6 +1,8 @@
 #include "app/cargar_data.h"
 
+#include "app/app_name.h"
 #include "app/bracket_image.h"
+#include "app/scene_id.h"
 #include "platform/files/atomic_file.h"
 #include "platform/log/console_log.h"
 
@@ -13,9 +15,6 @@ namespace {
 using platform::logLine;
 using platform::NetworkEvent;
 
-constexpr const char* kAppName = "Velmora";
-constexpr const char* kSceneMatches = "Partidos";
-constexpr const char* kSceneError = "Error";
 constexpr const char* kOffline = "Sin conexión";
 
 // Bodies arrive with room for the parser to read past their end, so none is copied again.
@@ -244,9 +243,9 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
 void CargarData::deliver() {
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
-    scenes.removeScene(kSceneMatches);
+    scenes.removeScene(sceneName(SceneId::Matches));
     delivering_ = true;
-    scenes.gotoScene(kSceneMatches);
+    scenes.gotoScene(sceneName(SceneId::Matches));
     delivering_ = false;
     app_.shell().spin.exitSpin();
 }
@@ -294,8 +293,8 @@ void CargarData::openLastResults() {
     platform::SceneManager& scenes = app_.platform().scenes();
     if (!copy) {
         // It went bad since the error scene offered it: the scene comes back without it.
-        scenes.removeScene(kSceneError);
-        scenes.gotoScene(kSceneError);
+        scenes.removeScene(sceneName(SceneId::Error));
+        scenes.gotoScene(sceneName(SceneId::Error));
         return;
     }
     logLine("Opening the last results, saved at " + std::to_string(copy->savedUtc));
@@ -309,8 +308,8 @@ void CargarData::openLastResults() {
     if (!whole) {
         resetArrays();
         app_.shell().spin.exitSpin();
-        scenes.removeScene(kSceneError);
-        scenes.gotoScene(kSceneError);
+        scenes.removeScene(sceneName(SceneId::Error));
+        scenes.gotoScene(sceneName(SceneId::Error));
         return;
     }
     const bool hasPicture =
@@ -336,7 +335,7 @@ void CargarData::updateApp(const platform::AlertEvent& event) {
         app_.platform().net().cancel(current_);
         app_.shell().spin.exitSpin();
         app_.shell().navbar.addListenerUpdate();
-        app_.platform().scenes().gotoScene(kSceneError);
+        app_.platform().scenes().gotoScene(sceneName(SceneId::Error));
     } else if (event.index == 2) {
         logLine("Try again");
         app_.platform().net().cancel(current_);

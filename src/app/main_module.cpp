@@ -1,7 +1,9 @@
 #include "app/main_module.h"
 
+#include "app/app_name.h"
 #include "app/cargar_data.h"
 #include "app/leftover_temp_files.h"
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
 
 namespace velmora::app {
@@ -11,7 +13,6 @@ using platform::logLine;
 
 namespace {
 
-constexpr const char* kAppName = "Velmora";
 constexpr const char* kExitQuestion = "¿Estás seguro que deseas salir de la aplicación?";
 
 } // namespace
@@ -141,7 +142,7 @@ void MainModule::interface() {
         store_.insertDatosParametros(1, "insertPartidos", 0);
     });
 
-    shell_.navbar.crear("Partidos");
+    shell_.navbar.crear(sceneName(SceneId::Matches));
     shell_.navbar.removeListeners();
 
     logLine("Estado: " + std::to_string(store_.consultarTablaParametros(1)));

@@ -28,7 +28,7 @@ public:
     virtual void destruirNavbar() = 0;
     // Turns the refresh button on alone (after a download given up with "OK").
     virtual void addListenerUpdate() = 0;
-    // The bar image's height, 125.
+    // The bar image's height, `style::kTopBarHeight`.
     virtual double height() const = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "app/storage_alert.h"
 
+#include "app/app_name.h"
 #include "i18n/frases.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr const char* kAppName = "Velmora";
 constexpr const char* kChangesNotSaved =
     "Tus cambios no se podrán guardar. No se puede escribir en:";
 constexpr const char* kFolderNotWritable = "No se puede escribir en la carpeta de documentos:";

@@ -12,12 +12,11 @@
 
 namespace velmora::shell {
 
-// The scene a failed download ends on ("Error"): a message below the tab bar that points to the
-// refresh button and, when the last complete download is kept on the device, a button that
+// The scene a failed download ends on (`SceneId::Error`): a message below the tab bar that points
+// to the refresh button and, when the last complete download is kept on the device, a button that
 // opens it. Each visit builds it anew in the current language.
 class ErrorScene : public platform::Scene, public app::Listening {
 public:
-    static constexpr const char* kName = "Error";
     static constexpr double kGap = 30;
     static constexpr double kWidth = 500;
     static constexpr double kFontSize = 26;

@@ -1,14 +1,9 @@
 #include "shell/interface_rebuild.h"
 
 #include "app/app.h"
+#include "app/scene_id.h"
 
 namespace velmora::shell {
-
-namespace {
-
-constexpr const char* kSceneMatches = "Partidos";
-
-} // namespace
 
 InterfaceRebuild::InterfaceRebuild(app::App& app) : app_(app) {
     app.traductor().addChangeListener([this] { rebuild(); });
@@ -18,17 +13,17 @@ void InterfaceRebuild::rebuild() {
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(scenes.currentName());
     scenes.removeHidden();
-    scenes.removeScene(kSceneMatches);
+    scenes.removeScene(app::sceneName(app::SceneId::Matches));
 
     const app::Shell& shell = app_.shell();
     shell.navbar.destruirNavbar();
     shell.tabs.destroyTabs();
-    shell.navbar.crear(kSceneMatches);
+    shell.navbar.crear(app::sceneName(app::SceneId::Matches));
     shell.navbar.removeListeners();
     app_.store().updateTablaParametros(0, 1);
     shell.chain.resetArrays();
     shell.tabs.crearTabs();
-    scenes.gotoScene(kSceneMatches);
+    scenes.gotoScene(app::sceneName(app::SceneId::Matches));
 }
 
 } // namespace velmora::shell

@@ -8,7 +8,8 @@ namespace velmora::shell {
 
 // Follows a change of language: every scene goes, so that each is built anew in the new
 // language when it next shows, the top bar and the tab bar are built again with their buttons
-// off, and the feed downloads again into emptied lists, ending on "Partidos".
+// off, and the feed downloads again into emptied lists, ending on the match list
+// (`SceneId::Matches`).
 class InterfaceRebuild {
 public:
     // Listens to the app's translator from here on.

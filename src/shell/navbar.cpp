@@ -1,6 +1,8 @@
 #include "shell/navbar.h"
 
 #include "app/app.h"
+#include "app/app_name.h"
+#include "app/scene_id.h"
 #include "platform/dialogs/mail_composer.h"
 #include "platform/log/console_log.h"
 #include "shell/idioma.h"
@@ -132,11 +134,11 @@ void Navbar::actualizarApp() {
     platform::SceneManager& scenes = app_.platform().scenes();
     if (const std::string current = scenes.currentName(); !current.empty()) {
         scenes.removeScene(current);
-        scenes.removeScene("Partidos");
+        scenes.removeScene(app::sceneName(app::SceneId::Matches));
     }
     app_.store().updateTablaParametros(0, 1);
     app_.shell().chain.resetArrays();
-    scenes.gotoScene("Partidos");
+    scenes.gotoScene(app::sceneName(app::SceneId::Matches));
 }
 
 void Navbar::mostrarMenu() {
@@ -170,7 +172,7 @@ void Navbar::enviarSugerencia() {
         logLine("No support address in the settings: no suggestion e-mail");
         return;
     }
-    platform::composeMail(app_.platform().device(), to, kSuggestionSubject);
+    platform::composeMail(app_.platform().device(), to, std::string("Suggestion ") + app::kAppName);
 }
 
 void Navbar::irTwitter() {

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "shell/side_menu.h"
 #include "shell/ui_button.h"
+#include "style/bars.h"
 
 #include <memory>
 #include <optional>
@@ -20,9 +21,8 @@ class Idioma;
 // the side menu the menu button opens.
 class Navbar : public app::TopBar {
 public:
-    static constexpr double kHeight = 125;
+    static constexpr double kHeight = style::kTopBarHeight;
     static constexpr double kTitleSize = 23;
-    static constexpr const char* kSuggestionSubject = "Suggestion Velmora";
 
     // `language` is the language screen the menu's language entry opens.
     Navbar(app::App& app, Idioma& language);

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/log/console_log.h"
+#include "style/bars.h"
 
 #include <cmath>
 
@@ -13,8 +14,6 @@ using platform::TouchPhase;
 namespace {
 
 constexpr double kMenuWidth = 480;
-// The entries start below the height of the top bar.
-constexpr double kEntriesTop = 125;
 constexpr double kSwitchMargin = 24;
 
 } // namespace
@@ -65,7 +64,7 @@ void SideMenu::build() {
     const auto image = [&](const char* key) {
         return "images/" + app_.traductor().traducir(key) + ".png";
     };
-    double y = top + kEntriesTop + kEntryHeight / 2;
+    double y = top + style::kTopBarHeight + kEntryHeight / 2;
     addEntry("sugerencia", image("menu_btn_sugerencias"), image("menu_btn_sugerencias_over"), y);
     y += kEntryHeight;
     addEntry("twitter", image("menu_btn_twitter"), image("menu_btn_twitter_over"), y);

@@ -55,7 +55,7 @@ void Tabs::crearTabs() {
         const TabEntry& entry = kTabTable[static_cast<std::size_t>(i - 1)];
         const double x = tabWidth_ / 2 + (i - 1) * tabWidth_;
         Tab tab;
-        tab.scene = std::string(entry.scene);
+        tab.scene = app::sceneName(entry.scene);
         platform::WidgetButtonOptions button;
         button.id = std::to_string(i);
         button.defaultFile = "images/tab.png";

@@ -1,7 +1,7 @@
 #include "wiring/velmora.h"
 
+#include "app/scene_id.h"
 #include "screens/squads/equipos.h"
-#include "screens/standings/competition.h"
 #include "screens/standings/goleadores.h"
 #include "screens/standings/tabla.h"
 #include "shell/error_scene.h"
@@ -57,19 +57,19 @@ void Velmora::abrirDetalleEquipo(const std::string& club,
 
 void Velmora::registerScenes() {
     platform::SceneManager& scenes = app_.platform().scenes();
-    scenes.registerScene(shell::ErrorScene::kName, [this] {
+    scenes.registerScene(app::sceneName(app::SceneId::Error), [this] {
         return std::make_unique<shell::ErrorScene>(app_.platform(), app_.traductor(),
                                                    app_.shell().tabs.getHeight(), cargarData_);
     });
-    scenes.registerScene(matches::Partidos::kSceneName, [this] {
+    scenes.registerScene(app::sceneName(app::SceneId::Matches), [this] {
         return std::make_unique<RefreshedMatchList>(screens_, matchListState_);
     });
-    scenes.registerScene(std::string(standings::kPickerScene), [this] {
+    scenes.registerScene(app::sceneName(app::SceneId::Standings), [this] {
         return std::make_unique<standings::Tabla>(screens_, standingsScreens_);
     });
-    scenes.registerScene(std::string(standings::Goleadores::kSceneName),
+    scenes.registerScene(app::sceneName(app::SceneId::Scorers),
                          [this] { return std::make_unique<standings::Goleadores>(screens_); });
-    scenes.registerScene(std::string(squads::Equipos::kSceneName), [this] {
+    scenes.registerScene(app::sceneName(app::SceneId::Teams), [this] {
         return std::make_unique<squads::Equipos>(screens_, squadDetail_);
     });
 }

@@ -1,5 +1,5 @@
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
-#include "shell/error_scene.h"
 #include "shell/shell_fixture.h"
 #include "shell/tabs.h"
 
@@ -234,7 +234,7 @@ TEST_P(ErrorSceneTest, MessageSitsBelowTheTabBarWithOnlyRefreshOn) {
     harness.start();
     harness.advance(4200);
     failWithOk();
-    ASSERT_EQ(current(), shell::ErrorScene::kName);
+    ASSERT_EQ(current(), app::sceneName(app::SceneId::Error));
     const QJsonObject text = drawn("text", message);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text["font"].toString(), "RobotoCondensed-Regular");

@@ -1,5 +1,6 @@
 #include "screens/matches/detalles.h"
 
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/free_text_readers.h"
 #include "screens/matches/lineup_view.h"
@@ -198,7 +199,7 @@ void Detalles::returnTouches() {
         opener();
         return;
     }
-    app::closeOverlay(app.platform().scenes(), app.shell(), kMatchListScene);
+    app::closeOverlay(app.platform().scenes(), app.shell(), app::sceneName(app::SceneId::Matches));
 }
 
 } // namespace velmora::matches

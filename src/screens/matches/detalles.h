@@ -46,8 +46,6 @@ public:
     // The line-up view of the open detail, or null.
     LineupView* lineupView() const { return lineupView_.get(); }
 
-    static constexpr const char* kMatchListScene = "Partidos";
-
 private:
     void returnTouches();
     // The detail has gone: its parts go with it and the list listens again.

@@ -4,6 +4,7 @@
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/squad_pages.h"
+#include "style/bars.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
@@ -16,7 +17,6 @@ namespace {
 using platform::TextAlign;
 using platform::TextStyle;
 
-constexpr double kTitleBand = 125; // images/navbar.png
 constexpr double kStripHeight = 90;
 constexpr double kTabHeight = 85;
 constexpr double kIpadTabWidth = 192;
@@ -89,7 +89,7 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
     platform::Display& display = app.platform().display();
     const QPointF topLeft = app.limites().topLeft();
     if (auto bar = display.newImage(&frame_.group(), "images/navbar.png")) {
-        bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + kTitleBand / 2);
+        bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + style::kTopBarHeight / 2);
     }
     const std::string title = text::toUpperUnicode(
         app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(equipo))));
@@ -105,7 +105,7 @@ void DetallePlantilla::addTabStrip() {
     platform::Display& display = app.platform().display();
     const QPointF topLeft = app.limites().topLeft();
     const double width = app.limites().bottomRight().x() - topLeft.x();
-    const double top = topLeft.y() + kTitleBand;
+    const double top = topLeft.y() + style::kTopBarHeight;
     if (auto band = display.newImage(&frame_.group(), "images/navbar.png")) {
         band->setSize(platform::Canvas::kWidth, kStripHeight);
         band->setPosition(platform::Canvas::kWidth / 2, top + kStripHeight / 2);
@@ -170,7 +170,7 @@ void DetallePlantilla::addPages(const std::string& equipo, SquadMatches matches)
                           i18n::Frases(app.traductor()),
                           topLeft.x(),
                           bottomRight.x() - topLeft.x(),
-                          topLeft.y() + kTitleBand + kStripHeight,
+                          topLeft.y() + style::kTopBarHeight + kStripHeight,
                           bottomRight.y(),
                           matches::localDate(device, device.nowSeconds()),
                           [this](std::size_t index) { openMatch(index); }};

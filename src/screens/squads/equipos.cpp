@@ -2,6 +2,7 @@
 
 #include "screens/matches/list_parts.h"
 #include "screens/squads/partido_plantilla.h"
+#include "style/bars.h"
 #include "text/display_names.h"
 
 namespace velmora::squads {
@@ -26,7 +27,7 @@ void Equipos::create(platform::Group& view) {
     const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
     platform::ScrollViewOptions options;
     options.top = app.shell().tabs.getHeight();
-    options.height = visibleHeight - 125 + 45 + 50 - 180;
+    options.height = visibleHeight - style::kTopBarHeight + 45 + 50 - 180;
     options.bounce = false;
     options.bottomPadding = kSpaceAfterRows;
     scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
@@ -93,7 +94,7 @@ void Equipos::show(platform::Group&, platform::ScenePhase phase) {
         return;
     }
     context_.app.shell().publicidad.crearBanner();
-    context_.app.shell().tabs.removerListenerTab(std::string(kSceneName));
+    context_.app.shell().tabs.removerListenerTab(app::sceneName(app::SceneId::Teams));
 }
 
 void Equipos::removeListeners() {
@@ -107,7 +108,8 @@ void Equipos::addListeners() {
 void Equipos::abrirPlantilla(const std::string& equipo) {
     app::openOverlay(context_.app.platform().scenes(), context_.app.shell());
     const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
-    detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido), std::string(kSceneName));
+    detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido),
+                          app::sceneName(app::SceneId::Teams));
 }
 
 } // namespace velmora::squads

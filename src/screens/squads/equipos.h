@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene_id.h"
 #include "app/shell.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/widgets/scroll_view.h"
@@ -9,17 +10,14 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace velmora::squads {
 
-// The scene "Equipos" (`Equipos`): every team with a squad, the national team first under its
+// The teams scene (`SceneId::Teams`): every team with a squad, the national team first under its
 // own header and the clubs after it under theirs. A tap opens the team's squad detail.
 class Equipos : public platform::Scene, public app::Listening {
 public:
-    static constexpr std::string_view kSceneName = "Equipos";
-
     Equipos(screens::ScreenContext& context, DetallePlantilla& detail)
         : context_(context), detail_(detail) {}
 

@@ -15,8 +15,6 @@ struct Competition {
     std::optional<std::string_view> imagen;
 };
 
-// The picker's scene, which the standings screens give the touches back to.
-inline constexpr std::string_view kPickerScene = "Tabla";
 inline constexpr std::string_view kLeagueScreen = "TablaInglaterra";
 inline constexpr std::string_view kCupScreen = "TablaChampions";
 

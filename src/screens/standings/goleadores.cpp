@@ -129,7 +129,7 @@ void Goleadores::abrirGoleador(int posicion) {
     const app::Shell& shell = context_.app.shell();
     app::openOverlay(scenes, shell);
     context_.openers.abrirGoleador(posicion, scorers, [&scenes, &shell] {
-        app::closeOverlay(scenes, shell, std::string(kSceneName));
+        app::closeOverlay(scenes, shell, app::sceneName(app::SceneId::Scorers));
     });
 }
 

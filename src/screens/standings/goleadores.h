@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scene_id.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
@@ -13,20 +14,19 @@
 
 namespace velmora::standings {
 
-// The scene "Goleadores": the league's scorers as a tab of their own, one row per scorer; a
-// tap opens the scorer card, whose closing gives the touches back to this scene.
-// The crest of a scorer's club: blanks, "ü", "ö" and "&" made file-name friendly before the
-// scene's own image-name form.
+// The scorers scene (`SceneId::Scorers`): the league's scorers as a tab of their own, one row per
+// scorer; a tap opens the scorer card, whose closing gives the touches back to this scene. The
+// crest of a scorer's club: blanks, "ü", "ö" and "&" made file-name friendly before the scene's own
+// image-name form.
 std::string scorerCrest(const std::string& equipo, const matches::ImageLoadable& canLoad);
 
 class Goleadores : public screens::ListScene {
 public:
-    static constexpr std::string_view kSceneName = "Goleadores";
     // Shown as it stands in every language.
     static constexpr std::string_view kEmptyNotice = "There is not scorers in the cup.";
 
     explicit Goleadores(screens::ScreenContext& context)
-        : ListScene(context, std::string(kSceneName)), context_(context) {}
+        : ListScene(context, app::sceneName(app::SceneId::Scorers)), context_(context) {}
 
     void create(platform::Group& view) override;
 

@@ -1,8 +1,10 @@
 #include "screens/standings/standings_screen.h"
 
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/team_filter.h"
+#include "style/bars.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 
@@ -11,7 +13,6 @@
 namespace velmora::standings {
 namespace {
 
-constexpr double kTopBarHeight = 125;
 constexpr double kStripHeight = 84;
 // The tab buttons are one unit taller than their strip; the tabs' contents begin below them.
 constexpr double kTabHeight = 85;
@@ -30,7 +31,7 @@ StandingsScreen::StandingsScreen(screens::ScreenContext& ctx, StandingsVariant v
                                                        .fadeOut = true}) {}
 
 double StandingsScreen::barBottom() const {
-    return painter_->topLeft.y() + kTopBarHeight;
+    return painter_->topLeft.y() + style::kTopBarHeight;
 }
 
 platform::ScrollView* StandingsScreen::list(TabContent content) const {
@@ -66,8 +67,8 @@ void StandingsScreen::crearTabla(const std::string& nombre,
 void StandingsScreen::buildFrame(const std::string& nombre) {
     const Painter& d = *painter_;
     if (auto bar = d.imagen(&frame_.group(), "images/navbar.png", platform::Canvas::kWidth / 2,
-                            d.topLeft.y() + kTopBarHeight / 2)) {
-        bar->setSize(platform::Canvas::kWidth, kTopBarHeight);
+                            d.topLeft.y() + style::kTopBarHeight / 2)) {
+        bar->setSize(platform::Canvas::kWidth, style::kTopBarHeight);
     }
     // Level with the bar's bottom edge, flush with the visible left.
     platform::Group& back = frame_.addBackButton("volver", {}).group();
@@ -295,7 +296,8 @@ void StandingsScreen::afterClosing() {
     painter_.reset();
 
     app::App& app = ctx_.app;
-    app::closeOverlay(app.platform().scenes(), app.shell(), std::string(kPickerScene));
+    app::closeOverlay(app.platform().scenes(), app.shell(),
+                      app::sceneName(app::SceneId::Standings));
 }
 
 } // namespace velmora::standings

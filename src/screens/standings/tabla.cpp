@@ -1,5 +1,6 @@
 #include "screens/standings/tabla.h"
 
+#include "app/scene_id.h"
 #include "platform/log/console_log.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/painter.h"
@@ -17,7 +18,8 @@ constexpr const char* kRowImage = "images/fondo_partido.png";
 } // namespace
 
 Tabla::Tabla(screens::ScreenContext& ctx, StandingsScreens& standingsScreens)
-    : ListScene(ctx, std::string(kPickerScene)), ctx_(ctx), standingsScreens_(standingsScreens) {}
+    : ListScene(ctx, app::sceneName(app::SceneId::Standings)), ctx_(ctx),
+      standingsScreens_(standingsScreens) {}
 
 void Tabla::create(platform::Group& view) {
     app::App& app = ctx_.app;

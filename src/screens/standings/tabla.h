@@ -12,8 +12,8 @@
 
 namespace velmora::standings {
 
-// The standings picker, scene "Tabla": a heading and one row per competition; a row opens that
-// competition's standings screen over the scene.
+// The standings picker (`SceneId::Standings`): a heading and one row per competition; a row opens
+// that competition's standings screen over the scene.
 class Tabla : public screens::ListScene {
 public:
     Tabla(screens::ScreenContext& ctx, StandingsScreens& standingsScreens);

@@ -22,7 +22,7 @@ constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
 } // namespace
 
 Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
-    : ListScene(context, kSceneName), context_(context), state_(estado),
+    : ListScene(context, app::sceneName(app::SceneId::Matches)), context_(context), state_(estado),
       runtime_(context.app.platform().runtime()) {}
 
 Partidos::~Partidos() {
@@ -57,7 +57,7 @@ void Partidos::show(platform::Group& /*view*/, platform::ScenePhase phase) {
     app::App& app = context_.app;
     app.shell().publicidad.crearBanner();
     if (app.store().consultarTablaParametros(1) == 1) {
-        app.shell().tabs.removerListenerTab(kSceneName);
+        app.shell().tabs.removerListenerTab(app::sceneName(app::SceneId::Matches));
     }
 }
 
@@ -300,16 +300,16 @@ void Partidos::actualizarApp(screens::ScreenContext& context, MatchListState& es
     app::App& app = context.app;
     platform::SceneManager& scenes = app.platform().scenes();
     estado.carga_partidos = 1;
-    if (auto* list = app::sceneModule(scenes, kSceneName)) {
+    if (auto* list = app::sceneModule(scenes, app::sceneName(app::SceneId::Matches))) {
         list->removeListeners();
     }
     app.shell().navbar.removeListeners();
     // From here on the list that held the button is gone; only the context is used.
     scenes.removeScene(scenes.currentName());
-    scenes.removeScene(kSceneName);
+    scenes.removeScene(app::sceneName(app::SceneId::Matches));
     app.store().updateTablaParametros(0, 1);
     app.shell().chain.resetArrays();
-    scenes.gotoScene(kSceneName);
+    scenes.gotoScene(app::sceneName(app::SceneId::Matches));
 }
 
 } // namespace velmora::matches

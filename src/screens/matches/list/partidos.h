@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fixture_updates.h"
+#include "app/scene_id.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/list_scene.h"
@@ -19,14 +20,13 @@
 
 namespace velmora::matches {
 
-// The scene "Partidos": the fixtures of both competitions day by day and stage by stage, one row
-// per match, with running clocks for matches in play. It holds no football data of its own and
-// is built afresh from the feed's lists every time it is created. Every entry's place is worked
-// out up front, but only the entries near the view are built, about a screen either side; the
-// rest are built as the list scrolls to them and let go once it has scrolled well past.
+// The match list scene (`SceneId::Matches`): the fixtures of both competitions day by day and stage
+// by stage, one row per match, with running clocks for matches in play. It holds no football data
+// of its own and is built afresh from the feed's lists every time it is created. Every entry's
+// place is worked out up front, but only the entries near the view are built, about a screen either
+// side; the rest are built as the list scrolls to them and let go once it has scrolled well past.
 class Partidos : public screens::ListScene, public app::FixtureListener {
 public:
-    static constexpr const char* kSceneName = "Partidos";
     // Where the list starts below the top of the canvas, under the top bar and the tab bar.
     static constexpr double kListTop = 200;
     // How far below the list's top edge the opening scroll puts the first match of today on.

@@ -9,8 +9,8 @@ namespace velmora::matchtest {
 namespace {
 
 void buildAgain(MatchListHarness& app) {
-    app.scenes().removeScene(matches::Partidos::kSceneName);
-    app.scenes().gotoScene(matches::Partidos::kSceneName);
+    app.scenes().removeScene(app::sceneName(app::SceneId::Matches));
+    app.scenes().gotoScene(app::sceneName(app::SceneId::Matches));
     app.harness().advance(20);
 }
 

@@ -129,7 +129,7 @@ MatchListHarness::MatchListHarness(const std::string& lang)
 
 void MatchListHarness::showList(const std::vector<ListMatch>& rows) {
     fillList(feed(), rows);
-    scenes().gotoScene(matches::Partidos::kSceneName);
+    scenes().gotoScene(app::sceneName(app::SceneId::Matches));
     harness_.advance(20);
 }
 
@@ -138,7 +138,7 @@ matches::MatchListState& MatchListHarness::estado() {
 }
 
 matches::Partidos* MatchListHarness::list() {
-    return dynamic_cast<matches::Partidos*>(scenes().scene(matches::Partidos::kSceneName));
+    return dynamic_cast<matches::Partidos*>(scenes().scene(app::sceneName(app::SceneId::Matches)));
 }
 
 void MatchListHarness::forEachDrawn(const std::function<void(const platform::DrawnNode&)>& f) {
