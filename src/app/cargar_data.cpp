@@ -28,8 +28,9 @@ void logTransportError(const char* line, const NetworkEvent& event) {
 
 } // namespace
 
-CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts)
-    : app_(app), lists_(lists), alerts_(alerts),
+CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts, Spinner& spin,
+                       TopBar& navbar)
+    : app_(app), lists_(lists), alerts_(alerts), spin_(spin), navbar_(navbar),
       reminders_(app.platform().notifications(), app.platform().device(), app.store(),
                  app.traductor(), app.following(), app.settings().remindersOnlyFollowed),
       documents_(
@@ -116,7 +117,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(current_);
     app_.platform().net().cancel(image_);
     texts_ = i18n::Frases(app_.traductor());
-    app_.shell().spin.crearSpin();
+    spin_.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
 }
@@ -231,7 +232,7 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     delivering_ = true;
     scenes.gotoScene(kSceneMatches);
     delivering_ = false;
-    app_.shell().spin.exitSpin();
+    spin_.exitSpin();
 }
 
 void CargarData::updateApp(const platform::AlertEvent& event) {
@@ -241,14 +242,14 @@ void CargarData::updateApp(const platform::AlertEvent& event) {
     if (event.index == 1) {
         logLine("Ok");
         app_.platform().net().cancel(current_);
-        app_.shell().spin.exitSpin();
-        app_.shell().navbar.addListenerUpdate();
+        spin_.exitSpin();
+        navbar_.addListenerUpdate();
         app_.platform().scenes().gotoScene(kSceneError);
     } else if (event.index == 2) {
         logLine("Try again");
         app_.platform().net().cancel(current_);
         resetArrays();
-        app_.shell().spin.exitSpin();
+        spin_.exitSpin();
         app_.store().updateTablaParametros(0, 1);
         obtenerDatos();
     }

@@ -26,7 +26,9 @@ public:
     // The bracket image's file in the documents directory.
     static constexpr const char* kBracketFile = "img_ulvenor.png";
 
-    CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts);
+    // `spin` and `navbar` are the shell's overlay and top bar, which the chain shows and turns on.
+    CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts, Spinner& spin,
+               TopBar& navbar);
     ~CargarData() override;
     CargarData(const CargarData&) = delete;
     CargarData& operator=(const CargarData&) = delete;
@@ -71,6 +73,8 @@ private:
     App& app_;
     feed::FeedLists& lists_;
     FollowedAlerts& alerts_;
+    Spinner& spin_;
+    TopBar& navbar_;
     Reminders reminders_;
     FeedDocuments documents_;
     // The texts of the running download (its alerts and dates), in its language.

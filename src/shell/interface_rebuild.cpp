@@ -10,7 +10,8 @@ constexpr const char* kSceneMatches = "Partidos";
 
 } // namespace
 
-InterfaceRebuild::InterfaceRebuild(app::App& app) : app_(app) {
+InterfaceRebuild::InterfaceRebuild(app::App& app, const app::Shell& shell)
+    : app_(app), shell_(shell) {
     app.traductor().addChangeListener([this] { rebuild(); });
 }
 
@@ -20,7 +21,7 @@ void InterfaceRebuild::rebuild() {
     scenes.removeHidden();
     scenes.removeScene(kSceneMatches);
 
-    const app::Shell& shell = app_.shell();
+    const app::Shell& shell = shell_;
     shell.navbar.destruirNavbar();
     shell.tabs.destroyTabs();
     shell.navbar.crear(kSceneMatches);

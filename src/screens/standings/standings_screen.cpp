@@ -1,7 +1,11 @@
 #include "screens/standings/standings_screen.h"
 
 #include "platform/log/console_log.h"
+#include "screens/standings/bracket_tab.h"
 #include "screens/standings/competition.h"
+#include "screens/standings/knockout_tab.h"
+#include "screens/standings/scorers_tab.h"
+#include "screens/standings/standings_tab.h"
 #include "screens/standings/team_filter.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
@@ -23,7 +27,7 @@ constexpr double kBracketToggleWidth = 200;
 } // namespace
 
 StandingsScreen::StandingsScreen(screens::ScreenContext& ctx, StandingsVariant variant)
-    : ctx_(ctx), variant_(std::move(variant)), frame_(ctx.app.platform(), ctx.app.limites(),
+    : ctx_(ctx), variant_(std::move(variant)), frame_(ctx.platform, ctx.limites,
                                                       {.name = variant_.modulo,
                                                        .backdropCatchesTouches = true,
                                                        .slideInMs = kEntranceMs,
@@ -51,9 +55,8 @@ void StandingsScreen::crearTabla(const std::string& nombre,
         platform::logLine(variant_.modulo + " is already open");
         return;
     }
-    app::App& app = ctx_.app;
-    painter_.emplace(Painter::forApp(app));
-    app.shell().publicidad.crearBanner();
+    painter_.emplace(Painter::forScreen(ctx_));
+    ctx_.shell.publicidad.crearBanner();
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     buildFrame(nombre);
     buildTabStrip();
@@ -271,7 +274,7 @@ void StandingsScreen::abrirDetalleEquipo(const std::string& club) {
 void StandingsScreen::abrirGoleador(const std::string& posicion) {
     removeListeners();
     removeListenersGoleadores();
-    ctx_.app.shell().publicidad.cancelarAds();
+    ctx_.shell.publicidad.cancelarAds();
     const int tab = variant_.tabOf(TabContent::Goleadores);
     ctx_.openers.abrirGoleador(std::stoi(posicion), variant_.scorers(ctx_.feed),
                                [this, tab] { addListenersGoleadores(tab); });
@@ -294,8 +297,7 @@ void StandingsScreen::afterClosing() {
     bracketToggle_.reset();
     painter_.reset();
 
-    app::App& app = ctx_.app;
-    app::closeOverlay(app.platform().scenes(), app.shell(), std::string(kPickerScene));
+    app::closeOverlay(ctx_.platform.scenes(), ctx_.shell, std::string(kPickerScene));
 }
 
 } // namespace velmora::standings
