@@ -95,11 +95,14 @@ void Partidos::graficarDatos(platform::Group& view) {
     platform::Device& device = platform.device();
     const QPointF topLeft = context_.limites.topLeft();
     const QPointF bottomRight = context_.limites.bottomRight();
-    canvas_.emplace(
-        ListCanvas{platform, topLeft, bottomRight,
-                   [this](std::string_view text) { return context_.traductor.traducir(text); },
-                   [this](const feed::Partido& p) { return context_.following.followsEither(p); },
-                   state_.names});
+    canvas_.emplace(ListCanvas{platform, topLeft, bottomRight,
+                               [&traductor = context_.traductor](std::string_view text) {
+                                   return traductor.traducir(text);
+                               },
+                               [&following = context_.following](const feed::Partido& p) {
+                                   return following.followsEither(p);
+                               },
+                               state_.names});
     clock_.emplace(platform.runtime(), device, context_.traductor);
 
     platform::ScrollViewOptions pane;
