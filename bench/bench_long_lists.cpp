@@ -121,7 +121,7 @@ struct ListUnderTest {
 
 void openStandings(LongListApp& app, std::string_view modulo, const char* nombre,
                    const std::optional<std::string>& imagen) {
-    velmora::app::openOverlay(app.platform->scenes(), app.velmora->app().shell());
+    velmora::app::openOverlay(app.platform->scenes(), app.velmora->shell());
     app.standings(modulo).crearTabla(nombre, imagen);
 }
 

@@ -2,10 +2,10 @@
 
 namespace velmora::app {
 
-App::App(platform::Platform& platform, AppSettings settings, Shell shell)
+App::App(platform::Platform& platform, AppSettings settings)
     : platform_(platform), settings_(std::move(settings)),
       traductor_(store_, settings_.leagueLabel), limites_(platform.display().canvas()),
-      shell_(shell), storageAlert_(platform, traductor_) {
+      storageAlert_(platform, traductor_) {
     store_.whenChangesCannotBeSaved(
         [this](const std::filesystem::path& where) { storageAlert_.changesNotSaved(where); });
 }

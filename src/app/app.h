@@ -3,7 +3,6 @@
 #include "app/app_settings.h"
 #include "app/followed_teams.h"
 #include "app/limites.h"
-#include "app/shell.h"
 #include "app/storage_alert.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
@@ -12,11 +11,11 @@
 namespace velmora::app {
 
 // The app's context: the platform it runs on, its settings, the store, the translator, the
-// visible area and the shell's modules. It builds no module of its own; a test builds a fresh
-// one per case.
+// followed teams and the visible area. It is built first and refers to nothing built after it;
+// a test builds a fresh one per case.
 class App {
 public:
-    App(platform::Platform& platform, AppSettings settings, Shell shell);
+    App(platform::Platform& platform, AppSettings settings);
 
     platform::Platform& platform() { return platform_; }
     const AppSettings& settings() const { return settings_; }
@@ -26,7 +25,6 @@ public:
     FollowedTeams& following() { return following_; }
     const FollowedTeams& following() const { return following_; }
     const Limites& limites() const { return limites_; }
-    const Shell& shell() const { return shell_; }
     StorageAlert& storageAlert() { return storageAlert_; }
 
 private:
@@ -36,7 +34,6 @@ private:
     i18n::Traductor traductor_;
     FollowedTeams following_{store_};
     Limites limites_;
-    Shell shell_;
     StorageAlert storageAlert_;
 };
 

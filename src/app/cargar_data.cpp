@@ -30,8 +30,9 @@ void logTransportError(const char* line, const NetworkEvent& event) {
 
 } // namespace
 
-CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts)
-    : app_(app), lists_(lists), alerts_(alerts),
+CargarData::CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts, Spinner& spin,
+                       TopBar& navbar)
+    : app_(app), lists_(lists), alerts_(alerts), spin_(spin), navbar_(navbar),
       reminders_(app.platform().notifications(), app.platform().device(), app.store(),
                  app.traductor(), app.following(), app.settings().remindersOnlyFollowed),
       documents_(
@@ -120,7 +121,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(image_);
     texts_ = i18n::Frases(app_.traductor());
     lastResults_.begin();
-    app_.shell().spin.crearSpin();
+    spin_.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
 }
@@ -236,7 +237,7 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     logLine("-- descargo datos finales FINALES --");
     documents_.chainEnded();
     lastResults_.commit(app_.platform().device().nowSeconds());
-    app_.shell().navbar.hideOffline();
+    navbar_.hideOffline();
     deliver();
 }
 
@@ -247,7 +248,7 @@ void CargarData::deliver() {
     delivering_ = true;
     scenes.gotoScene(sceneName(SceneId::Matches));
     delivering_ = false;
-    app_.shell().spin.exitSpin();
+    spin_.exitSpin();
 }
 
 std::optional<std::int64_t> CargarData::lastResultsSaved() const {
@@ -302,12 +303,12 @@ void CargarData::openLastResults() {
     app_.platform().net().cancel(image_);
     resetArrays();
     texts_ = i18n::Frases(app_.traductor());
-    app_.shell().spin.crearSpin();
+    spin_.crearSpin();
     const bool whole = readLastResults(*copy);
     documents_.chainEnded();
     if (!whole) {
         resetArrays();
-        app_.shell().spin.exitSpin();
+        spin_.exitSpin();
         scenes.removeScene(sceneName(SceneId::Error));
         scenes.gotoScene(sceneName(SceneId::Error));
         return;
@@ -322,7 +323,7 @@ void CargarData::openLastResults() {
         }
     }
     // A stale copy gives no alert: the followed teams' matches are not looked at.
-    app_.shell().navbar.showOffline(kOffline);
+    navbar_.showOffline(kOffline);
     deliver();
 }
 
@@ -333,14 +334,14 @@ void CargarData::updateApp(const platform::AlertEvent& event) {
     if (event.index == 1) {
         logLine("Ok");
         app_.platform().net().cancel(current_);
-        app_.shell().spin.exitSpin();
-        app_.shell().navbar.addListenerUpdate();
+        spin_.exitSpin();
+        navbar_.addListenerUpdate();
         app_.platform().scenes().gotoScene(sceneName(SceneId::Error));
     } else if (event.index == 2) {
         logLine("Try again");
         app_.platform().net().cancel(current_);
         resetArrays();
-        app_.shell().spin.exitSpin();
+        spin_.exitSpin();
         app_.store().updateTablaParametros(0, 1);
         obtenerDatos();
     }

@@ -31,7 +31,9 @@ public:
     // The folder of the last complete download, in the documents directory.
     static constexpr const char* kLastResultsFolder = "last-results";
 
-    CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts);
+    // `spin` and `navbar` are the shell's overlay and top bar, which the chain shows and turns on.
+    CargarData(App& app, feed::FeedLists& lists, FollowedAlerts& alerts, Spinner& spin,
+               TopBar& navbar);
     ~CargarData() override;
     CargarData(const CargarData&) = delete;
     CargarData& operator=(const CargarData&) = delete;
@@ -84,6 +86,8 @@ private:
     App& app_;
     feed::FeedLists& lists_;
     FollowedAlerts& alerts_;
+    Spinner& spin_;
+    TopBar& navbar_;
     Reminders reminders_;
     FeedDocuments documents_;
     LastResults lastResults_;

@@ -75,9 +75,8 @@ public:
     virtual void resetArrays() = 0;
 };
 
-// The shell's modules as the app and the screens reach them, given when the app is put
-// together. A module may still be under construction then: nothing calls it before the whole
-// app is built.
+// The shell's modules as the app and the screens reach them. The root builds it once all five
+// are built.
 struct Shell {
     TopBar& navbar;
     TabBar& tabs;

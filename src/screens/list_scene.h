@@ -19,7 +19,7 @@ public:
         if (phase != platform::ScenePhase::Did) {
             return;
         }
-        const app::Shell& shell = screenContext_.app.shell();
+        const app::Shell& shell = screenContext_.shell;
         shell.publicidad.cancelarAds();
         shell.publicidad.crearBanner();
         shell.publicidad.cargarAds();

@@ -1,6 +1,7 @@
 #include "shell/idioma.h"
 
 #include "app/app.h"
+#include "shell/navbar.h"
 
 namespace velmora::shell {
 
@@ -34,7 +35,7 @@ void Idioma::crearIdioma() {
     const std::string& language = app_.traductor().consultarIdioma();
     const QPointF topLeft = app_.limites().topLeft();
     const double centreX = Canvas::kWidth / 2;
-    const double barHeight = app_.shell().navbar.height();
+    const double barHeight = Navbar::kHeight;
 
     group_ = display.newGroup(&display.root());
     group_->setName("idioma");

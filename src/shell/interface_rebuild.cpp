@@ -5,7 +5,8 @@
 
 namespace velmora::shell {
 
-InterfaceRebuild::InterfaceRebuild(app::App& app) : app_(app) {
+InterfaceRebuild::InterfaceRebuild(app::App& app, const app::Shell& shell)
+    : app_(app), shell_(shell) {
     app.traductor().addChangeListener([this] { rebuild(); });
 }
 
@@ -15,7 +16,7 @@ void InterfaceRebuild::rebuild() {
     scenes.removeHidden();
     scenes.removeScene(app::sceneName(app::SceneId::Matches));
 
-    const app::Shell& shell = app_.shell();
+    const app::Shell& shell = shell_;
     shell.navbar.destruirNavbar();
     shell.tabs.destroyTabs();
     shell.navbar.crear(app::sceneName(app::SceneId::Matches));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell.h"
+
 namespace velmora::app {
 class App;
 }
@@ -13,7 +15,7 @@ namespace velmora::shell {
 class InterfaceRebuild {
 public:
     // Listens to the app's translator from here on.
-    explicit InterfaceRebuild(app::App& app);
+    InterfaceRebuild(app::App& app, const app::Shell& shell);
     InterfaceRebuild(const InterfaceRebuild&) = delete;
     InterfaceRebuild& operator=(const InterfaceRebuild&) = delete;
 
@@ -21,6 +23,7 @@ private:
     void rebuild();
 
     app::App& app_;
+    const app::Shell& shell_;
 };
 
 } // namespace velmora::shell

@@ -137,7 +137,7 @@ void Navbar::actualizarApp() {
         scenes.removeScene(app::sceneName(app::SceneId::Matches));
     }
     app_.store().updateTablaParametros(0, 1);
-    app_.shell().chain.resetArrays();
+    shell_->chain.resetArrays();
     scenes.gotoScene(app::sceneName(app::SceneId::Matches));
 }
 
@@ -145,7 +145,7 @@ void Navbar::mostrarMenu() {
     if (menu_) {
         return;
     }
-    takeTouches(app_.platform().scenes(), app_.shell());
+    takeTouches(app_.platform().scenes(), *shell_);
     menu_ = SideMenu::open(app_, {.entry = [this](const std::string& id) { menuEntry(id); },
                                   .closed = [this] { menuClosed(); }});
 }
@@ -163,7 +163,7 @@ void Navbar::menuEntry(const std::string& id) {
 void Navbar::menuClosed() {
     menu_.reset();
     platform::SceneManager& scenes = app_.platform().scenes();
-    giveTouchesBack(scenes, app_.shell(), scenes.currentName());
+    giveTouchesBack(scenes, *shell_, scenes.currentName());
 }
 
 void Navbar::enviarSugerencia() {

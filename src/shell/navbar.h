@@ -26,6 +26,9 @@ public:
 
     // `language` is the language screen the menu's language entry opens.
     Navbar(app::App& app, Idioma& language);
+    // The shell this bar belongs to, told once by the root when the chain the refresh button
+    // restarts is built, since that chain drives this bar in turn. Before it, nothing runs.
+    void joinShell(const app::Shell& shell) { shell_ = &shell; }
     ~Navbar() override;
     Navbar(const Navbar&) = delete;
     Navbar& operator=(const Navbar&) = delete;
@@ -60,6 +63,7 @@ private:
 
     app::App& app_;
     Idioma& languageScreen_;
+    const app::Shell* shell_ = nullptr;
     std::shared_ptr<platform::Group> navbarGroup_;
     std::shared_ptr<UiButton> menuButton_;
     std::shared_ptr<UiButton> refreshButton_;

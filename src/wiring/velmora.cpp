@@ -17,21 +17,31 @@ template <typename Interface, typename Module> Interface& chosen(Interface* stan
 } // namespace
 
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandIns standIns)
-    : app_(platform, std::move(settings),
-           app::Shell{chosen<app::TopBar>(standIns.navbar, navbar_),
-                      chosen<app::TabBar>(standIns.tabs, tabs_),
-                      chosen<app::Advertising>(standIns.publicidad, publicidad_),
-                      chosen<app::DownloadChain>(standIns.chain, cargarData_),
-                      chosen<app::Spinner>(standIns.spin, spin_)}),
-      screens_{app_, feed_, chosen<screens::DetailOpeners>(standIns.openers, *this), liveRefresh_},
-      publicidad_(platform, app_.settings()), spin_(platform), tabs_(app_), languageScreen_(app_),
-      navbar_(app_, languageScreen_), interfaceRebuild_(app_),
+    : app_(platform, std::move(settings)), publicidad_(platform, app_.settings()), spin_(platform),
+      tabs_(app_), languageScreen_(app_), navbar_(app_, languageScreen_),
       followedAlerts_(feed_, app_.following(), platform.notifications(), app_.traductor()),
-      cargarData_(app_, feed_, followedAlerts_), liveRefresh_(app_, feed_, cargarData_.reminders()),
+      cargarData_(app_, feed_, followedAlerts_, chosen<app::Spinner>(standIns.spin, spin_),
+                  chosen<app::TopBar>(standIns.navbar, navbar_)),
+      shell_{chosen<app::TopBar>(standIns.navbar, navbar_),
+             chosen<app::TabBar>(standIns.tabs, tabs_),
+             chosen<app::Advertising>(standIns.publicidad, publicidad_),
+             chosen<app::DownloadChain>(standIns.chain, cargarData_),
+             chosen<app::Spinner>(standIns.spin, spin_)},
+      interfaceRebuild_(app_, shell_), liveRefresh_(app_, feed_, cargarData_.reminders()),
+      screens_{.platform = platform,
+               .limites = app_.limites(),
+               .traductor = app_.traductor(),
+               .settings = app_.settings(),
+               .store = app_.store(),
+               .following = app_.following(),
+               .shell = shell_,
+               .feed = feed_,
+               .openers = chosen<screens::DetailOpeners>(standIns.openers, *this),
+               .updates = liveRefresh_},
       details_(screens_), standingsScreens_(screens_), squadDetail_(screens_),
       scorerDetail_(screens_), teamDetail_(screens_),
-      main_(platform, app_.settings(), app_.store(), app_.following(), app_.traductor(),
-            app_.shell()) {
+      main_(platform, app_.settings(), app_.store(), app_.following(), app_.traductor(), shell_) {
+    navbar_.joinShell(shell_);
     liveRefresh_.addObserver(followedAlerts_);
     registerScenes();
 }
@@ -59,7 +69,7 @@ void Velmora::registerScenes() {
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.registerScene(app::sceneName(app::SceneId::Error), [this] {
         return std::make_unique<shell::ErrorScene>(app_.platform(), app_.traductor(),
-                                                   app_.shell().tabs.getHeight(), cargarData_);
+                                                   shell_.tabs.getHeight(), cargarData_);
     });
     scenes.registerScene(app::sceneName(app::SceneId::Matches), [this] {
         return std::make_unique<RefreshedMatchList>(screens_, matchListState_);

@@ -5,6 +5,7 @@
 #include "app/cargar_data.h"
 #include "app/live_refresh.h"
 #include "app/main_module.h"
+#include "app/shell.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
 #include "screens/detail_openers.h"
@@ -55,6 +56,7 @@ public:
                             std::function<void()> onClosed) override;
 
     app::App& app() { return app_; }
+    const app::Shell& shell() const { return shell_; }
     app::MainModule& main() { return main_; }
     feed::FeedLists& feed() { return feed_; }
     screens::ScreenContext& screens() { return screens_; }
@@ -75,21 +77,24 @@ public:
 private:
     void registerScenes();
 
-    // The shell the context hands out refers to modules built further down: none is called
-    // before the whole app is built.
+    // In the order they are built: each is handed only what is above it. The top bar and the
+    // chain drive each other, so the bar is told the finished shell in the constructor's body;
+    // the detail screens open each other through this object's own openers, called only once
+    // the app runs.
     app::App app_;
     feed::FeedLists feed_;
-    screens::ScreenContext screens_;
     shell::Publicidad publicidad_;
     shell::Spin spin_;
     shell::Tabs tabs_;
     shell::Idioma languageScreen_;
     shell::Navbar navbar_;
-    shell::InterfaceRebuild interfaceRebuild_;
-    matches::MatchListState matchListState_;
     app::FollowedAlerts followedAlerts_;
     app::CargarData cargarData_;
+    app::Shell shell_;
+    shell::InterfaceRebuild interfaceRebuild_;
     app::LiveRefresh liveRefresh_;
+    matches::MatchListState matchListState_;
+    screens::ScreenContext screens_;
     matches::Detalles details_;
     standings::StandingsScreens standingsScreens_;
     squads::DetallePlantilla squadDetail_;

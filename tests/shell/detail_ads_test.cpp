@@ -13,7 +13,7 @@ class DetailAdsTest : public ShellTest {
 protected:
     explicit DetailAdsTest(HarnessOptions options = {}) : ShellTest(std::move(options)) {}
 
-    const app::Shell& shell() { return harness.app().shell(); }
+    const app::Shell& shell() { return harness.velmora().shell(); }
     void openDetail() {
         shell().publicidad.cancelarAds();
         app::takeTouches(harness.platform().scenes(), shell());

@@ -21,16 +21,16 @@ void ShellTest::finishDownload() {
 }
 
 void ShellTest::failWithOk() {
-    harness.app().shell().navbar.addListenerUpdate();
+    harness.velmora().shell().navbar.addListenerUpdate();
     harness.platform().scenes().gotoScene("Error");
 }
 
 void StandInScene::create(platform::Group& view) {
     harness_.platform().display().newText(&view, "stand-in " + name_, 384, 600, {});
-    app::App& app = harness_.app();
-    if (name_ == "Partidos" && app.store().consultarTablaParametros(1) == 0) {
-        app.shell().tabs.removeListeners();
-        app.shell().chain.obtenerDatos();
+    const app::Shell& shell = harness_.velmora().shell();
+    if (name_ == "Partidos" && harness_.app().store().consultarTablaParametros(1) == 0) {
+        shell.tabs.removeListeners();
+        shell.chain.obtenerDatos();
     }
 }
 
@@ -38,12 +38,12 @@ void StandInScene::show(platform::Group& /*view*/, platform::ScenePhase phase) {
     if (phase != platform::ScenePhase::Did) {
         return;
     }
-    app::App& app = harness_.app();
-    app.shell().publicidad.crearBanner();
+    const app::Shell& shell = harness_.velmora().shell();
+    shell.publicidad.crearBanner();
     // Before a download has finished the bars stay deaf.
-    if (app.store().consultarTablaParametros(1) == 1) {
-        app.shell().tabs.removerListenerTab(name_);
-        app.shell().navbar.addListeners();
+    if (harness_.app().store().consultarTablaParametros(1) == 1) {
+        shell.tabs.removerListenerTab(name_);
+        shell.navbar.addListeners();
     }
 }
 

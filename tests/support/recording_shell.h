@@ -28,6 +28,7 @@ public:
     app::TabBar& tabs() { return tabs_; }
     app::Advertising& publicidad() { return ads_; }
     app::DownloadChain& chain() { return chain_; }
+    app::Spinner& spin() { return spin_; }
 
     std::vector<std::string> calls;
     // Whether the banner shows: on after `crearBanner`, off after `cancelarAds` or a leave

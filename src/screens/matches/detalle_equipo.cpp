@@ -49,14 +49,13 @@ double fittingSize(const std::string& name, TextStyle style) {
 } // namespace
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
-    : context_(context), frame_(context.app.platform(), context.app.limites()),
-      star_(context.app.platform(), context.app.following()) {}
+    : context_(context), frame_(context.platform, context.limites),
+      star_(context.platform, context.following) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,
                                   std::function<void()> onClosed) {
-    app::App& app = context_.app;
-    app.shell().publicidad.crearBanner();
+    context_.shell.publicidad.crearBanner();
     platform::Group& screen = frame_.open([this] { cerrarPlantilla(); },
                                           [this, onClosed = std::move(onClosed)] {
                                               context_.updates.removeFixtureListener(*this);
@@ -94,9 +93,8 @@ void DetalleEquipo::fixturesChanged(const app::FixtureChanges& changes) {
 
 void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
                                const std::vector<screens::PartidoEquipo>& matches) {
-    app::App& app = context_.app;
-    auto& display = app.platform().display();
-    const double top = app.limites().topLeft().y();
+    auto& display = context_.platform.display();
+    const double top = context_.limites.topLeft().y();
     const double centre = platform::Canvas::kWidth / 2;
 
     if (auto band = display.newImage(&screen, "images/partido_fondo_resultado.png")) {
@@ -109,11 +107,11 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
         image->setPosition(centre, top + 110);
     }
     const std::string name = text::toUpperUnicode(
-        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(club))));
+        context_.traductor.traducir(text::replaceCharsC(text::toUpperAscii(club))));
     display.newText(&screen, name, centre, top + 195,
                     TextStyle{"Helvetica-Bold", 30, 0, TextAlign::Center, toColor(style::kWhite)});
     star_.place(screen, club,
-                {app.limites().bottomRight().x() - kStarInset.x(), top + kStarInset.y()});
+                {context_.limites.bottomRight().x() - kStarInset.x(), top + kStarInset.y()});
     // The competition comes from the first match as the feed writes it.
     const std::string competition = matches.empty() ? "" : splitStage(matches[0].fase).competition;
     display.newText(&screen, competition, centre, top + 240,
@@ -121,18 +119,17 @@ void DetalleEquipo::drawHeader(platform::Group& screen, const std::string& club,
 }
 
 void DetalleEquipo::drawRows(platform::Group& screen) {
-    app::App& app = context_.app;
-    const double top = app.limites().topLeft().y() + kBandHeight;
+    const double top = context_.limites.topLeft().y() + kBandHeight;
     platform::ScrollViewOptions options;
     options.top = top;
-    options.height = app.limites().bottomRight().y() - top;
+    options.height = context_.limites.bottomRight().y() - top;
     options.bounce = false;
-    view_ = platform::ScrollView::create(app.platform().widgets(), &screen, options);
+    view_ = platform::ScrollView::create(context_.platform.widgets(), &screen, options);
     frame_.keep(view_);
     buttons_.clear();
     listening_ = true;
     rows_.emplace(
-        app.platform().display(), view_->content(), options.height,
+        context_.platform.display(), view_->content(), options.height,
         [this](std::size_t entry, platform::Group& slot) {
             drawRow(entry, slot);
             return true;
@@ -149,7 +146,7 @@ void DetalleEquipo::drawRows(platform::Group& screen) {
         view_->setContentLength(rows_->layout().length() + kTrailingSpace);
     }
     view_->setPositionListener([this](double position) { rows_->follow(position); });
-    const platform::Device& device = app.platform().device();
+    const platform::Device& device = context_.platform.device();
     if (const auto opening = openingMatch(days, localDate(device, device.nowSeconds()))) {
         view_->scrollTo(rows_->layout().top(*opening), 0);
     }
@@ -157,12 +154,11 @@ void DetalleEquipo::drawRows(platform::Group& screen) {
 }
 
 void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
-    app::App& app = context_.app;
-    auto& display = app.platform().display();
-    const i18n::Traductor& traductor = app.traductor();
+    auto& display = context_.platform.display();
+    const i18n::Traductor& traductor = context_.traductor;
     const screens::PartidoEquipo& partido = matches_[entry];
-    const double left = app.limites().topLeft().x();
-    const double right = app.limites().bottomRight().x();
+    const double left = context_.limites.topLeft().x();
+    const double right = context_.limites.bottomRight().x();
     const double centre = platform::Canvas::kWidth / 2;
 
     if (auto band = display.newImage(&slot, "images/fondo_header.png")) {
@@ -186,7 +182,8 @@ void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
     row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
     row.onRelease = [this, index = partido.matchIndex](
                         const platform::TouchEvent&, platform::WidgetButton&) { openMatch(index); };
-    auto button = platform::WidgetButton::create(app.platform().widgets(), &slot, std::move(row));
+    auto button =
+        platform::WidgetButton::create(context_.platform.widgets(), &slot, std::move(row));
     button->setEnabled(listening_);
     buttons_[entry] = std::move(button);
     const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };

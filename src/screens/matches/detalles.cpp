@@ -32,11 +32,11 @@ std::optional<std::size_t> posicion(const std::string& index, std::size_t count)
 } // namespace
 
 Detalles::Detalles(screens::ScreenContext& context)
-    : context_(context), frame_(context.app.platform(), context.app.limites(),
-                                {.name = "detalles", .slideInMs = kEntranceMs}) {}
+    : context_(context),
+      frame_(context.platform, context.limites, {.name = "detalles", .slideInMs = kEntranceMs}) {}
 
 void Detalles::crearDetalles(const std::string& index, std::function<void()> onClosed) {
-    platform::Platform& platform = context_.app.platform();
+    platform::Platform& platform = context_.platform;
     if (isOpen()) {
         // Only one detail at a time: a second opening replaces the first without animation.
         frame_.takeOffStage();
@@ -51,7 +51,7 @@ void Detalles::crearDetalles(const std::string& index, std::function<void()> onC
         return;
     }
 
-    context_.app.shell().publicidad.cargarAds();
+    context_.shell.publicidad.cargarAds();
     position_ = *chosen;
     match_ = matches[*chosen];
     stadium_ = match_->estadio && !match_->estadio->empty()
@@ -60,9 +60,8 @@ void Detalles::crearDetalles(const std::string& index, std::function<void()> onC
     ++opening_;
 
     platform::Display& display = platform.display();
-    painter_ = std::make_unique<Painter>(display, [this](std::string_view caption) {
-        return context_.app.traductor().traducir(caption);
-    });
+    painter_ = std::make_unique<Painter>(
+        display, [this](std::string_view caption) { return context_.traductor.traducir(caption); });
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     bottomTabs_ = crearTabs(buildHeader());
     crearMatch();
@@ -93,7 +92,7 @@ void Detalles::fixturesChanged(const app::FixtureChanges& changes) {
 }
 
 double Detalles::crearTabs(double top) {
-    platform::Platform& platform = context_.app.platform();
+    platform::Platform& platform = context_.platform;
     constexpr double kCentre = platform::Canvas::kWidth / 2;
     auto band =
         painter().imagen(&frame_.group(), "images/fondo_tabs_partido.png", kCentre, top, kTop);
@@ -123,19 +122,19 @@ double Detalles::crearTabs(double top) {
 }
 
 void Detalles::buildEventsBand() {
-    platform::Display& display = context_.app.platform().display();
+    platform::Display& display = context_.platform.display();
     eventsBand_ = display.newGroup(&frame_.group());
     painter().separatorBand(eventsBand_.get(), bottomTabs_, painter().tr("Eventos"));
 }
 
 void Detalles::mostrarMatch() {
     selectTab(true);
-    context_.app.shell().publicidad.crearBanner();
+    context_.shell.publicidad.crearBanner();
 }
 
 void Detalles::mostrarFormacion() {
     selectTab(false);
-    app::Advertising& publicidad = context_.app.shell().publicidad;
+    app::Advertising& publicidad = context_.shell.publicidad;
     publicidad.cancelarAds();
     publicidad.cargarAds();
 }
@@ -163,7 +162,7 @@ void Detalles::cerrarPlantilla() {
     frame_.setBackEnabled(false);
     // The advertising module may call back much later, once its interstitial has shown; by then
     // this detail must still be the one that asked.
-    context_.app.shell().publicidad.crearAdsDetalles([this, opening = opening_] {
+    context_.shell.publicidad.crearAdsDetalles([this, opening = opening_] {
         if (isOpen() && opening_ == opening) {
             destroyInterface();
         }
@@ -192,14 +191,14 @@ void Detalles::afterClosing() {
 }
 
 void Detalles::returnTouches() {
-    app::App& app = context_.app;
     if (auto opener = std::exchange(onClosed_, nullptr)) {
         // The detail screen underneath shows the banner too.
-        app.shell().publicidad.crearBanner();
+        context_.shell.publicidad.crearBanner();
         opener();
         return;
     }
-    app::closeOverlay(app.platform().scenes(), app.shell(), app::sceneName(app::SceneId::Matches));
+    app::closeOverlay(context_.platform.scenes(), context_.shell,
+                      app::sceneName(app::SceneId::Matches));
 }
 
 } // namespace velmora::matches

@@ -25,6 +25,8 @@ class LineupView;
 // out, possession, the timeline, the information block) and the line-up view. While open it
 // hears the quiet refresh, and a change to its match redraws the header's date, score and
 // marker and the match view where they stand; the line-ups wait for the next opening.
+// One class in three files: `detalles.cpp` opens, refreshes and closes it, `detalles_header.cpp`
+// draws its header and `detalles_match_view.cpp` fills its match view.
 class Detalles : public app::FixtureListener {
 public:
     explicit Detalles(screens::ScreenContext& context);

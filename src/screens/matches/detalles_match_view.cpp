@@ -32,7 +32,7 @@ void Detalles::crearMatch() {
     options.bounce = false;
     options.bottomPadding = kBottomSpace;
     matchView_ =
-        platform::ScrollView::create(context_.app.platform().widgets(), &frame_.group(), options);
+        platform::ScrollView::create(context_.platform.widgets(), &frame_.group(), options);
     matchView_->group().setName("scrollview_detalles");
     fillMatchView();
 }
@@ -60,7 +60,7 @@ void Detalles::fillMatchView() {
                        d.tr(p.estado == "POSTPONED" ? "El partido ha sido pospuesto."
                                                     : "El partido no ha empezado."));
     }
-    drawInformation(d, g, y, p, stadium_, context_.app.traductor().consultarIdioma());
+    drawInformation(d, g, y, p, stadium_, context_.traductor.consultarIdioma());
 }
 
 } // namespace velmora::matches

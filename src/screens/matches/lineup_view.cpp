@@ -47,7 +47,7 @@ void LineupView::crearFormacion(platform::Group& parent, double bottomTabs) {
     options.height = d.bottomRight().y() - options.top;
     options.bounce = false;
     options.bottomPadding = 40;
-    scrollView_ = platform::ScrollView::create(context_.app.platform().widgets(), &parent, options);
+    scrollView_ = platform::ScrollView::create(context_.platform.widgets(), &parent, options);
     scrollView_->group().setName("scrollview_formacion");
     platform::Group* g = &scrollView_->content();
 
@@ -115,7 +115,7 @@ void LineupView::crearTabs(platform::Group* g) {
     auto tab = [&](TeamSide& equipo, const char* normal, const char* pressed, int side,
                    void (LineupView::*action)(), const std::string& nombre) {
         std::weak_ptr<LineupView> weak = weak_from_this();
-        equipo.tab = shell::UiButton::create(context_.app.platform(), g,
+        equipo.tab = shell::UiButton::create(context_.platform, g,
                                              {normal, pressed, [weak, action](const auto&) {
                                                   if (auto self = weak.lock()) {
                                                       (self.get()->*action)();
@@ -142,9 +142,9 @@ void LineupView::crearTabs(platform::Group* g) {
 
 void LineupView::buildShareButton(platform::Group* g) {
     std::weak_ptr<LineupView> weak = weak_from_this();
-    const std::string& language = context_.app.traductor().consultarIdioma();
+    const std::string& language = context_.traductor.consultarIdioma();
     shareButton_ = shell::UiButton::create(
-        context_.app.platform(), g,
+        context_.platform, g,
         {"images/btn_compartir_formacion_" + language + ".png",
          "images/btn_compartir_formacion_over_" + language + ".png", [weak](const auto&) {
              if (auto self = weak.lock()) {
@@ -218,7 +218,7 @@ void LineupView::endShare() {
 }
 
 void LineupView::compartirFormacion() {
-    platform::Platform& platform = context_.app.platform();
+    platform::Platform& platform = context_.platform;
     shareButton_->removeListener();
     showCrests(true);
     const auto file = platform.display().documents() / kSharedFile;

@@ -24,13 +24,12 @@ constexpr double kIpadTabWidth = 192;
 } // namespace
 
 DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
-    : context_(context), frame_(context.app.platform(), context.app.limites(),
+    : context_(context), frame_(context.platform, context.limites,
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}),
-      star_(context.app.platform(), context.app.following()) {}
+      star_(context.platform, context.following) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
                                      const std::string& returnScene) {
-    app::App& app = context_.app;
     returnScene_ = returnScene;
     squad_.reset();
     for (const feed::PlantillaEquipo& record : context_.feed.retornarEquipos()) {
@@ -47,7 +46,7 @@ void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches mat
             labels_.push_back(group.competition);
         }
     }
-    app.shell().publicidad.crearBanner();
+    context_.shell.publicidad.crearBanner();
 
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     addTitleBand(equipo);
@@ -85,26 +84,25 @@ void DetallePlantilla::fixturesChanged(const app::FixtureChanges& changes) {
 }
 
 void DetallePlantilla::addTitleBand(const std::string& equipo) {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
-    const QPointF topLeft = app.limites().topLeft();
+    platform::Display& display = context_.platform.display();
+    const QPointF topLeft = context_.limites.topLeft();
     if (auto bar = display.newImage(&frame_.group(), "images/navbar.png")) {
         bar->setPosition(platform::Canvas::kWidth / 2, topLeft.y() + style::kTopBarHeight / 2);
     }
     const std::string title = text::toUpperUnicode(
-        app.traductor().traducir(text::replaceCharsC(text::toUpperAscii(equipo))));
+        context_.traductor.traducir(text::replaceCharsC(text::toUpperAscii(equipo))));
     screens::textAt(
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
     frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75});
-    star_.place(frame_.group(), equipo, {app.limites().bottomRight().x() - 45, topLeft.y() + 75});
+    star_.place(frame_.group(), equipo,
+                {context_.limites.bottomRight().x() - 45, topLeft.y() + 75});
 }
 
 void DetallePlantilla::addTabStrip() {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
-    const QPointF topLeft = app.limites().topLeft();
-    const double width = app.limites().bottomRight().x() - topLeft.x();
+    platform::Display& display = context_.platform.display();
+    const QPointF topLeft = context_.limites.topLeft();
+    const double width = context_.limites.bottomRight().x() - topLeft.x();
     const double top = topLeft.y() + style::kTopBarHeight;
     if (auto band = display.newImage(&frame_.group(), "images/navbar.png")) {
         band->setSize(platform::Canvas::kWidth, kStripHeight);
@@ -119,7 +117,7 @@ void DetallePlantilla::addTabStrip() {
         return;
     }
     if (count >= 4) {
-        tabWidth_ = app.platform().device().model() == "iPad" ? kIpadTabWidth : width / 4;
+        tabWidth_ = context_.platform.device().model() == "iPad" ? kIpadTabWidth : width / 4;
     } else {
         tabWidth_ = width / static_cast<double>(count);
     }
@@ -132,7 +130,7 @@ void DetallePlantilla::addTabStrip() {
     options.height = kStripHeight;
     options.direction = platform::ScrollDirection::Horizontal;
     options.bounce = false;
-    strip_ = platform::ScrollView::create(app.platform().widgets(), &frame_.group(), options);
+    strip_ = platform::ScrollView::create(context_.platform.widgets(), &frame_.group(), options);
 
     for (std::size_t i = 0; i < count; ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -149,9 +147,9 @@ void DetallePlantilla::addTabStrip() {
             mostrarTabla(number);
         };
         tabs_.push_back(
-            platform::WidgetButton::create(app.platform().widgets(), &strip_->content(), tab));
+            platform::WidgetButton::create(context_.platform.widgets(), &strip_->content(), tab));
         tabTexts_.push_back(screens::textAt(
-            display, &strip_->content(), app.traductor().traducir(labels_[i]), tab.x, tab.y,
+            display, &strip_->content(), context_.traductor.traducir(labels_[i]), tab.x, tab.y,
             TextStyle{"Helvetica", 21, 130, TextAlign::Center, screens::colour(style::kWhite)}));
     }
     indicator_ = display.newImage(&strip_->content(), "images/tab_barra_over.png");
@@ -162,12 +160,11 @@ void DetallePlantilla::addTabStrip() {
 }
 
 void DetallePlantilla::addPages(const std::string& equipo, SquadMatches matches) {
-    app::App& app = context_.app;
-    const QPointF topLeft = app.limites().topLeft();
-    const QPointF bottomRight = app.limites().bottomRight();
-    const platform::Device& device = app.platform().device();
-    const PageFrame frame{app.platform().widgets(),
-                          i18n::Frases(app.traductor()),
+    const QPointF topLeft = context_.limites.topLeft();
+    const QPointF bottomRight = context_.limites.bottomRight();
+    const platform::Device& device = context_.platform.device();
+    const PageFrame frame{context_.platform.widgets(),
+                          i18n::Frases(context_.traductor),
                           topLeft.x(),
                           bottomRight.x() - topLeft.x(),
                           topLeft.y() + style::kTopBarHeight + kStripHeight,
@@ -263,7 +260,7 @@ void DetallePlantilla::afterClosing() {
     indicator_.reset();
     pages_.clear();
     platform::logLine("DetallePlantilla: closed");
-    app::closeOverlay(context_.app.platform().scenes(), context_.app.shell(), returnScene_);
+    app::closeOverlay(context_.platform.scenes(), context_.shell, returnScene_);
 }
 
 } // namespace velmora::squads

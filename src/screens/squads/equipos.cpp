@@ -20,17 +20,17 @@ constexpr double kSpaceAfterRows = 120;
 } // namespace
 
 void Equipos::create(platform::Group& view) {
-    app::App& app = context_.app;
     const std::pmr::vector<feed::PlantillaEquipo> teams =
         sortTeams(context_.feed.retornarEquipos());
 
-    const double visibleHeight = app.limites().bottomRight().y() - app.limites().topLeft().y();
+    const double visibleHeight =
+        context_.limites.bottomRight().y() - context_.limites.topLeft().y();
     platform::ScrollViewOptions options;
-    options.top = app.shell().tabs.getHeight();
+    options.top = context_.shell.tabs.getHeight();
     options.height = visibleHeight - style::kTopBarHeight + 45 + 50 - 180;
     options.bounce = false;
     options.bottomPadding = kSpaceAfterRows;
-    scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
+    scroll_ = platform::ScrollView::create(context_.platform.widgets(), &view, options);
 
     // Each header stands only over the rows it names: a list without the national team starts
     // with the clubs' header.
@@ -51,39 +51,38 @@ void Equipos::create(platform::Group& view) {
 }
 
 double Equipos::addSectionHeader(const std::string& title, double top) {
-    platform::Display& display = context_.app.platform().display();
+    platform::Display& display = context_.platform.display();
     platform::Group& content = scroll_->content();
     const double middle = top + kHeaderHeight / 2;
     if (auto band = display.newImage(&content, "images/fondo_header.png")) {
         band->setPosition(platform::Canvas::kWidth / 2, middle);
     }
     screens::textAt(
-        display, &content, context_.app.traductor().traducir(title),
-        context_.app.limites().topLeft().x() + kTextMargin, middle,
+        display, &content, context_.traductor.traducir(title),
+        context_.limites.topLeft().x() + kTextMargin, middle,
         TextStyle{"Helvetica", 22, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
     return top + kHeaderHeight;
 }
 
 double Equipos::addRow(const std::string& equipo, double top) {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
+    platform::Display& display = context_.platform.display();
     platform::Group& content = scroll_->content();
     const double middle = top + kRowHeight / 2;
-    const double left = app.limites().topLeft().x();
+    const double left = context_.limites.topLeft().x();
 
-    rows_.push_back(
-        screens::listRow(app.platform().widgets(), scroll_, equipo, "images/fondo_partido_xs.png",
-                         "images/fondo_partido_xs_over.png", middle, kRowHeight,
-                         [this](const platform::TouchEvent&, platform::WidgetButton& button) {
-                             abrirPlantilla(button.id());
-                         }));
+    rows_.push_back(screens::listRow(
+        context_.platform.widgets(), scroll_, equipo, "images/fondo_partido_xs.png",
+        "images/fondo_partido_xs_over.png", middle, kRowHeight,
+        [this](const platform::TouchEvent&, platform::WidgetButton& button) {
+            abrirPlantilla(button.id());
+        }));
 
     if (auto crest = screens::teamPicture(display, &content, equipo, text::ImageNameForm::Form3,
                                           left + kTextMargin + kCrestSize / 2, middle, 1)) {
         crest->setSize(kCrestSize, kCrestSize);
     }
     screens::textAt(
-        display, &content, app.traductor().traducir(text::replaceCharsD(equipo)),
+        display, &content, context_.traductor.traducir(text::replaceCharsD(equipo)),
         left + kTextMargin * 2 + kCrestSize, middle,
         TextStyle{"Helvetica", 20, 420, TextAlign::Left, screens::colour(style::kWhite)});
     return top + kRowHeight;
@@ -93,8 +92,8 @@ void Equipos::show(platform::Group&, platform::ScenePhase phase) {
     if (phase != platform::ScenePhase::Did) {
         return;
     }
-    context_.app.shell().publicidad.crearBanner();
-    context_.app.shell().tabs.removerListenerTab(app::sceneName(app::SceneId::Teams));
+    context_.shell.publicidad.crearBanner();
+    context_.shell.tabs.removerListenerTab(app::sceneName(app::SceneId::Teams));
 }
 
 void Equipos::removeListeners() {
@@ -106,7 +105,7 @@ void Equipos::addListeners() {
 }
 
 void Equipos::abrirPlantilla(const std::string& equipo) {
-    app::openOverlay(context_.app.platform().scenes(), context_.app.shell());
+    app::openOverlay(context_.platform.scenes(), context_.shell);
     const feed::FeedLists::Partidos lists = context_.feed.retornarPartidos();
     detail_.crearDetalles(equipo, teamFixtures(equipo, lists.partido),
                           app::sceneName(app::SceneId::Teams));

@@ -1,5 +1,6 @@
+#include "screens/standings/bracket_tab.h"
+
 #include "platform/log/console_log.h"
-#include "screens/standings/tab_contents.h"
 
 #include <algorithm>
 

@@ -27,7 +27,7 @@ struct Cell {
 } // namespace
 
 DetallesGoleador::DetallesGoleador(screens::ScreenContext& context)
-    : context_(context), frame_(context.app.platform(), context.app.limites()) {}
+    : context_(context), frame_(context.platform, context.limites) {}
 
 void DetallesGoleador::crearGoleador(int posicion, const std::pmr::vector<feed::Goleador>& list,
                                      std::function<void()> onClosed) {
@@ -38,8 +38,7 @@ void DetallesGoleador::crearGoleador(int posicion, const std::pmr::vector<feed::
         }
         return;
     }
-    app::App& app = context_.app;
-    app.shell().publicidad.crearBanner();
+    context_.shell.publicidad.crearBanner();
     list_ = list;
     const feed::Goleador& scorer = list_[static_cast<std::size_t>(posicion - 1)];
 
@@ -53,9 +52,9 @@ void DetallesGoleador::crearGoleador(int posicion, const std::pmr::vector<feed::
 }
 
 void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& scorer) {
-    auto& display = context_.app.platform().display();
-    const QPointF topLeft = context_.app.limites().topLeft();
-    const QPointF bottomRight = context_.app.limites().bottomRight();
+    auto& display = context_.platform.display();
+    const QPointF topLeft = context_.limites.topLeft();
+    const QPointF bottomRight = context_.limites.bottomRight();
     const double halfWidth = (bottomRight.x() - topLeft.x()) / 2;
 
     if (auto header = display.newImage(&card, "images/scorer_background.png")) {
@@ -86,9 +85,9 @@ void DetallesGoleador::drawHeader(platform::Group& card, const feed::Goleador& s
 }
 
 void DetallesGoleador::drawGrid(platform::Group& card, const ScorerFigures& figures) {
-    auto& display = context_.app.platform().display();
-    const QPointF topLeft = context_.app.limites().topLeft();
-    const QPointF bottomRight = context_.app.limites().bottomRight();
+    auto& display = context_.platform.display();
+    const QPointF topLeft = context_.limites.topLeft();
+    const QPointF bottomRight = context_.limites.bottomRight();
     const double centre = platform::Canvas::kWidth / 2;
     const double top = topLeft.y() + kHeaderHeight;
 
@@ -113,23 +112,22 @@ void DetallesGoleador::drawGrid(platform::Group& card, const ScorerFigures& figu
         display.newText(
             &card, cells[i].number, x, cellTop + 62,
             TextStyle{"Helvetica-Bold", 54, 0, TextAlign::Center, toColor(style::kWhite)});
-        display.newText(&card, context_.app.traductor().traducir(cells[i].labelKey), x,
-                        cellTop + 112,
+        display.newText(&card, context_.traductor.traducir(cells[i].labelKey), x, cellTop + 112,
                         TextStyle{"Helvetica", 21, cellWidth - 20, TextAlign::Center,
                                   toColor(style::kGreyBlue)});
     }
 }
 
 void DetallesGoleador::drawShots(platform::Group& card, const ScorerFigures& figures) {
-    auto& display = context_.app.platform().display();
-    const QPointF topLeft = context_.app.limites().topLeft();
-    const QPointF bottomRight = context_.app.limites().bottomRight();
+    auto& display = context_.platform.display();
+    const QPointF topLeft = context_.limites.topLeft();
+    const QPointF bottomRight = context_.limites.bottomRight();
     const double top = topLeft.y() + kHeaderHeight + 2 * kCellHeight + 50;
     const double left = topLeft.x() + kMargin;
     const double right = bottomRight.x() - kMargin;
 
     auto title = display.newText(
-        &card, context_.app.traductor().traducir("Shots on target"), left, top,
+        &card, context_.traductor.traducir("Shots on target"), left, top,
         TextStyle{"Helvetica-Bold", 24, 0, TextAlign::Left, toColor(style::kHeaderLight)});
     title->setAnchor(0, 0.5);
 

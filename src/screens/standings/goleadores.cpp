@@ -39,19 +39,18 @@ std::string scorerCrest(const std::string& equipo, const matches::ImageLoadable&
 }
 
 void Goleadores::create(platform::Group& view) {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
+    platform::Display& display = context_.platform.display();
     const std::pmr::vector<feed::Goleador>& scorers = context_.feed.retornarGoleadores();
 
-    const double top = app.shell().tabs.getHeight();
+    const double top = context_.shell.tabs.getHeight();
     addHeader(view, top);
 
     platform::ScrollViewOptions options;
     options.top = top + kHeaderHeight;
-    options.height = app.limites().bottomRight().y() - options.top;
+    options.height = context_.limites.bottomRight().y() - options.top;
     options.bounce = false;
     options.bottomPadding = kSpaceAfterRows;
-    scroll_ = platform::ScrollView::create(app.platform().widgets(), &view, options);
+    scroll_ = platform::ScrollView::create(context_.platform.widgets(), &view, options);
 
     if (scorers.empty() || scorers.front().jugador.empty()) {
         screens::textAt(
@@ -66,9 +65,8 @@ void Goleadores::create(platform::Group& view) {
 }
 
 void Goleadores::addHeader(platform::Group& view, double top) {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
-    const auto& traductor = app.traductor();
+    platform::Display& display = context_.platform.display();
+    const auto& traductor = context_.traductor;
     if (auto band = display.newImage(&view, "images/fondo_header.png")) {
         band->setPosition(platform::Canvas::kWidth / 2, top + kHeaderHeight / 2);
     }
@@ -76,23 +74,23 @@ void Goleadores::addHeader(platform::Group& view, double top) {
     const TextStyle titleStyle{"Helvetica-Bold", 20, 0, TextAlign::Left,
                                screens::colour(style::kHeaderLight)};
     screens::textAt(display, &view, traductor.traducir("PLAYER"),
-                    app.limites().topLeft().x() + kSideMargin, middle, titleStyle);
+                    context_.limites.topLeft().x() + kSideMargin, middle, titleStyle);
     TextStyle goalsStyle = titleStyle;
     goalsStyle.align = TextAlign::Right;
-    auto goals = screens::textAt(display, &view, traductor.traducir("GOALS"),
-                                 app.limites().bottomRight().x() - kSideMargin, middle, goalsStyle);
+    auto goals =
+        screens::textAt(display, &view, traductor.traducir("GOALS"),
+                        context_.limites.bottomRight().x() - kSideMargin, middle, goalsStyle);
     goalsX_ = goals->x() - goals->width() / 2;
 }
 
 void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
-    app::App& app = context_.app;
-    platform::Display& display = app.platform().display();
+    platform::Display& display = context_.platform.display();
     platform::Group& content = scroll_->content();
     const double middle = kRowHeight / 2 + (posicion - 1) * kRowHeight;
-    const double left = app.limites().topLeft().x();
+    const double left = context_.limites.topLeft().x();
 
     rows_.push_back(screens::listRow(
-        app.platform().widgets(), scroll_, std::to_string(posicion), "images/fondo_partido.png",
+        context_.platform.widgets(), scroll_, std::to_string(posicion), "images/fondo_partido.png",
         "images/fondo_partido_over.png", middle, kRowHeight,
         [this, posicion](const platform::TouchEvent&, platform::WidgetButton&) {
             abrirGoleador(posicion);
@@ -125,8 +123,8 @@ void Goleadores::abrirGoleador(int posicion) {
         platform::logLine("Goleadores: no scorer at position " + std::to_string(posicion));
         return;
     }
-    platform::SceneManager& scenes = context_.app.platform().scenes();
-    const app::Shell& shell = context_.app.shell();
+    platform::SceneManager& scenes = context_.platform.scenes();
+    const app::Shell& shell = context_.shell;
     app::openOverlay(scenes, shell);
     context_.openers.abrirGoleador(posicion, scorers, [&scenes, &shell] {
         app::closeOverlay(scenes, shell, app::sceneName(app::SceneId::Scorers));

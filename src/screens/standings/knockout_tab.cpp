@@ -1,6 +1,8 @@
+#include "screens/standings/knockout_tab.h"
+
 #include "feed/knockout_bracket.h"
 #include "screens/standings/scrollable_row.h"
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_lists.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 

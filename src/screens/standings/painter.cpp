@@ -9,9 +9,9 @@
 
 namespace velmora::standings {
 
-Painter Painter::forApp(app::App& app) {
-    return {app.platform(), i18n::Frases(app.traductor()), app.limites().topLeft(),
-            app.limites().bottomRight()};
+Painter Painter::forScreen(const screens::ScreenContext& context) {
+    return {context.platform, i18n::Frases(context.traductor), context.limites.topLeft(),
+            context.limites.bottomRight()};
 }
 
 std::string Painter::traducir(std::string_view caption) const {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app.h"
 #include "i18n/frases.h"
 #include "platform/platform.h"
+#include "screens/screen_context.h"
 #include "style/palette.h"
 
 #include <QPointF>
@@ -28,7 +28,7 @@ struct Painter {
     QPointF bottomRight;
 
     // The app's display, its language now and the visible corners now.
-    static Painter forApp(app::App& app);
+    static Painter forScreen(const screens::ScreenContext& context);
 
     std::string traducir(std::string_view caption) const;
 

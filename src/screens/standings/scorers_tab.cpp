@@ -1,5 +1,7 @@
+#include "screens/standings/scorers_tab.h"
+
 #include "screens/standings/scrollable_row.h"
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_lists.h"
 #include "text/first_to_upper.h"
 
 namespace velmora::standings {
@@ -8,6 +10,7 @@ namespace {
 constexpr const char* kRowImage = "images/fondo_partido_xs.png";
 constexpr const char* kRowPressedImage = "images/fondo_partido_xs_over.png";
 constexpr double kCrestSize = 40;
+constexpr std::string_view kNoScorersNotice = "There is not scorers in the cup.";
 
 } // namespace
 

@@ -2,7 +2,11 @@
 
 #include "app/scene_id.h"
 #include "platform/log/console_log.h"
+#include "screens/standings/bracket_tab.h"
 #include "screens/standings/competition.h"
+#include "screens/standings/knockout_tab.h"
+#include "screens/standings/scorers_tab.h"
+#include "screens/standings/standings_tab.h"
 #include "screens/standings/team_filter.h"
 #include "style/bars.h"
 #include "text/display_names.h"
@@ -24,7 +28,7 @@ constexpr double kBracketToggleWidth = 200;
 } // namespace
 
 StandingsScreen::StandingsScreen(screens::ScreenContext& ctx, StandingsVariant variant)
-    : ctx_(ctx), variant_(std::move(variant)), frame_(ctx.app.platform(), ctx.app.limites(),
+    : ctx_(ctx), variant_(std::move(variant)), frame_(ctx.platform, ctx.limites,
                                                       {.name = variant_.modulo,
                                                        .backdropCatchesTouches = true,
                                                        .slideInMs = kEntranceMs,
@@ -52,9 +56,8 @@ void StandingsScreen::crearTabla(const std::string& nombre,
         platform::logLine(variant_.modulo + " is already open");
         return;
     }
-    app::App& app = ctx_.app;
-    painter_.emplace(Painter::forApp(app));
-    app.shell().publicidad.crearBanner();
+    painter_.emplace(Painter::forScreen(ctx_));
+    ctx_.shell.publicidad.crearBanner();
     frame_.open([this] { cerrarPlantilla(); }, [this] { afterClosing(); });
     buildFrame(nombre);
     buildTabStrip();
@@ -272,7 +275,7 @@ void StandingsScreen::abrirDetalleEquipo(const std::string& club) {
 void StandingsScreen::abrirGoleador(const std::string& posicion) {
     removeListeners();
     removeListenersGoleadores();
-    ctx_.app.shell().publicidad.cancelarAds();
+    ctx_.shell.publicidad.cancelarAds();
     const int tab = variant_.tabOf(TabContent::Goleadores);
     ctx_.openers.abrirGoleador(std::stoi(posicion), variant_.scorers(ctx_.feed),
                                [this, tab] { addListenersGoleadores(tab); });
@@ -295,9 +298,7 @@ void StandingsScreen::afterClosing() {
     bracketToggle_.reset();
     painter_.reset();
 
-    app::App& app = ctx_.app;
-    app::closeOverlay(app.platform().scenes(), app.shell(),
-                      app::sceneName(app::SceneId::Standings));
+    app::closeOverlay(ctx_.platform.scenes(), ctx_.shell, app::sceneName(app::SceneId::Standings));
 }
 
 } // namespace velmora::standings

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/widgets/zoom_view.h"
 #include "screens/matches/detail_frame.h"
 #include "screens/screen_context.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/standings_variant.h"
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_rows.h"
 
 #include <map>
 #include <memory>

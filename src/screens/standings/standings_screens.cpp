@@ -3,7 +3,7 @@
 namespace velmora::standings {
 
 StandingsScreens::StandingsScreens(screens::ScreenContext& ctx)
-    : league_(ctx, leagueVariant(ctx.app.settings().leagueLabel)), champions_(ctx, cupVariant()) {}
+    : league_(ctx, leagueVariant(ctx.settings.leagueLabel)), champions_(ctx, cupVariant()) {}
 
 StandingsScreen* StandingsScreens::byName(std::string_view modulo) {
     if (modulo == league_.modulo()) {

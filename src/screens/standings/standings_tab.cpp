@@ -1,6 +1,8 @@
+#include "screens/standings/standings_tab.h"
+
 #include "screens/standings/group_letter.h"
 #include "screens/standings/scrollable_row.h"
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_lists.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 
@@ -10,6 +12,7 @@ namespace velmora::standings {
 namespace {
 
 constexpr const char* kHeaderBar = "images/fondo_header.png";
+constexpr std::string_view kNoDrawNotice = "The draw wil be held on August 25.";
 constexpr const char* kRowImage = "images/fondo_partido_xs.png";
 constexpr const char* kRowPressedImage = "images/fondo_partido_xs_over.png";
 constexpr double kBandWidth = 7;

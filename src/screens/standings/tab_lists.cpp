@@ -1,4 +1,4 @@
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_lists.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "screens/standings/competition.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/scrollable_row.h"
-#include "screens/standings/tab_contents.h"
+#include "screens/standings/tab_lists.h"
 
 namespace velmora::standings {
 namespace {
@@ -22,9 +22,8 @@ Tabla::Tabla(screens::ScreenContext& ctx, StandingsScreens& standingsScreens)
       standingsScreens_(standingsScreens) {}
 
 void Tabla::create(platform::Group& view) {
-    app::App& app = ctx_.app;
-    const Painter d = Painter::forApp(app);
-    const double tabsBottom = app.shell().tabs.getHeight();
+    const Painter d = Painter::forScreen(ctx_);
+    const double tabsBottom = ctx_.shell.tabs.getHeight();
     const std::string bar = "images/fondo_header.png";
     const double barHeight = d.imageHeight(bar, 50);
     const double barCentre = tabsBottom + barHeight / 2;
@@ -39,7 +38,7 @@ void Tabla::create(platform::Group& view) {
         const Competition& competition = competiciones[i];
         const double centre = (i + 0.5) * step;
         rows_.push_back(createScrollableRow(
-            app.platform().widgets(), scrollView_,
+            ctx_.platform.widgets(), scrollView_,
             {std::to_string(i + 1), kRowImage, "images/fondo_partido_over.png", centre,
              [this](const std::string& id) { abrirDetalleTabla(id); }}));
         const std::string logo = "images/leagues/" + std::string(competition.pais) + ".png";
@@ -71,8 +70,7 @@ void Tabla::abrirDetalleTabla(const std::string& id) {
         platform::logLine("No standings screen " + std::string(competition.modulo));
         return;
     }
-    app::App& app = ctx_.app;
-    app::openOverlay(app.platform().scenes(), app.shell());
+    app::openOverlay(ctx_.platform.scenes(), ctx_.shell);
     if (competition.modulo == kLeagueScreen) {
         table->crearTabla(std::string(competition.nombre));
     } else {

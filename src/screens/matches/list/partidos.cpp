@@ -23,7 +23,7 @@ constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
 
 Partidos::Partidos(screens::ScreenContext& context, MatchListState& estado)
     : ListScene(context, app::sceneName(app::SceneId::Matches)), context_(context), state_(estado),
-      runtime_(context.app.platform().runtime()) {}
+      runtime_(context.platform.runtime()) {}
 
 Partidos::~Partidos() {
     // The labels go with the list; their timers are ended here rather than at their next due
@@ -40,11 +40,10 @@ Partidos::~Partidos() {
 }
 
 void Partidos::create(platform::Group& view) {
-    app::App& app = context_.app;
-    if (app.store().consultarTablaParametros(1) == 0) {
+    if (context_.store.consultarTablaParametros(1) == 0) {
         // Nothing to draw yet: the end of the download removes and recreates this scene.
-        app.shell().tabs.removeListeners();
-        app.shell().chain.obtenerDatos();
+        context_.shell.tabs.removeListeners();
+        context_.shell.chain.obtenerDatos();
         return;
     }
     graficarDatos(view);
@@ -54,10 +53,9 @@ void Partidos::show(platform::Group& /*view*/, platform::ScenePhase phase) {
     if (phase != platform::ScenePhase::Did) {
         return;
     }
-    app::App& app = context_.app;
-    app.shell().publicidad.crearBanner();
-    if (app.store().consultarTablaParametros(1) == 1) {
-        app.shell().tabs.removerListenerTab(app::sceneName(app::SceneId::Matches));
+    context_.shell.publicidad.crearBanner();
+    if (context_.store.consultarTablaParametros(1) == 1) {
+        context_.shell.tabs.removerListenerTab(app::sceneName(app::SceneId::Matches));
     }
 }
 
@@ -67,12 +65,12 @@ void Partidos::hide(platform::Group& /*view*/, platform::ScenePhase phase) {
     }
     // The list is rebuilt from the feed whenever it shows again. This removes this very scene:
     // nothing of it may be touched after the call.
-    platform::SceneManager& scenes = context_.app.platform().scenes();
+    platform::SceneManager& scenes = context_.platform.scenes();
     scenes.removeScene(scenes.currentName());
 }
 
 void Partidos::destroy(platform::Group& /*view*/) {
-    context_.app.shell().tabs.removeListeners();
+    context_.shell.tabs.removeListeners();
 }
 
 void Partidos::listen(bool on) {
@@ -93,16 +91,19 @@ void Partidos::listen(bool on) {
 }
 
 void Partidos::graficarDatos(platform::Group& view) {
-    app::App& app = context_.app;
-    platform::Platform& platform = app.platform();
+    platform::Platform& platform = context_.platform;
     platform::Device& device = platform.device();
-    const QPointF topLeft = app.limites().topLeft();
-    const QPointF bottomRight = app.limites().bottomRight();
-    canvas_.emplace(ListCanvas{
-        platform, topLeft, bottomRight,
-        [&app](std::string_view text) { return app.traductor().traducir(text); },
-        [&app](const feed::Partido& p) { return app.following().followsEither(p); }, state_.names});
-    clock_.emplace(platform.runtime(), device, app.traductor());
+    const QPointF topLeft = context_.limites.topLeft();
+    const QPointF bottomRight = context_.limites.bottomRight();
+    canvas_.emplace(ListCanvas{platform, topLeft, bottomRight,
+                               [&traductor = context_.traductor](std::string_view text) {
+                                   return traductor.traducir(text);
+                               },
+                               [&following = context_.following](const feed::Partido& p) {
+                                   return following.followsEither(p);
+                               },
+                               state_.names});
+    clock_.emplace(platform.runtime(), device, context_.traductor);
 
     platform::ScrollViewOptions pane;
     pane.left = 0;
@@ -131,15 +132,14 @@ void Partidos::graficarDatos(platform::Group& view) {
     clocksNow_ = true;
     scrollView_main_->setPositionListener([this](double position) { rows_->follow(position); });
     scrollView_main_->scrollTo(opening, kOpeningScrollMs);
-    app.shell().navbar.addListeners();
+    context_.shell.navbar.addListeners();
 }
 
 void Partidos::addLoadMoreButton(platform::Group& content) {
-    app::App& app = context_.app;
     MatchListState& estado = state_;
     screens::ScreenContext& context = context_;
-    const std::string& language = app.traductor().consultarIdioma();
-    loadMoreButton_ = shell::UiButton::create(app.platform(), &content,
+    const std::string& language = context_.traductor.consultarIdioma();
+    loadMoreButton_ = shell::UiButton::create(context_.platform, &content,
                                               {"images/btn_cargar_mas_" + language + ".png",
                                                "images/btn_cargar_mas_over_" + language + ".png",
                                                [&context, &estado](const platform::TouchEvent&) {
@@ -291,24 +291,22 @@ void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetB
     case platform::TouchPhase::Cancelled:
         return;
     }
-    app::App& app = context_.app;
-    app::openOverlay(app.platform().scenes(), app.shell());
+    app::openOverlay(context_.platform.scenes(), context_.shell);
     context_.openers.abrirPartido(entry.id());
 }
 
 void Partidos::actualizarApp(screens::ScreenContext& context, MatchListState& estado) {
-    app::App& app = context.app;
-    platform::SceneManager& scenes = app.platform().scenes();
+    platform::SceneManager& scenes = context.platform.scenes();
     estado.carga_partidos = 1;
     if (auto* list = app::sceneModule(scenes, app::sceneName(app::SceneId::Matches))) {
         list->removeListeners();
     }
-    app.shell().navbar.removeListeners();
+    context.shell.navbar.removeListeners();
     // From here on the list that held the button is gone; only the context is used.
     scenes.removeScene(scenes.currentName());
     scenes.removeScene(app::sceneName(app::SceneId::Matches));
-    app.store().updateTablaParametros(0, 1);
-    app.shell().chain.resetArrays();
+    context.store.updateTablaParametros(0, 1);
+    context.shell.chain.resetArrays();
     scenes.gotoScene(app::sceneName(app::SceneId::Matches));
 }
 

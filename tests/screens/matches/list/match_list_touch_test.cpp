@@ -58,7 +58,7 @@ TEST(MatchListTouch, ListensAgainWhenTheCoveringScreenGivesTouchesBack) {
     const QPointF row = *app.entry(2);
     app.harness().tap(row.x(), row.y());
     auto& scenes = app.scenes();
-    app::giveTouchesBack(scenes, app.harness().app().shell(), "Partidos");
+    app::giveTouchesBack(scenes, app.harness().velmora().shell(), "Partidos");
     EXPECT_FALSE(app.list()->scrollView()->locked());
     app.harness().tap(row.x(), row.y());
     EXPECT_EQ(app.openedDetails(), (std::vector<std::string>{"2", "2"}));
