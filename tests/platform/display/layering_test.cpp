@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace velmora::platform {
@@ -36,6 +37,10 @@ struct Case {
     bool hidden;
     bool limited;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayeringCases : public testing::TestWithParam<Case> {};
 
