@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/display/group.h"
 #include "platform/display/node.h"
+#include "platform/display/text_node.h"
 #include "platform/platform.h"
 
 #include <cstddef>

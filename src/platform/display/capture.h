@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/display.h"
-#include "platform/display/node.h"
+#include "platform/display/group.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/node.h"
+#include "platform/display/text_node.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/display/canvas.h"
+#include "platform/display/circle_node.h"
 #include "platform/display/decoded_images.h"
-#include "platform/display/node.h"
+#include "platform/display/group.h"
+#include "platform/display/image_node.h"
+#include "platform/display/line_node.h"
 #include "platform/display/paint_cache.h"
+#include "platform/display/rect_node.h"
+#include "platform/display/text_node.h"
 
 #include <filesystem>
 #include <memory>

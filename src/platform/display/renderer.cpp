@@ -3,12 +3,18 @@
 #include "platform/display/device_pixels.h"
 #include "platform/display/drawn.h"
 #include "platform/display/fonts.h"
+#include "platform/display/group.h"
+#include "platform/display/image_node.h"
+#include "platform/display/layering.h"
+#include "platform/display/line_node.h"
+#include "platform/display/rect_node.h"
+#include "platform/display/shape_node.h"
 #include "platform/display/shown_text.h"
+#include "platform/display/text_node.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRegion>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -187,41 +193,6 @@ void paintNode(QPainter& painter, const DrawnNode& drawn, const QTransform& toDe
     }
 }
 
-// The whole device pixels inside a rectangle, rounding inwards.
-QRect innerPixels(const QRectF& r) {
-    const int left = static_cast<int>(std::ceil(r.left()));
-    const int top = static_cast<int>(std::ceil(r.top()));
-    const int right = static_cast<int>(std::floor(r.right()));
-    const int bottom = static_cast<int>(std::floor(r.bottom()));
-    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
-}
-
-// The device pixels a node may touch.
-QRect outerPixels(const DrawnNode& drawn, const QTransform& toDevice) {
-    return toDevice.mapRect(drawn.bounds).toAlignedRect().adjusted(-1, -1, 1, 1) &
-           toDevice.mapRect(drawn.clip).toAlignedRect();
-}
-
-// The device pixels an opaque picture paints over whatever lies beneath: a picture from the
-// cache without a see-through pixel, at full opacity. Empty for anything else.
-QRect opaquePixels(const DrawnNode& drawn, const QTransform& toDevice, PaintCache& cache) {
-    if (drawn.node.kind() != NodeKind::Image || drawn.alpha < 1) {
-        return {};
-    }
-    const QTransform full = drawn.transform * toDevice;
-    const QRectF box = drawn.node.localBounds();
-    if (!cacheable(full) || deviceSize(box, full).isEmpty()) {
-        return {};
-    }
-    const QPoint at = devicePoint(box, full);
-    const QImage& image = cache.scaled(static_cast<const ImageNode&>(drawn.node).picture(),
-                                       deviceSize(box, full), at);
-    if (image.hasAlphaChannel()) {
-        return {};
-    }
-    return QRect(at + image.offset(), image.size()) & innerPixels(toDevice.mapRect(drawn.clip));
-}
-
 // Paints back to front, leaving out what opaque pictures above hide: a list of opaque rows over
 // the background then costs little more than the background alone. What shows is the same.
 void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const QTransform& toDevice,
@@ -250,80 +221,6 @@ void paintLayers(QPainter& painter, const std::vector<DrawnNode>& nodes, const Q
         }
     }
 }
-
-// What the sweep of paintLayers finds for each node, worked out only for the nodes asked about:
-// repainting a clock asks about the few nodes around it, not the whole screen. A node is hidden
-// where the opaque pictures above cover all it may touch; an opaque picture partly covered is
-// limited to the part that shows.
-class Layering {
-public:
-    Layering(const std::vector<DrawnNode>& nodes, const QTransform& toDevice, PaintCache& cache)
-        : nodes_(nodes), toDevice_(toDevice), cache_(cache), known_(nodes.size()) {}
-
-    struct Outcome {
-        bool hidden = false;
-        std::optional<QRegion> limit;
-    };
-
-    const Outcome& outcome(std::size_t i) {
-        Known& k = known_[i];
-        if (!k.outcome) {
-            k.outcome = workOut(i);
-        }
-        return *k.outcome;
-    }
-
-private:
-    struct Known {
-        std::optional<QRect> touched;
-        std::optional<QRect> opaque;
-        std::optional<Outcome> outcome;
-    };
-
-    const QRect& touched(std::size_t i) {
-        Known& k = known_[i];
-        if (!k.touched) {
-            k.touched = outerPixels(nodes_[i], toDevice_);
-        }
-        return *k.touched;
-    }
-
-    const QRect& opaque(std::size_t i) {
-        Known& k = known_[i];
-        if (!k.opaque) {
-            k.opaque = opaquePixels(nodes_[i], toDevice_, cache_);
-        }
-        return *k.opaque;
-    }
-
-    // Only opaque pictures cover, each within what it may touch, so only those above that
-    // reach this node's pixels matter.
-    Outcome workOut(std::size_t i) {
-        const QRect& mine = touched(i);
-        QRegion covered;
-        for (std::size_t j = i + 1; j < nodes_.size(); ++j) {
-            if (nodes_[j].node.kind() == NodeKind::Image && touched(j).intersects(mine)) {
-                const QRect over = opaque(j) & mine;
-                if (!over.isEmpty()) {
-                    covered += over;
-                }
-            }
-        }
-        const QRegion shows = QRegion(mine).subtracted(covered);
-        Outcome result;
-        if (shows.isEmpty()) {
-            result.hidden = true;
-        } else if (!opaque(i).isEmpty() && !covered.isEmpty()) {
-            result.limit = shows;
-        }
-        return result;
-    }
-
-    const std::vector<DrawnNode>& nodes_;
-    const QTransform& toDevice_;
-    PaintCache& cache_;
-    std::vector<Known> known_;
-};
 
 // Only `rect` is painted, each node exactly as paintLayers paints it there.
 void paintRect(QPainter& painter, const DrawnFrame& frame, const QTransform& toDevice,

@@ -1,6 +1,10 @@
 #include "screens/matches/detalles.h"
 #include "screens/matches/free_text_readers.h"
-#include "screens/matches/match_view_blocks.h"
+#include "screens/matches/information_block.h"
+#include "screens/matches/notice_block.h"
+#include "screens/matches/possession_block.h"
+#include "screens/matches/shoot_out_block.h"
+#include "screens/matches/timeline_block.h"
 
 // The match view (`crearMatch`): the blocks of the match view in their order, as the state of
 // the match allows.

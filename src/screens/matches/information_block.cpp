@@ -1,4 +1,6 @@
-#include "screens/matches/match_view_blocks.h"
+#include "screens/matches/information_block.h"
+
+#include <string>
 
 namespace velmora::matches {
 namespace {
@@ -9,13 +11,6 @@ constexpr double kLineStep = 40;
 using platform::TextAlign;
 
 } // namespace
-
-double drawNotice(Painter& d, platform::Group* g, double top, const std::string& notice) {
-    auto node =
-        d.caption(g, notice, platform::Canvas::kWidth / 2, top + 40,
-                  {"Helvetica", 24, 500, TextAlign::Center, color(style::kHeaderLight)}, kTop);
-    return top + 40 + node->height() + 20;
-}
 
 double drawInformation(Painter& d, platform::Group* g, double top, const feed::Partido& p,
                        const std::string& estadio, const std::string& language) {

@@ -1,5 +1,6 @@
+#include "screens/matches/timeline_block.h"
+
 #include "screens/matches/free_text_readers.h"
-#include "screens/matches/match_view_blocks.h"
 
 namespace velmora::matches {
 namespace {

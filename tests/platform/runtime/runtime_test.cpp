@@ -1,4 +1,5 @@
-#include "platform/display/node.h"
+#include "platform/display/group.h"
+#include "platform/display/rect_node.h"
 #include "platform/runtime/runtime.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/node.h"
+#include "platform/display/text_node.h"
 #include "screens/matches/fitted_name.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 #include "feed/records.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
-#include "platform/display/node.h"
+#include "platform/display/text_node.h"
 #include "platform/runtime/runtime.h"
 
 #include <cstdint>
