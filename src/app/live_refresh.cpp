@@ -77,7 +77,7 @@ void LiveRefresh::arm(int delayMs) {
             armed_ = false;
             due();
         },
-        1, alive_);
+        1, lifetime_.owner());
 }
 
 bool LiveRefresh::somethingLive() const {
@@ -177,7 +177,7 @@ void LiveRefresh::settleRound() {
     if (app_.platform().input().touchActive()) {
         // A row must not change under a finger: the round ends when the touch does.
         app_.platform().runtime().addTimer(
-            kTouchRecheckMs, [this] { settleRound(); }, 1, alive_);
+            kTouchRecheckMs, [this] { settleRound(); }, 1, lifetime_.owner());
         return;
     }
     apply();

@@ -7,10 +7,10 @@
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
 #include "platform/net/network_event.h"
+#include "platform/runtime/lifetime_guard.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace velmora::app {
@@ -79,8 +79,7 @@ private:
     platform::TimerId timer_ = 0;
     platform::RequestId current_ = 0;
     bool running_ = false;
-    // The timers hold this weakly, so none fires into a refresh that is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::app

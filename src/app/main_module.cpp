@@ -88,25 +88,20 @@ void MainModule::startup() {
         logLine("Splash logo missing: images/splash_logo.png");
     }
     platform_.runtime().addTimer(
-        kSplashHoldMs, [this] { loadSplash(); }, 1, alive_);
+        kSplashHoldMs, [this] { loadSplash(); }, 1, lifetime_.owner());
 }
 
 void MainModule::loadSplash() {
     if (!logo_) {
         // Without a logo to fade, keep the splash's length all the same.
         platform_.runtime().addTimer(
-            kSplashFadeOutMs, [this] { closeSplash(); }, 1, alive_);
+            kSplashFadeOutMs, [this] { closeSplash(); }, 1, lifetime_.owner());
         return;
     }
-    std::weak_ptr<int> alive = alive_;
     platform_.runtime().tween(logo_, {.to = {.alpha = 0.0},
                                       .timeMs = kSplashFadeOutMs,
                                       .easing = QEasingCurve::Linear,
-                                      .onComplete = [this, alive] {
-                                          if (!alive.expired()) {
-                                              closeSplash();
-                                          }
-                                      }});
+                                      .onComplete = lifetime_.guard([this] { closeSplash(); })});
 }
 
 void MainModule::closeSplash() {

@@ -6,6 +6,7 @@
 #include "i18n/frases.h"
 #include "i18n/traductor.h"
 #include "platform/platform.h"
+#include "platform/runtime/lifetime_guard.h"
 #include "store/file_sqlite.h"
 
 #include <memory>
@@ -59,8 +60,7 @@ private:
     std::shared_ptr<platform::RectNode> backgroundSplash_;
     std::shared_ptr<platform::ImageNode> logo_;
     std::shared_ptr<platform::ImageNode> background_;
-    // Timers hold this as their owner, so none fires after the module is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::app

@@ -37,7 +37,7 @@ void StorageAlert::show(const char* text, const std::filesystem::path& where) {
             platform_.alerts().show({t(kAppName), t(text) + "\n" + where.string(), {"OK"}},
                                     [](const platform::AlertEvent&) {});
         },
-        1, alive_);
+        1, lifetime_.owner());
 }
 
 } // namespace velmora::app

@@ -2,9 +2,9 @@
 
 #include "i18n/traductor.h"
 #include "platform/platform.h"
+#include "platform/runtime/lifetime_guard.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace velmora::app {
 
@@ -26,7 +26,7 @@ private:
     platform::Platform& platform_;
     const i18n::Traductor& traductor_;
     bool shown_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::app

@@ -54,12 +54,8 @@ void Publicidad::iniciarAds() {
     checkIdentifier(appId_, '~', "application");
     checkIdentifier(interstitial_, '/', "interstitial");
     checkIdentifier(banner_, '/', "banner");
-    std::weak_ptr<int> alive = alive_;
-    platform_.adClient().init(appId_, false, [this, alive](const platform::AdEvent& event) {
-        if (!alive.expired()) {
-            onEvent(event);
-        }
-    });
+    platform_.adClient().init(
+        appId_, false, lifetime_.guard([this](const platform::AdEvent& event) { onEvent(event); }));
 }
 
 void Publicidad::onEvent(const platform::AdEvent& event) {
@@ -122,7 +118,7 @@ void Publicidad::crearAdsDetalles(std::function<void()> destroyInterface) {
             cancelarAds();
             closeDetail();
         },
-        1, alive_);
+        1, lifetime_.owner());
 }
 
 void Publicidad::closeDetail() {

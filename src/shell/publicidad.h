@@ -3,9 +3,9 @@
 #include "app/app_settings.h"
 #include "app/shell.h"
 #include "platform/platform.h"
+#include "platform/runtime/lifetime_guard.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,8 +44,7 @@ private:
     std::string banner_;
     std::function<void()> pendingDestroy_;
     std::optional<platform::TimerId> mendTimer_;
-    // Timers hold this as their owner, so none fires after the module is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::LifetimeGuard lifetime_;
 };
 
 // Whether an identifier has the network's 38-character shape: the publisher prefix and number,

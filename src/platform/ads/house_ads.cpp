@@ -41,7 +41,7 @@ Group& HouseAds::layer() {
 }
 
 void HouseAds::later(int ms, std::function<void()> action) {
-    context_.runtime.addTimer(ms, std::move(action), 1, alive_);
+    context_.runtime.addTimer(ms, std::move(action), 1, lifetime_.owner());
 }
 
 void HouseAds::report(std::string phase, AdType type, std::string response) {

@@ -2,6 +2,7 @@
 
 #include "platform/ads/ad_client.h"
 #include "platform/ads/house_creatives.h"
+#include "platform/runtime/lifetime_guard.h"
 #include "platform/widgets/widget_context.h"
 
 #include <optional>
@@ -58,8 +59,7 @@ private:
     std::shared_ptr<Group> layer_;
     std::shared_ptr<Group> bannerView_;
     std::optional<HouseInterstitial> interstitialView_;
-    // Timers hold this as their owner, so none fires after the client is gone.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::platform

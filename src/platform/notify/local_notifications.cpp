@@ -103,7 +103,7 @@ void LocalNotifications::changed() {
                 flushQueued_ = false;
                 flush();
             },
-            1, alive_);
+            1, lifetime_.owner());
     }
 }
 
@@ -218,7 +218,7 @@ void LocalNotifications::armAt(std::int64_t fireAtUtcSeconds) {
             alarm_ = 0;
             fireDue();
         },
-        1, alive_);
+        1, lifetime_.owner());
 }
 
 void LocalNotifications::fireDue() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/device/device.h"
+#include "platform/runtime/lifetime_guard.h"
 #include "platform/runtime/runtime.h"
 
 #include <QJsonObject>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,7 +108,7 @@ private:
     bool flushQueued_ = false;
     TimerId alarm_ = 0;
     std::int64_t armedFor_ = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::platform
