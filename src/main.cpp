@@ -4,6 +4,7 @@
 #include "platform/host/host_options.h"
 #include "platform/host/large_blocks.h"
 #include "platform/host/script.h"
+#include "platform/host/script_file.h"
 #include "platform/host/window_host.h"
 #include "platform/log/console_log.h"
 #include "platform/platform.h"
@@ -14,9 +15,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -34,21 +33,6 @@ fs::path defaultResources(const char* argv0) {
         }
     }
     return VELMORA_INSTALLED_RESOURCES;
-}
-
-std::optional<std::string> readFile(const fs::path& file) {
-    // A directory opens as a stream that reads nothing, which would pass for an empty script.
-    std::error_code error;
-    if (fs::is_directory(file, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace
@@ -72,10 +56,9 @@ int main(int argc, char** argv) {
     }
     std::optional<std::vector<platform::ScriptCommand>> script;
     if (options->headless) {
-        const auto text = readFile(options->script);
+        const auto text = platform::readScriptFile(options->script, error);
         if (!text) {
-            std::cerr << "velmora: cannot read script " << options->script
-                      << ": not a readable file\n";
+            std::cerr << "velmora: cannot read script " << options->script << ": " << error << "\n";
             return 2;
         }
         script = platform::parseScript(*text, error);

@@ -39,7 +39,9 @@ void Driver::advance(double ms) {
         const double dt = std::min(Runtime::kFrameMs, left);
         platform_.runtime().step(dt);
         left -= dt;
-        if (deliverEvents_) {
+        // Only a request in flight has anything to deliver between frames; looking for events
+        // after every frame of a long wait would cost more than the frames themselves.
+        if (deliverEvents_ && platform_.net().inFlight()) {
             deliverEvents_();
         }
     }
@@ -137,12 +139,12 @@ bool Driver::dump(const std::string& file) {
 }
 
 int Driver::execute(const ScriptCommand& c) {
-    const auto number = [&c](std::size_t i) { return std::stod(c.args.at(i)); };
+    const auto number = [&c](std::size_t i) { return c.numbers.at(i); };
     const std::string where = "line " + std::to_string(c.line) + ": ";
     if (c.name == "wait") {
         advance(number(0));
     } else if (c.name == "settle") {
-        settle(c.args.empty() ? 30000 : number(0));
+        settle(c.numbers.empty() ? 30000 : number(0));
     } else if (c.name == "tap") {
         tap({number(0), number(1)});
     } else if (c.name == "tap-text") {
@@ -156,7 +158,8 @@ int Driver::execute(const ScriptCommand& c) {
             return 1;
         }
     } else if (c.name == "drag") {
-        drag({number(0), number(1)}, {number(2), number(3)}, c.args.size() > 4 ? number(4) : 300);
+        drag({number(0), number(1)}, {number(2), number(3)},
+             c.numbers.size() > 4 ? number(4) : 300);
     } else if (c.name == "key") {
         backKey();
     } else if (c.name == "push") {

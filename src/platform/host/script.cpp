@@ -1,107 +1,150 @@
 #include "platform/host/script.h"
 
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
 namespace velmora::platform {
 namespace {
 
+// What a command's numbers may be: a duration from 0 up, or a point on the canvas.
+struct Range {
+    double lowest;
+    double highest;
+    const char* unit;
+};
+
+constexpr Range kWait{0, kMaxWaitMs, "ms"};
+constexpr Range kGesture{0, kMaxGestureMs, "ms"};
+constexpr Range kPoint{-kMaxCanvasReach, kMaxCanvasReach, "canvas units"};
+
 struct Shape {
     bool restOfLine; // the one argument is the rest of the line
     std::size_t minArgs;
     std::size_t maxArgs;
-    bool numeric;
+    // The range of each number in order; empty for a command of words.
+    std::vector<Range> numbers;
 };
 
-const std::map<std::string, Shape>& shapes() {
-    static const std::map<std::string, Shape> table{
-        {"wait", {false, 1, 1, true}},        {"settle", {false, 0, 1, true}},
-        {"tap", {false, 2, 2, true}},         {"tap-text", {true, 1, 1, false}},
-        {"tap-image", {true, 1, 1, false}},   {"drag", {false, 4, 5, true}},
-        {"key", {false, 1, 1, false}},        {"push", {true, 1, 1, false}},
-        {"shot", {true, 1, 1, false}},        {"dump", {true, 1, 1, false}},
-        {"expect-text", {true, 1, 1, false}}, {"expect-no-text", {true, 1, 1, false}},
-        {"exit", {false, 0, 0, false}},
+const std::map<std::string, Shape, std::less<>>& shapes() {
+    static const std::map<std::string, Shape, std::less<>> table{
+        {"wait", {false, 1, 1, {kWait}}},
+        {"settle", {false, 0, 1, {kGesture}}},
+        {"tap", {false, 2, 2, {kPoint, kPoint}}},
+        {"tap-text", {true, 1, 1, {}}},
+        {"tap-image", {true, 1, 1, {}}},
+        {"drag", {false, 4, 5, {kPoint, kPoint, kPoint, kPoint, kGesture}}},
+        {"key", {false, 1, 1, {}}},
+        {"push", {true, 1, 1, {}}},
+        {"shot", {true, 1, 1, {}}},
+        {"dump", {true, 1, 1, {}}},
+        {"expect-text", {true, 1, 1, {}}},
+        {"expect-no-text", {true, 1, 1, {}}},
+        {"exit", {false, 0, 0, {}}},
     };
     return table;
 }
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     const auto begin = s.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) {
+    if (begin == std::string_view::npos) {
         return {};
     }
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
 
-std::string unquote(std::string s) {
+std::string_view unquote(std::string_view s) {
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
         return s.substr(1, s.size() - 2);
     }
     return s;
 }
 
-bool isNumber(const std::string& s) {
-    if (s.empty()) {
-        return false;
+// Reads `word` as a number in `range`, or says why it is none. from_chars reads the same
+// digits in every locale, and tells a number too large for a double from one that is no
+// number at all.
+std::optional<double> numberIn(const std::string& word, const Range& range, std::string& why) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, status] = std::from_chars(word.data(), end, value);
+    if (status == std::errc::result_out_of_range) {
+        why = "number out of range: " + word;
+        return std::nullopt;
     }
-    std::size_t used = 0;
-    try {
-        std::stod(s, &used);
-    } catch (...) {
-        return false;
+    if (status != std::errc{} || stop != end) {
+        why = "not a number: " + word;
+        return std::nullopt;
     }
-    return used == s.size();
+    if (!std::isfinite(value)) {
+        why = "not a finite number: " + word;
+        return std::nullopt;
+    }
+    if (value < range.lowest || value > range.highest) {
+        std::ostringstream text;
+        text.precision(15);
+        text << "number out of range: " << word << " (from " << range.lowest << " to "
+             << range.highest << " " << range.unit << ")";
+        why = text.str();
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace
 
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, std::string& error) {
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error) {
     std::vector<ScriptCommand> commands;
-    std::istringstream lines(text);
-    std::string raw;
     int number = 0;
-    while (std::getline(lines, raw)) {
+    const auto refuse = [&](const std::string& why) {
+        error = "line " + std::to_string(number) + ": " + why;
+        return std::nullopt;
+    };
+    while (!text.empty()) {
         ++number;
-        const std::string line = trim(raw);
+        const auto newline = text.find('\n');
+        const std::string_view line = trim(text.substr(0, newline));
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         if (line.empty() || line.front() == '#') {
             continue;
         }
         const auto space = line.find_first_of(" \t");
-        const std::string name = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : trim(line.substr(space));
-        auto shape = shapes().find(name);
+        const std::string_view name = line.substr(0, space);
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+        const auto shape = shapes().find(name);
         if (shape == shapes().end()) {
-            error = "line " + std::to_string(number) + ": unknown command " + name;
-            return std::nullopt;
+            return refuse("unknown command " + std::string(name));
         }
-        ScriptCommand command{number, name, {}};
+        ScriptCommand command{number, std::string(name), {}, {}};
+        std::vector<std::string> words;
         if (shape->second.restOfLine) {
             if (!rest.empty()) {
-                command.args.push_back(name == "push" ? rest : unquote(rest));
+                words.emplace_back(name == "push" ? rest : unquote(rest));
             }
         } else {
-            std::istringstream words(rest);
-            for (std::string word; words >> word;) {
-                command.args.push_back(word);
+            std::istringstream split{std::string(rest)};
+            for (std::string word; split >> word;) {
+                words.push_back(std::move(word));
             }
         }
-        const std::size_t n = command.args.size();
-        if (n < shape->second.minArgs || n > shape->second.maxArgs) {
-            error = "line " + std::to_string(number) + ": wrong arguments for " + name;
-            return std::nullopt;
+        if (words.size() < shape->second.minArgs || words.size() > shape->second.maxArgs) {
+            return refuse("wrong arguments for " + command.name);
         }
-        if (shape->second.numeric) {
-            for (const auto& arg : command.args) {
-                if (!isNumber(arg)) {
-                    error = "line " + std::to_string(number) + ": not a number: " + arg;
-                    return std::nullopt;
+        if (shape->second.numbers.empty()) {
+            command.args = std::move(words);
+        } else {
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                std::string why;
+                const auto value = numberIn(words[i], shape->second.numbers[i], why);
+                if (!value) {
+                    return refuse(why);
                 }
+                command.numbers.push_back(*value);
             }
         }
-        if (name == "key" && command.args[0] != "back") {
-            error = "line " + std::to_string(number) + ": unknown key " + command.args[0];
-            return std::nullopt;
+        if (command.name == "key" && command.args[0] != "back") {
+            return refuse("unknown key " + command.args[0]);
         }
         commands.push_back(std::move(command));
     }

@@ -2,19 +2,33 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::platform {
 
+// The longest `wait` a script may ask for: ten virtual years, in milliseconds.
+inline constexpr double kMaxWaitMs = 10 * 365.25 * 24 * 3600 * 1000;
+// The longest `drag` and `settle`: ten virtual minutes. A settle that has not come to rest by
+// then never will, and a drag steps every frame of its length.
+inline constexpr double kMaxGestureMs = 10 * 60 * 1000;
+// How far from the canvas's origin a point may lie, either way, in canvas units: further than
+// the tallest screen `--screen` allows shows.
+inline constexpr double kMaxCanvasReach = 1'000'000;
+
 struct ScriptCommand {
     int line;
     std::string name;
-    std::vector<std::string>
-        args; // for tap-text, expect-*, push: one argument, the rest of the line
+    // For tap-text, tap-image, expect-*, push, shot and dump: one argument, the rest of the line;
+    // for key, its name.
+    std::vector<std::string> args;
+    // For wait, settle, tap and drag: their numbers, finite and within their command's range.
+    std::vector<double> numbers;
 };
 
 // Parses a driver script: one command a line, `#` starts a comment. Returns nullopt and says
-// which line is wrong when a command is unknown or its arguments do not fit.
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, std::string& error);
+// which line is wrong when a command is unknown, its arguments do not fit or a number is not a
+// finite one within its command's range.
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string& error);
 
 } // namespace velmora::platform

@@ -17,7 +17,9 @@ TimerId Runtime::addTimer(int delayMs, std::function<void()> callback, int itera
     const std::weak_ptr<const void> none;
     const bool hasOwner = owner.owner_before(none) || none.owner_before(owner);
     timers_.push_back({id, nowMs_ + std::max(delayMs, 0), std::max(delayMs, 0),
-                       std::max(iterations, 0), std::move(callback), std::move(owner), hasOwner});
+                       std::max(iterations, 0),
+                       std::make_shared<const std::function<void()>>(std::move(callback)),
+                       std::move(owner), hasOwner});
     return id;
 }
 
@@ -113,7 +115,7 @@ void Runtime::fireTimers() {
             timers_.erase(it);
             continue;
         }
-        std::function<void()> callback = it->callback;
+        const std::shared_ptr<const std::function<void()>> callback = it->callback;
         if (it->remaining == 1) {
             timers_.erase(it);
         } else {
@@ -125,7 +127,7 @@ void Runtime::fireTimers() {
                 it->dueMs = nowMs_ + std::max(it->delayMs, 1);
             }
         }
-        callback();
+        (*callback)();
     }
 }
 

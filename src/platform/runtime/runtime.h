@@ -78,7 +78,9 @@ private:
         double dueMs;
         int delayMs;
         int remaining; // 0 = forever
-        std::function<void()> callback;
+        // Shared, so that firing hands the callback on without copying what it captured (a
+        // clock's tick holds a whole match record): the callback may cancel its own timer.
+        std::shared_ptr<const std::function<void()>> callback;
         std::weak_ptr<const void> owner;
         bool hasOwner;
     };

@@ -1,8 +1,10 @@
 #include "platform/host/headless_app.h"
 #include "support/temp_dir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace velmora::platform {
 namespace {
@@ -72,19 +74,41 @@ TEST(CommandLine, UnknownOptionFailsWithTheUsageOnStderr) {
     }
 }
 
-// A script that cannot be read (a folder opens as an empty stream) must not pass for an empty
-// tour that ran and succeeded.
-TEST(CommandLine, AScriptThatIsNoReadableFileFailsNamingIt) {
+// A script the driver cannot carry out ends the run at once with exit 2 and says why, naming the
+// file: one that cannot be read (a folder, a FIFO with no writer, a device that never ends, one
+// too large or with too long a line) must not pass for an empty tour, hang or run out of memory.
+TEST(CommandLine, AnUnusableScriptFailsAtOnceNamingItAndWhy) {
     testing::TempDir folder;
-    for (const std::string& script :
-         {folder.path().string(), (folder.path() / "missing.script").string()}) {
+    const auto at = [&folder](const char* name) { return (folder.path() / name).string(); };
+    ASSERT_EQ(mkfifo(at("fifo").c_str(), 0600), 0);
+    std::ofstream(at("large.script")) << std::string(17 * 1024 * 1024, '\n');
+    std::ofstream(at("long-line.script")) << "wait 1\ntap-text " << std::string(70 * 1024, 'A');
+    std::ofstream(at("wait-inf.script")) << "wait 10\nwait inf\n";
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {folder.path().string(), "not a regular file"},
+        {at("missing.script"), "No such file or directory"},
+        {at("fifo"), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {at("large.script"), "larger than 16 MB"},
+        {at("long-line.script"), "line 2 is longer than 64 KB"},
+    };
+    for (const auto& c : cases) {
         const Outcome result =
-            run(VELMORA_APP_BIN, {"--headless", "--script", QString::fromStdString(script)});
-        EXPECT_EQ(result.exitCode, 2) << script;
-        EXPECT_NE(result.errors.find("cannot read script \"" + script + "\": not a readable file"),
+            run(VELMORA_APP_BIN, {"--headless", "--script", QString::fromStdString(c.script)});
+        EXPECT_EQ(result.exitCode, 2) << c.script;
+        EXPECT_NE(result.errors.find("cannot read script \"" + c.script + "\": " + c.message),
                   std::string::npos)
             << result.errors;
     }
+    const Outcome waitInf = run(
+        VELMORA_APP_BIN, {"--headless", "--script", QString::fromStdString(at("wait-inf.script"))});
+    EXPECT_EQ(waitInf.exitCode, 2);
+    EXPECT_NE(waitInf.errors.find(at("wait-inf.script") + ": line 2: not a finite number: inf"),
+              std::string::npos)
+        << waitInf.errors;
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST(DriverScript, ParsesCommandsCommentsAndRestOfLineArguments) {
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->size(), 6u);
     EXPECT_EQ((*script)[1].args, (std::vector<std::string>{"Fase de Grupos"}));
-    EXPECT_EQ((*script)[2].args.size(), 4u);
+    EXPECT_EQ((*script)[2].numbers, (std::vector<double>{1, 2, 3, 4}));
     EXPECT_EQ((*script)[4].args, (std::vector<std::string>{"{\"a\": 1}"}));
 }
 
