@@ -1,5 +1,5 @@
 #include "platform/ads/ad_client.h"
-#include "platform/display/node.h"
+#include "platform/display/group.h"
 #include "platform/runtime/lifetime_guard.h"
 #include "platform/runtime/runtime.h"
 
