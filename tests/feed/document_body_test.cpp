@@ -33,15 +33,21 @@ struct Case {
 std::vector<Case> cases() {
     return {
         {"plain",
-         BuilderRig::document({BuilderRig::fixture(
-             kHome, "Brighton and Hove Albion Football Club", "2018-12-15T15:00:00Z", kStage,
-             std::string(R"("stadium": ")") + kStadium + "\"")}),
+         FixtureDocument()
+             .match(kHome, "Brighton and Hove Albion Football Club")
+             .kickoff("2018-12-15T15:00:00Z")
+             .stage(kStage)
+             .text("stadium", kStadium)
+             .text(),
          true},
         {"read again for a huge number",
-         BuilderRig::document({BuilderRig::fixture(
-             kHome, "Brighton and Hove Albion Football Club", "2018-12-15T15:00:00Z", kStage,
-             std::string(R"("stadium": ")") + kStadium + R"(", "result": {"goalsHomeTeam": )" +
-                 kHuge + "}")}),
+         FixtureDocument()
+             .match(kHome, "Brighton and Hove Albion Football Club")
+             .kickoff("2018-12-15T15:00:00Z")
+             .stage(kStage)
+             .text("stadium", kStadium)
+             .raw("result", std::string(R"({"goalsHomeTeam": )") + kHuge + "}")
+             .text(),
          true},
         {"not JSON", "{\"fixtures\": [" + std::string(200, 'x'), false},
     };
