@@ -197,15 +197,14 @@ TEST(ChainRefresh, AShrunkDocumentLeavesNoOldRows) {
 
     const std::string group = R"([[{"teamName": "Only", "playedGames": 1, "goals": 1,
                                    "goalsAgainst": 0, "points": 3}]])";
-    writeFile(copy.path() / CargarData::kCupFixtures, testing::FixtureDocument()
-                                                          .match("A", "B")
-                                                          .stage("UEFA Champions League | Group A")
-                                                          .section("standingsChampions", group)
-                                                          .text());
-    writeFile(copy.path() / CargarData::kLeagueFixtures,
-              testing::FixtureDocument()
+    writeFile(copy.path() / CargarData::kCupFixtures,
+              testing::FixtureDocument("UEFA Champions League | Group A")
                   .match("A", "B")
-                  .stage("English Premier League | Jornada 17")
+                  .section("standingsChampions", group)
+                  .text());
+    writeFile(copy.path() / CargarData::kLeagueFixtures,
+              testing::FixtureDocument("English Premier League | Jornada 17")
+                  .match("A", "B")
                   .section("standings", group)
                   .section("squads", R"([{"team": "Only"}])")
                   .text());

@@ -36,10 +36,9 @@ void buildLeague(BuilderRig& rig, std::optional<char> letter = std::nullopt) {
         return letter ? lettered(std::move(text), *letter) : text;
     };
     const std::string document =
-        FixtureDocument()
+        FixtureDocument(kStage)
             .match("Wolverhampton Wanderers", "Brighton and Hove Albion")
             .kickoff("2018-12-15T15:00:00Z")
-            .stage(kStage)
             .text("stadium", "Molineux Stadium, Wolverhampton")
             .text("tv", "Premier Sports 1 HD channel")
             .text("posession", "55% - 45% possession split")
@@ -134,15 +133,13 @@ TEST(RecordMemory, EveryListedTextComesFromTheListsArena) {
 
 TEST(RecordMemory, TextsADownloadRepeatsAreHeldOnceAndCopiesTakeTheirOwn) {
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument(kStage)
                                                 .match("Wolves", "Brighton")
                                                 .kickoff("2018-12-15T15:00:00Z")
-                                                .stage(kStage)
                                                 .goal("a")
                                                 .goal("b")
                                                 .match("Brighton", "Wolves")
                                                 .kickoff("2018-12-15T15:00:00Z")
-                                                .stage(kStage)
                                                 .goal("a")
                                                 .goal("b")
                                                 .text(),
@@ -233,10 +230,9 @@ TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
     };
     for (const auto& c : cases) {
         BuilderRig rig;
-        ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+        ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument(kStage)
                                                     .match("Wolverhampton Wanderers", "Brighton")
                                                     .kickoff("2018-12-15T15:00:00Z")
-                                                    .stage(kStage)
                                                     .text(),
                                                 "en", "league"));
         auto& matches = rig.lists.retornarPartidos().partido;

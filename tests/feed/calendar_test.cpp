@@ -169,10 +169,9 @@ TEST(CalendarRecords, FieldsTakeTheirTextForms) {
 TEST(CalendarRecords, NoScoreYetAndCupRecordsWithoutShootOut) {
     ZoneScope zone("UTC");
     BuilderRig rig;
-    const std::string cup = FixtureDocument()
+    const std::string cup = FixtureDocument(kCupStage)
                                 .match("A", "B")
                                 .kickoff("2018-12-11T20:00:00Z")
-                                .stage(kCupStage)
                                 .penalties("a/G", "b/F")
                                 .text();
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "doc"));
@@ -188,9 +187,9 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     ZoneScope zone("UTC");
     BuilderRig rig;
     const std::string otherCup = "UEFA Champions League | Group B";
-    const std::string cup = FixtureDocument()
+    const std::string cup = FixtureDocument(kCupStage)
                                 .match("C1", "C2")
-                                .stage(kCupStage)
+                                .kickoff("2018-12-12T20:00:00Z")
                                 .match("X1", "X2")
                                 .kickoff("2018-12-11T18:00:00Z")
                                 .stage("Liga MX | Jornada 14")
@@ -198,10 +197,9 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
                                 .kickoff("2018-12-12T17:55:00Z")
                                 .stage(otherCup)
                                 .match("C5", "C6")
-                                .stage(kCupStage)
+                                .kickoff("2018-12-12T20:00:00Z")
                                 .match("C7", "C8")
                                 .kickoff("2018-12-11T20:00:00Z")
-                                .stage(kCupStage)
                                 .text();
     const std::string league = FixtureDocument()
                                    .match("L1", "L2")
@@ -238,13 +236,11 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
 TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     ZoneScope zone("Europe/London");
     BuilderRig rig;
-    const std::string cup = FixtureDocument()
+    const std::string cup = FixtureDocument(kCupStage)
                                 .match("C1", "C2")
                                 .kickoff("2018-10-28T01:10:00Z")
-                                .stage(kCupStage)
                                 .match("C3", "C4")
                                 .kickoff("2018-10-28T00:30:00Z")
-                                .stage(kCupStage)
                                 .text();
     const std::string league = FixtureDocument()
                                    .match("L1", "L2")
@@ -306,13 +302,11 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
 TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
     ZoneScope zone("Europe/London");
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.cupFixtures(FixtureDocument()
+    ASSERT_FALSE(rig.builder.cupFixtures(FixtureDocument(kCupStage)
                                              .match("C1", "C2")
                                              .kickoff("2018-10-28T01:10:00Z")
-                                             .stage(kCupStage)
                                              .match("C3", "C4")
                                              .kickoff("2018-10-28T00:30:00Z")
-                                             .stage(kCupStage)
                                              .text(),
                                          "en", "cup"));
     auto& matches = rig.lists.retornarPartidos().partido;
@@ -344,6 +338,7 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     matches.push_back(held("H3", "2018-12-12", "20:00:00"));
     const std::string league = FixtureDocument()
                                    .match("L1", "L2")
+                                   .kickoff("2018-12-12T20:00:00Z")
                                    .match("L3", "L4")
                                    .kickoff("2018-12-10T21:00:00Z")
                                    .match("L5", "L6")

@@ -33,18 +33,16 @@ struct Case {
 std::vector<Case> cases() {
     return {
         {"plain",
-         FixtureDocument()
+         FixtureDocument(kStage)
              .match(kHome, "Brighton and Hove Albion Football Club")
              .kickoff("2018-12-15T15:00:00Z")
-             .stage(kStage)
              .text("stadium", kStadium)
              .text(),
          true},
         {"read again for a huge number",
-         FixtureDocument()
+         FixtureDocument(kStage)
              .match(kHome, "Brighton and Hove Albion Football Club")
              .kickoff("2018-12-15T15:00:00Z")
-             .stage(kStage)
              .text("stadium", kStadium)
              .raw("result", std::string(R"({"goalsHomeTeam": )") + kHuge + "}")
              .text(),

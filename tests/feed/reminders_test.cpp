@@ -162,8 +162,7 @@ TEST(ReminderSwitch, OffCancelsTheOldAndSchedulesNone) {
     rig.notifications.schedule(at("2018-12-20T10:00:00Z"), "old", 1, {});
     rig.store.updateTablaNotificaciones(0, 1);
     ASSERT_FALSE(rig.builder.cupFixtures(
-        FixtureDocument().match("A", "B").stage("UEFA Champions League | Group A").text(), "en",
-        "cup"));
+        FixtureDocument("UEFA Champions League | Group A").match("A", "B").text(), "en", "cup"));
     EXPECT_TRUE(rig.notifications.scheduled().empty());
     EXPECT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
 }

@@ -11,6 +11,25 @@ namespace {
 
 using Keys = std::vector<std::pair<std::string, std::string>>;
 
+// Byte for byte: a test's text reaches the decoder as given, also bytes that are no UTF-8,
+// which a round trip through QString would replace.
+std::string jsonText(std::string_view value) {
+    std::string text = "\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
 void put(Keys& keys, std::string_view key, std::string json) {
     const auto at = std::find_if(keys.begin(), keys.end(),
                                  [key](const auto& pair) { return pair.first == key; });
@@ -31,29 +50,12 @@ std::string joined(const std::vector<std::string>& parts) {
 
 } // namespace
 
-std::string jsonText(std::string_view value) {
-    std::string text = "\"";
-    for (const char c : value) {
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
-    return text + "\"";
-}
-
 FixtureDocument& FixtureDocument::match(std::string_view home, std::string_view away) {
     Fixture& f = fixtures_.emplace_back();
     f.keys = {{"homeTeamName", jsonText(home)},
               {"awayTeamName", jsonText(away)},
               {"date", jsonText(kKickoff)},
-              {"stage", jsonText(kLeagueStage)},
+              {"stage", jsonText(stage_)},
               {"status", jsonText("TIMED")},
               {"result", R"({"goalsHomeTeam": null, "goalsAwayTeam": null})"},
               {"tv", jsonText("TV")}};

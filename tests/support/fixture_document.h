@@ -5,7 +5,8 @@
 //     FixtureDocument().match("Arsenal", "Chelsea").live().score(1, 0).goal("67' Aubameyang")
 //
 // Each match() starts a fixture that kicks off on the evening after the tests' usual now,
-// unscored, "TIMED", in the league with a channel; the calls after it change that fixture.
+// unscored, "TIMED", with a channel, at the document's stage (the league's unless given); the
+// calls after it change that fixture.
 // text() gives the JSON text, fixtures() the same fixtures as Qt values to splice into a
 // generated feed.
 
@@ -21,6 +22,8 @@ class FixtureDocument {
 public:
     static constexpr const char* kKickoff = "2018-12-12T20:00:00Z";
     static constexpr const char* kLeagueStage = "English Premier League | Jornada 16";
+
+    explicit FixtureDocument(std::string_view stage = kLeagueStage) : stage_(stage) {}
 
     FixtureDocument& match(std::string_view home, std::string_view away);
     // Kick-off in UTC, as the feed writes it ("2018-12-12T20:00:00Z").
@@ -57,11 +60,9 @@ private:
     Fixture& current();
     static std::string fixtureText(const Fixture& fixture);
 
+    std::string stage_;
     std::vector<Fixture> fixtures_;
     Keys sections_;
 };
-
-// `value` as a JSON string.
-std::string jsonText(std::string_view value);
 
 } // namespace velmora::testing

@@ -104,8 +104,9 @@ protected:
     std::thread thread_;
     int port_ = 0;
     int slowMs_ = 1500;
-    // /stalled answers only when the test ends, or after far longer than any timeout asked.
-    static constexpr auto kStall = std::chrono::seconds(20);
+    // /stalled answers when the test ends or after this long: four times the timeout its test
+    // asks, so a timeout that lets the reply win is one of those four times too long.
+    static constexpr auto kStall = std::chrono::seconds(4);
     std::mutex stallMutex_;
     std::condition_variable stallEnd_;
     bool stallOver_ = false;
@@ -222,8 +223,8 @@ TEST_F(HttpClientTest, ABodyCutShortIsATransportError) {
     EXPECT_EQ(errors, 2);
 }
 
-// The server holds the reply far longer than the timeout, so only the timeout can end the
-// request; a late one would bring the reply instead of the error.
+// The server holds the reply well past the timeout, so only the timeout can end the request in
+// time; a late one would bring the reply instead of the error.
 TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
     std::optional<NetworkEvent> got;
     QElapsedTimer clock;

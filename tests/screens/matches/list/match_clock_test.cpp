@@ -127,12 +127,12 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
     for (const ZoneTick& tick : ticks) {
         feedtest::ZoneScope zone(tick.zone);
         feedtest::BuilderRig rig;
-        ASSERT_FALSE(rig.builder.leagueFixtures(testing::FixtureDocument()
-                                                    .match("A", "B")
-                                                    .kickoff(tick.kickoff)
-                                                    .stage("English Premier League | Jornada 10")
-                                                    .text(),
-                                                "es", "league"));
+        ASSERT_FALSE(rig.builder.leagueFixtures(
+            testing::FixtureDocument("English Premier League | Jornada 10")
+                .match("A", "B")
+                .kickoff(tick.kickoff)
+                .text(),
+            "es", "league"));
         feed::Partido partido = rig.lists.retornarPartidos().partido.at(0);
         partido.estado = "LIVE";
         EXPECT_EQ(partido.fecha, tick.fecha) << tick.zone << " " << tick.kickoff;
