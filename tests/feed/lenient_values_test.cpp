@@ -10,9 +10,6 @@
 namespace velmora::feedtest {
 namespace {
 
-constexpr const char* kStage = "English Premier League | Jornada 16";
-constexpr const char* kGood = "2018-12-12T20:00:00Z";
-
 int linesStartingWith(const platform::LogCapture& log, std::string_view start) {
     int n = 0;
     for (const std::string& line : log.lines()) {

@@ -18,7 +18,6 @@ namespace velmora::feedtest {
 namespace {
 
 using app::CargarData;
-constexpr const char* kStage = "English Premier League | Jornada 16";
 
 std::int64_t at(const char* utc) {
     return *platform::parseUtcTimestamp(utc) / 1000;
