@@ -3,6 +3,7 @@
 
 #include "app/cargar_data.h"
 #include "app/chain_rig.h"
+#include "support/fixture_document.h"
 #include "tools/feed/generated_feed.h"
 
 #include <QFile>
@@ -194,17 +195,19 @@ TEST(ChainRefresh, AShrunkDocumentLeavesNoOldRows) {
     ASSERT_EQ(rig.loadState(), 1);
     ASSERT_GT(rig.lists().retornarPartidos().partido.size(), 10u);
 
-    const std::string row = R"({"teamName": "Only", "playedGames": 1, "goals": 1,
-                               "goalsAgainst": 0, "points": 3})";
-    const std::string fixture = R"({"homeTeamName": "A", "awayTeamName": "B",
-        "date": "2018-12-12T20:00:00Z", "status": "TIMED", "result": {}, "tv": "TV",
-        "stage": ")";
+    const std::string group = R"([[{"teamName": "Only", "playedGames": 1, "goals": 1,
+                                   "goalsAgainst": 0, "points": 3}]])";
     writeFile(copy.path() / CargarData::kCupFixtures,
-              "{\"fixtures\": [" + fixture + "UEFA Champions League | Group A\"}]," +
-                  "\"standingsChampions\": [[" + row + "]]}");
+              testing::FixtureDocument("UEFA Champions League | Group A")
+                  .match("A", "B")
+                  .section("standingsChampions", group)
+                  .text());
     writeFile(copy.path() / CargarData::kLeagueFixtures,
-              "{\"fixtures\": [" + fixture + "English Premier League | Jornada 17\"}]," +
-                  "\"standings\": [[" + row + "]], \"squads\": [{\"team\": \"Only\"}]}");
+              testing::FixtureDocument("English Premier League | Jornada 17")
+                  .match("A", "B")
+                  .section("standings", group)
+                  .section("squads", R"([{"team": "Only"}])")
+                  .text());
     const std::string scorer = R"([{"player": "P", "team": "T", "goals": 1, "assists": 0,
                                     "minutesPlayed": "90 min", "shots": 1, "target": 1}])";
     writeFile(copy.path() / CargarData::kCupScorers, scorer);

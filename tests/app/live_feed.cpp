@@ -1,5 +1,6 @@
 #include "app/live_feed.h"
 
+#include "support/fixture_document.h"
 #include "tools/feed/feed_process.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +11,20 @@ namespace {
 namespace fs = std::filesystem;
 
 void replaceFixtures(const fs::path& file, const std::vector<FeedFixture>& fixtures) {
-    QJsonArray list;
+    testing::FixtureDocument document;
     for (const FeedFixture& f : fixtures) {
-        list.append(fixtureJson(f));
+        document.match(f.home, f.away).kickoff(f.date).state(f.status).stage(f.stage);
+        if (f.result) {
+            document.score(f.result->first, f.result->second);
+        }
+        for (const auto& [kind, text] : f.events) {
+            document.event(kind, text);
+        }
     }
-    feedtest::replaceFixtures(file, list);
+    feedtest::replaceFixtures(file, document.fixtures());
 }
 
 } // namespace
-
-QJsonObject fixtureJson(const FeedFixture& f) {
-    QJsonObject o{{"homeTeamName", QString::fromStdString(f.home)},
-                  {"awayTeamName", QString::fromStdString(f.away)},
-                  {"date", QString::fromStdString(f.date)},
-                  {"status", QString::fromStdString(f.status)},
-                  {"stage", QString::fromStdString(f.stage)}};
-    QJsonObject result{{"goalsHomeTeam", QJsonValue::Null}, {"goalsAwayTeam", QJsonValue::Null}};
-    if (f.result) {
-        result = {{"goalsHomeTeam", f.result->first}, {"goalsAwayTeam", f.result->second}};
-    }
-    o["result"] = result;
-    if (!f.events.empty()) {
-        QJsonArray events;
-        for (const auto& [kind, text] : f.events) {
-            events.append(
-                QJsonObject{{QString::fromStdString(kind), QString::fromStdString(text)}});
-        }
-        o["events"] = events;
-    }
-    return o;
-}
 
 void writeFeed(const fs::path& root, const std::vector<FeedFixture>& league) {
     ASSERT_EQ(feedtest::generateFeed(root, {"--now", kNow}), 0);

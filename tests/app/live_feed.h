@@ -33,8 +33,6 @@ struct FeedFixture {
     std::string stage = kLeagueStage;
 };
 
-QJsonObject fixtureJson(const FeedFixture& f);
-
 // Generates the feed at `root` for the tests' now; with `league` given, those are the league
 // document's fixtures and the cup document has none.
 void writeFeed(const std::filesystem::path& root, const std::vector<FeedFixture>& league);

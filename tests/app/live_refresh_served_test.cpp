@@ -13,13 +13,13 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTcpServer>
+#include <chrono>
 #include <fstream>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <pwd.h>
 #include <set>
-#include <thread>
 #include <unistd.h>
 
 namespace velmora::livetest {
@@ -274,11 +274,13 @@ TEST_F(LiveRefreshServedTest, NginxServesTheFeedWith304sAndTheAppFollowsAFileRew
 
     // nginx's validators are the file's time to the second and its size, and this score takes
     // as many bytes as the last one: a publisher rewrites a second or more after the last
-    // version, and so does this test.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    // version, and the rewritten file's time says so.
+    const fs::path league = root / kLeagueDocument;
+    const auto published = fs::last_write_time(league);
     auto scored = evening;
     scored[0].result = {{2, 0}};
     rewriteLeague(root, scored);
+    fs::last_write_time(league, published + std::chrono::seconds(1));
     harness_->advance(kPeriodMs + 1000);
     harness_->settle();
     EXPECT_TRUE(harness_->showsText("2 - 0"));

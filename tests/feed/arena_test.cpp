@@ -35,20 +35,23 @@ void buildLeague(BuilderRig& rig, std::optional<char> letter = std::nullopt) {
     const auto texts = [letter](std::string text) {
         return letter ? lettered(std::move(text), *letter) : text;
     };
-    const std::string fixture = BuilderRig::fixture(
-        "Wolverhampton Wanderers", "Brighton and Hove Albion", "2018-12-15T15:00:00Z", kStage,
-        R"("stadium": "Molineux Stadium, Wolverhampton", "tv": "Premier Sports 1 HD channel",
-           "posession": "55% - 45% possession split", "localSquad": "1-4-4-2 formation text",
-           "events": [{"goal": "Raul Jimenez scores at minute 17"}],
-           "penalties": {"home": "Neves/T,Moutinho/T,Jimenez/F", "away": "Gross/T,March/T,Murray/F"})");
-    const std::string extra =
-        R"("standings": [[{"teamName": "Wolverhampton Wanderers FC", "playedGames": 16,
-             "goals": 20, "goalsAgainst": 18, "points": 25}]],
-           "squads": [{"team": "Wolverhampton Wanderers", "date": "2018-12-08",
-             "porteros": "Rui Patricio, John Ruddy", "defensores": "Conor Coady, Willy Boly",
-             "centrocampistas": "Ruben Neves, Joao Moutinho", "delanteros": "Raul Jimenez"}])";
-    ASSERT_FALSE(
-        rig.builder.leagueFixtures(texts(BuilderRig::document({fixture}, extra)), "en", "league"));
+    const std::string document =
+        FixtureDocument(kStage)
+            .match("Wolverhampton Wanderers", "Brighton and Hove Albion")
+            .kickoff("2018-12-15T15:00:00Z")
+            .text("stadium", "Molineux Stadium, Wolverhampton")
+            .text("tv", "Premier Sports 1 HD channel")
+            .text("posession", "55% - 45% possession split")
+            .text("localSquad", "1-4-4-2 formation text")
+            .goal("Raul Jimenez scores at minute 17")
+            .penalties("Neves/T,Moutinho/T,Jimenez/F", "Gross/T,March/T,Murray/F")
+            .section("standings", R"([[{"teamName": "Wolverhampton Wanderers FC",
+                "playedGames": 16, "goals": 20, "goalsAgainst": 18, "points": 25}]])")
+            .section("squads", R"([{"team": "Wolverhampton Wanderers", "date": "2018-12-08",
+                "porteros": "Rui Patricio, John Ruddy", "defensores": "Conor Coady, Willy Boly",
+                "centrocampistas": "Ruben Neves, Joao Moutinho", "delanteros": "Raul Jimenez"}])")
+            .text();
+    ASSERT_FALSE(rig.builder.leagueFixtures(texts(document), "en", "league"));
     ASSERT_FALSE(rig.builder.scorers(
         texts(R"([{"player": "Raul Jimenez Rodriguez", "team": "Wolverhampton Wanderers FC",
              "minutesPlayed": "1440 minutes played", "goals": 5, "assists": 4, "shots": 30,
@@ -130,12 +133,17 @@ TEST(RecordMemory, EveryListedTextComesFromTheListsArena) {
 
 TEST(RecordMemory, TextsADownloadRepeatsAreHeldOnceAndCopiesTakeTheirOwn) {
     BuilderRig rig;
-    const std::string events = R"("events": [{"goal": "a"}, {"goal": "b"}])";
-    ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document(
-            {BuilderRig::fixture("Wolves", "Brighton", "2018-12-15T15:00:00Z", kStage, events),
-             BuilderRig::fixture("Brighton", "Wolves", "2018-12-15T15:00:00Z", kStage, events)}),
-        "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument(kStage)
+                                                .match("Wolves", "Brighton")
+                                                .kickoff("2018-12-15T15:00:00Z")
+                                                .goal("a")
+                                                .goal("b")
+                                                .match("Brighton", "Wolves")
+                                                .kickoff("2018-12-15T15:00:00Z")
+                                                .goal("a")
+                                                .goal("b")
+                                                .text(),
+                                            "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[0].eq_local.data(), matches[1].eq_visitante.data());
@@ -222,10 +230,11 @@ TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
     };
     for (const auto& c : cases) {
         BuilderRig rig;
-        ASSERT_FALSE(rig.builder.leagueFixtures(
-            BuilderRig::document({BuilderRig::fixture("Wolverhampton Wanderers", "Brighton",
-                                                      "2018-12-15T15:00:00Z", kStage)}),
-            "en", "league"));
+        ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument(kStage)
+                                                    .match("Wolverhampton Wanderers", "Brighton")
+                                                    .kickoff("2018-12-15T15:00:00Z")
+                                                    .text(),
+                                                "en", "league"));
         auto& matches = rig.lists.retornarPartidos().partido;
         const Partido changed = changedFrom(matches.at(0));
         std::vector<Partido> given{changed};

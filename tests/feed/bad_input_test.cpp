@@ -3,14 +3,15 @@
 
 #include "feed/builder_rig.h"
 #include "platform/log/console_log.h"
+#include "support/fixture_document.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmora::feedtest {
 namespace {
 
-constexpr const char* kStage = "English Premier League | Jornada 16";
-constexpr const char* kGood = "2018-12-12T20:00:00Z";
+using testing::FixtureDocument;
 
 TEST(UnusableDocument, FixturesDocumentsNeedJsonWithAFixturesArray) {
     const std::vector<std::string> bodies{
@@ -44,8 +45,7 @@ TEST(UnusableDocument, MissingTablesLeaveTheirListsEmptyAndAreLogged) {
     BuilderRig rig;
     platform::LogCapture log;
     EXPECT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture("A", "B", kGood, kStage)},
-                             R"("standings": {"not": "an array"})"),
+        FixtureDocument().match("A", "B").section("standings", R"({"not": "an array"})").text(),
         "en", "league"));
     EXPECT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
     EXPECT_TRUE(rig.lists.retornarPosiciones().empty());
@@ -55,31 +55,38 @@ TEST(UnusableDocument, MissingTablesLeaveTheirListsEmptyAndAreLogged) {
 
 // Each bad fixture sits between two good ones; only it is dropped.
 TEST(SkippedElements, ABadFixtureIsSkippedAndCountedInOneLine) {
-    const std::vector<std::string> bad{
-        "42",
-        R"({"awayTeamName": "B", "date": "2018-12-12T20:00:00Z", "stage": "S", "status": "T"})",
-        BuilderRig::fixture("A", "B", "2018-12-12", kStage),
-        BuilderRig::fixture("A", "B", "2018-13-12T20:00:00Z", kStage),
-        BuilderRig::fixture("A", "B", "2018-02-29T20:00:00Z", kStage),
-        BuilderRig::fixture("A", "B", "2018-12-12T24:00:00Z", kStage),
-        BuilderRig::fixture("A", "B", "2018-12-12Tab:00:00Z", kStage),
-        BuilderRig::fixture("A", "B", kGood, kStage, R"("result": [1, 2])"),
-        BuilderRig::fixture("A", "B", kGood, kStage, R"("events": {"goal": "x"})"),
-        BuilderRig::fixture("A", "B", kGood, kStage, R"("events": ["goal"])"),
-        BuilderRig::fixture("A", "B", kGood, kStage, R"("stadium": 7)"),
-        BuilderRig::fixture("A", "B", kGood, kStage, R"("penalties": {"home": "x"})"),
-        R"({"homeTeamName": 1, "awayTeamName": "B", "date": "2018-12-12T20:00:00Z",
-            "stage": "S", "status": "T"})",
+    const std::vector<std::pair<const char*, std::function<void(FixtureDocument&)>>> bad{
+        {"not an object", [](FixtureDocument& d) { d.rawFixture("42"); }},
+        {"no home team", [](FixtureDocument& d) { d.match("A", "B").without("homeTeamName"); }},
+        {"home team not a text",
+         [](FixtureDocument& d) { d.match("A", "B").raw("homeTeamName", "1"); }},
+        {"date only", [](FixtureDocument& d) { d.match("A", "B").kickoff("2018-12-12"); }},
+        {"month 13", [](FixtureDocument& d) { d.match("A", "B").kickoff("2018-13-12T20:00:00Z"); }},
+        {"29 February of 2018",
+         [](FixtureDocument& d) { d.match("A", "B").kickoff("2018-02-29T20:00:00Z"); }},
+        {"hour 24", [](FixtureDocument& d) { d.match("A", "B").kickoff("2018-12-12T24:00:00Z"); }},
+        {"letters for the hour",
+         [](FixtureDocument& d) { d.match("A", "B").kickoff("2018-12-12Tab:00:00Z"); }},
+        {"result an array", [](FixtureDocument& d) { d.match("A", "B").raw("result", "[1, 2]"); }},
+        {"events an object",
+         [](FixtureDocument& d) { d.match("A", "B").raw("events", R"({"goal": "x"})"); }},
+        {"an event not an object",
+         [](FixtureDocument& d) { d.match("A", "B").raw("events", R"(["goal"])"); }},
+        {"stadium a number", [](FixtureDocument& d) { d.match("A", "B").raw("stadium", "7"); }},
+        {"penalties without away",
+         [](FixtureDocument& d) { d.match("A", "B").raw("penalties", R"({"home": "x"})"); }},
     };
-    for (const std::string& fixture : bad) {
+    for (const auto& [fault, addBad] : bad) {
         BuilderRig rig;
         platform::LogCapture log;
-        const std::string doc =
-            BuilderRig::document({BuilderRig::fixture("G1", "X", kGood, kStage), fixture,
-                                  BuilderRig::fixture("G2", "X", kGood, kStage)});
-        ASSERT_FALSE(rig.builder.leagueFixtures(doc, "en", "league")) << fixture;
+        FixtureDocument document;
+        document.match("G1", "X");
+        addBad(document);
+        document.match("G2", "X");
+        const std::string doc = document.text();
+        ASSERT_FALSE(rig.builder.leagueFixtures(doc, "en", "league")) << fault;
         const auto& matches = rig.lists.retornarPartidos().partido;
-        ASSERT_EQ(matches.size(), 2u) << fixture;
+        ASSERT_EQ(matches.size(), 2u) << fault;
         EXPECT_EQ(matches[0].eq_local, "G1");
         EXPECT_EQ(matches[1].eq_local, "G2");
         int skipLines = 0;
@@ -88,17 +95,20 @@ TEST(SkippedElements, ABadFixtureIsSkippedAndCountedInOneLine) {
                 ++skipLines;
             }
         }
-        EXPECT_EQ(skipLines, 1) << fixture;
+        EXPECT_EQ(skipLines, 1) << fault;
     }
 }
 
 TEST(SkippedElements, NullOptionalKeysAreAbsentNotWrong) {
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture(
-            "A", "B", kGood, kStage,
-            R"("stadium": null, "events": null, "result": {"goalsHomeTeam": null}, "tv": null)")}),
-        "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+                                                .match("A", "B")
+                                                .raw("stadium", "null")
+                                                .raw("events", "null")
+                                                .raw("result", R"({"goalsHomeTeam": null})")
+                                                .raw("tv", "null")
+                                                .text(),
+                                            "en", "league"));
     const auto& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_FALSE(p.estadio);
     EXPECT_FALSE(p.eventos);
@@ -112,11 +122,14 @@ TEST(SkippedElements, BadRowsSquadsAndScorersAreSkippedTheRestKept) {
     const std::string good = R"({"teamName": "Good", "playedGames": 1, "goals": 1,
                                  "goalsAgainst": 0, "points": 3})";
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({}, R"("standings": [[)" + good +
-                                     R"(, {"teamName": "NoPoints", "playedGames": 1,
+        FixtureDocument()
+            .section("standings", "[[" + good +
+                                      R"(, {"teamName": "NoPoints", "playedGames": 1,
                  "goals": 1, "goalsAgainst": 0}, )" +
-                                     good + R"(], "not a group"],
-                 "squads": [{"date": "x"}, {"team": "Perú", "porteros": 5}, {"team": "Ok"}])"),
+                                      good + R"(], "not a group"])")
+            .section("squads",
+                     R"([{"date": "x"}, {"team": "Perú", "porteros": 5}, {"team": "Ok"}])")
+            .text(),
         "en", "league"));
     ASSERT_EQ(rig.lists.retornarPosiciones().size(), 1u);
     const feed::GroupTable& group = rig.lists.retornarPosiciones()[0];

@@ -19,30 +19,6 @@ BuilderRig::BuilderRig(const std::string& now, bool onlyFollowed)
     following.load();
 }
 
-std::string BuilderRig::document(const std::vector<std::string>& fixtures,
-                                 const std::string& extraKeys) {
-    std::string text = "{\"fixtures\": [";
-    for (std::size_t i = 0; i < fixtures.size(); ++i) {
-        text += (i ? "," : "") + fixtures[i];
-    }
-    return text + "]" + (extraKeys.empty() ? "" : ", " + extraKeys) + "}";
-}
-
-std::string BuilderRig::fixture(const std::string& home, const std::string& away,
-                                const std::string& date, const std::string& stage,
-                                const std::string& extra) {
-    std::string text = "{\"homeTeamName\": \"" + home + "\", \"awayTeamName\": \"" + away +
-                       "\", \"date\": \"" + date + "\", \"stage\": \"" + stage +
-                       "\", \"status\": \"TIMED\"";
-    if (extra.find("\"result\"") == std::string::npos) {
-        text += ", \"result\": {}";
-    }
-    if (extra.find("\"tv\"") == std::string::npos) {
-        text += ", \"tv\": \"TV\"";
-    }
-    return text + (extra.empty() ? "" : ", " + extra) + "}";
-}
-
 ZoneScope::ZoneScope(const char* zone) {
     if (const char* tz = std::getenv("TZ")) {
         previous_ = tz;

@@ -12,24 +12,19 @@
 #include "platform/notify/local_notifications.h"
 #include "platform/runtime/runtime.h"
 #include "store/file_sqlite.h"
+#include "support/fixture_document.h"
 #include "support/temp_dir.h"
 
 #include <string>
 
 namespace velmora::feedtest {
 
+using testing::FixtureDocument;
+
 class BuilderRig {
 public:
     // `onlyFollowed`: reminders only for followed teams' matches (off as shipped).
     explicit BuilderRig(const std::string& now = "2018-12-11T20:31:00Z", bool onlyFollowed = false);
-
-    // Wraps fixture objects (JSON texts) into a fixtures document.
-    static std::string document(const std::vector<std::string>& fixtures,
-                                const std::string& extraKeys = "");
-    // A fixture object with these values; `extra` is spliced in as further keys.
-    static std::string fixture(const std::string& home, const std::string& away,
-                               const std::string& date, const std::string& stage,
-                               const std::string& extra = "");
 
     testing::TempDir temp;
     platform::Runtime runtime;

@@ -54,7 +54,7 @@ TEST_P(CalendarZones, KickOffIsTheLocalTimeOfTheUtcInstant) {
     ZoneScope zone(c.zone);
     BuilderRig rig;
     const auto problem = rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture("A", "B", c.utc, kLeagueStage)}), "en", "doc");
+        FixtureDocument().match("A", "B").kickoff(c.utc).text(), "en", "doc");
     ASSERT_FALSE(problem) << *problem;
     auto [days, matches] = rig.lists.retornarPartidos();
     ASSERT_EQ(matches.size(), 1u);
@@ -96,18 +96,17 @@ TEST(CalendarRecords, EveryKickOffOfAVeryLongDocumentGetsItsOwnLocalTime) {
     const auto twoDigits = [](int n) {
         return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
     };
-    std::vector<std::string> fixtures;
+    FixtureDocument document;
     std::vector<std::pair<std::string, std::string>> expected;
     for (int day = 1; day <= 28; ++day) {
         for (int hour = 0; hour < 24; ++hour) {
             const std::string fecha = "2019-02-" + twoDigits(day);
             const std::string hora = twoDigits(hour) + ":" + twoDigits((day * 7) % 60) + ":00";
-            fixtures.push_back(
-                BuilderRig::fixture("H", "A", fecha + "T" + hora + "Z", kLeagueStage));
+            document.match("H", "A").kickoff(fecha + "T" + hora + "Z");
             expected.emplace_back(fecha, hora);
         }
     }
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(document.text(), "en", "league"));
     std::vector<std::pair<std::string, std::string>> local;
     for (const auto& p : rig.lists.retornarPartidos().partido) {
         local.emplace_back(p.fecha, p.hora);
@@ -118,7 +117,7 @@ TEST(CalendarRecords, EveryKickOffOfAVeryLongDocumentGetsItsOwnLocalTime) {
 TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
     ZoneScope zone("UTC");
     const std::string doc =
-        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-11T20:00:00Z", kLeagueStage)});
+        FixtureDocument().match("A", "B").kickoff("2018-12-11T20:00:00Z").text();
     BuilderRig english;
     ASSERT_FALSE(english.builder.leagueFixtures(doc, "en", "doc"));
     EXPECT_EQ(english.lists.retornarPartidos().partido[0].fecha_detalles, " 11 December 2018");
@@ -132,14 +131,20 @@ TEST(CalendarTexts, DatesAreBuiltInTheDownloadLanguage) {
 TEST(CalendarRecords, FieldsTakeTheirTextForms) {
     ZoneScope zone("UTC");
     BuilderRig rig;
-    const std::string extra =
-        R"("result": {"goalsHomeTeam": 2, "goalsAwayTeam": 0}, "message": "Agg. 3-1",
-           "nextRound": 1, "events": [{"goal": "L-10' X"}, {"red": 5}], "posession": "53-47",
-           "localSquad": "a/b", "visitorSquad": "c/d", "stadium": "Anfield",
-           "penalties": {"home": "a/G", "away": "b/F"})";
-    std::string league = BuilderRig::fixture("Atlético Perú", "méxico fc", "2018-12-11T20:00:00Z",
-                                             kLeagueStage, extra);
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({league}), "en", "doc"));
+    const std::string league = FixtureDocument()
+                                   .match("Atlético Perú", "méxico fc")
+                                   .kickoff("2018-12-11T20:00:00Z")
+                                   .score(2, 0)
+                                   .text("message", "Agg. 3-1")
+                                   .raw("nextRound", "1")
+                                   .raw("events", R"([{"goal": "L-10' X"}, {"red": 5}])")
+                                   .text("posession", "53-47")
+                                   .text("localSquad", "a/b")
+                                   .text("visitorSquad", "c/d")
+                                   .text("stadium", "Anfield")
+                                   .penalties("a/G", "b/F")
+                                   .text();
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "doc"));
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_EQ(p.eq_local, "ATLéTICO PERÚ");
     EXPECT_EQ(p.eq_visitante, "MéXICO FC");
@@ -164,9 +169,12 @@ TEST(CalendarRecords, FieldsTakeTheirTextForms) {
 TEST(CalendarRecords, NoScoreYetAndCupRecordsWithoutShootOut) {
     ZoneScope zone("UTC");
     BuilderRig rig;
-    const std::string cup = BuilderRig::fixture("A", "B", "2018-12-11T20:00:00Z", kCupStage,
-                                                R"("penalties": {"home": "a/G", "away": "b/F"})");
-    ASSERT_FALSE(rig.builder.cupFixtures(BuilderRig::document({cup}), "en", "doc"));
+    const std::string cup = FixtureDocument(kCupStage)
+                                .match("A", "B")
+                                .kickoff("2018-12-11T20:00:00Z")
+                                .penalties("a/G", "b/F")
+                                .text();
+    ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "doc"));
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_FALSE(p.resul_local);
     EXPECT_FALSE(p.resul_visit);
@@ -179,17 +187,26 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     ZoneScope zone("UTC");
     BuilderRig rig;
     const std::string otherCup = "UEFA Champions League | Group B";
-    const std::string cup = BuilderRig::document({
-        BuilderRig::fixture("C1", "C2", "2018-12-12T20:00:00Z", kCupStage),
-        BuilderRig::fixture("X1", "X2", "2018-12-11T18:00:00Z", "Liga MX | Jornada 14"),
-        BuilderRig::fixture("C3", "C4", "2018-12-12T17:55:00Z", otherCup),
-        BuilderRig::fixture("C5", "C6", "2018-12-12T20:00:00Z", kCupStage),
-        BuilderRig::fixture("C7", "C8", "2018-12-11T20:00:00Z", kCupStage),
-    });
-    const std::string league = BuilderRig::document({
-        BuilderRig::fixture("L1", "L2", "2018-12-12T12:30:00Z", kLeagueStage),
-        BuilderRig::fixture("L3", "L4", "2018-12-10T20:00:00Z", kLeagueStage),
-    });
+    const std::string cup = FixtureDocument(kCupStage)
+                                .match("C1", "C2")
+                                .kickoff("2018-12-12T20:00:00Z")
+                                .match("X1", "X2")
+                                .kickoff("2018-12-11T18:00:00Z")
+                                .stage("Liga MX | Jornada 14")
+                                .match("C3", "C4")
+                                .kickoff("2018-12-12T17:55:00Z")
+                                .stage(otherCup)
+                                .match("C5", "C6")
+                                .kickoff("2018-12-12T20:00:00Z")
+                                .match("C7", "C8")
+                                .kickoff("2018-12-11T20:00:00Z")
+                                .text();
+    const std::string league = FixtureDocument()
+                                   .match("L1", "L2")
+                                   .kickoff("2018-12-12T12:30:00Z")
+                                   .match("L3", "L4")
+                                   .kickoff("2018-12-10T20:00:00Z")
+                                   .text();
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
 
@@ -219,14 +236,18 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
 TEST(CalendarOrder, MatchesOfTheRepeatedHourSortByTheirInstant) {
     ZoneScope zone("Europe/London");
     BuilderRig rig;
-    const std::string cup = BuilderRig::document({
-        BuilderRig::fixture("C1", "C2", "2018-10-28T01:10:00Z", kCupStage),
-        BuilderRig::fixture("C3", "C4", "2018-10-28T00:30:00Z", kCupStage),
-    });
-    const std::string league = BuilderRig::document({
-        BuilderRig::fixture("L1", "L2", "2018-10-28T00:50:00Z", kLeagueStage),
-        BuilderRig::fixture("L3", "L4", "2018-10-28T01:20:00Z", kLeagueStage),
-    });
+    const std::string cup = FixtureDocument(kCupStage)
+                                .match("C1", "C2")
+                                .kickoff("2018-10-28T01:10:00Z")
+                                .match("C3", "C4")
+                                .kickoff("2018-10-28T00:30:00Z")
+                                .text();
+    const std::string league = FixtureDocument()
+                                   .match("L1", "L2")
+                                   .kickoff("2018-10-28T00:50:00Z")
+                                   .match("L3", "L4")
+                                   .kickoff("2018-10-28T01:20:00Z")
+                                   .text();
     ASSERT_FALSE(rig.builder.cupFixtures(cup, "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
@@ -252,16 +273,15 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
         return std::string{static_cast<char>('0' + (day + 1) / 10),
                            static_cast<char>('0' + (day + 1) % 10)};
     };
-    std::vector<std::string> fixtures;
+    FixtureDocument document;
     for (int copy = 0; copy < kCopies; ++copy) {
         for (int day = 0; day < kDays; ++day) {
             const std::string id = std::to_string(copy) + "-" + std::to_string(day);
             const std::string date = "2018-12-" + dayOfMonth(day) + "T20:00:00Z";
-            fixtures.push_back(BuilderRig::fixture("H" + id, "A" + id, date, kLeagueStage,
-                                                   R"("stadium": "S)" + id + R"(")"));
+            document.match("H" + id, "A" + id).kickoff(date).text("stadium", "S" + id);
         }
     }
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(document.text(), "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(matches.size(), static_cast<std::size_t>(kCopies * kDays));
     for (int day = 0; day < kDays; ++day) {
@@ -282,10 +302,13 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
 TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
     ZoneScope zone("Europe/London");
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.cupFixtures(
-        BuilderRig::document({BuilderRig::fixture("C1", "C2", "2018-10-28T01:10:00Z", kCupStage),
-                              BuilderRig::fixture("C3", "C4", "2018-10-28T00:30:00Z", kCupStage)}),
-        "en", "cup"));
+    ASSERT_FALSE(rig.builder.cupFixtures(FixtureDocument(kCupStage)
+                                             .match("C1", "C2")
+                                             .kickoff("2018-10-28T01:10:00Z")
+                                             .match("C3", "C4")
+                                             .kickoff("2018-10-28T00:30:00Z")
+                                             .text(),
+                                         "en", "cup"));
     auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(homeTeams(matches), (std::vector<std::string>{"C3", "C1"}));
     feed::Partido held;
@@ -293,9 +316,9 @@ TEST(CalendarOrder, ARecordWithoutAnInstantPutsTheWholeListInTextOrder) {
     held.fecha = "2018-10-28";
     held.hora = "01:20:00";
     matches.push_back(held);
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
-                                                "L1", "L2", "2018-10-28T00:50:00Z", kLeagueStage)}),
-                                            "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(
+        FixtureDocument().match("L1", "L2").kickoff("2018-10-28T00:50:00Z").text(), "en",
+        "league"));
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"C1", "H1", "C3", "L1"}));
 }
 
@@ -313,11 +336,14 @@ TEST(CalendarOrder, RecordsOutsideTheFixedFormStillSortByText) {
     matches.push_back(held("H1", "2018-12-10", "9:00"));
     matches.push_back(held("H2", "2018-12-11", "18:00:00"));
     matches.push_back(held("H3", "2018-12-12", "20:00:00"));
-    const std::string league = BuilderRig::document({
-        BuilderRig::fixture("L1", "L2", "2018-12-12T20:00:00Z", kLeagueStage),
-        BuilderRig::fixture("L3", "L4", "2018-12-10T21:00:00Z", kLeagueStage),
-        BuilderRig::fixture("L5", "L6", "2018-12-11T18:00:00Z", kLeagueStage),
-    });
+    const std::string league = FixtureDocument()
+                                   .match("L1", "L2")
+                                   .kickoff("2018-12-12T20:00:00Z")
+                                   .match("L3", "L4")
+                                   .kickoff("2018-12-10T21:00:00Z")
+                                   .match("L5", "L6")
+                                   .kickoff("2018-12-11T18:00:00Z")
+                                   .text();
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
     // "9:00" sorts after "21:00:00" as a text.
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"L3", "H1", "H2", "L5", "H3", "L1"}));

@@ -33,15 +33,19 @@ struct Case {
 std::vector<Case> cases() {
     return {
         {"plain",
-         BuilderRig::document({BuilderRig::fixture(
-             kHome, "Brighton and Hove Albion Football Club", "2018-12-15T15:00:00Z", kStage,
-             std::string(R"("stadium": ")") + kStadium + "\"")}),
+         FixtureDocument(kStage)
+             .match(kHome, "Brighton and Hove Albion Football Club")
+             .kickoff("2018-12-15T15:00:00Z")
+             .text("stadium", kStadium)
+             .text(),
          true},
         {"read again for a huge number",
-         BuilderRig::document({BuilderRig::fixture(
-             kHome, "Brighton and Hove Albion Football Club", "2018-12-15T15:00:00Z", kStage,
-             std::string(R"("stadium": ")") + kStadium + R"(", "result": {"goalsHomeTeam": )" +
-                 kHuge + "}")}),
+         FixtureDocument(kStage)
+             .match(kHome, "Brighton and Hove Albion Football Club")
+             .kickoff("2018-12-15T15:00:00Z")
+             .text("stadium", kStadium)
+             .raw("result", std::string(R"({"goalsHomeTeam": )") + kHuge + "}")
+             .text(),
          true},
         {"not JSON", "{\"fixtures\": [" + std::string(200, 'x'), false},
     };

@@ -10,9 +10,6 @@
 namespace velmora::feedtest {
 namespace {
 
-constexpr const char* kStage = "English Premier League | Jornada 16";
-constexpr const char* kGood = "2018-12-12T20:00:00Z";
-
 int linesStartingWith(const platform::LogCapture& log, std::string_view start) {
     int n = 0;
     for (const std::string& line : log.lines()) {
@@ -44,12 +41,15 @@ TEST(LenientNumbers, AScoreIsReadWhenItIsAWholeNumberAndOtherwiseTheMatchKeepsNo
     for (const auto& c : cases) {
         BuilderRig rig;
         platform::LogCapture log;
-        const std::string result = std::string(R"("result": {"goalsHomeTeam": )") + c.goals +
-                                   R"(, "goalsAwayTeam": 1}, "nextRound": )" + c.goals;
-        ASSERT_FALSE(rig.builder.leagueFixtures(
-            BuilderRig::document({BuilderRig::fixture("G1", "X", kGood, kStage),
-                                  BuilderRig::fixture("A", "B", kGood, kStage, result)}),
-            "en", "league"))
+        ASSERT_FALSE(
+            rig.builder.leagueFixtures(FixtureDocument()
+                                           .match("G1", "X")
+                                           .match("A", "B")
+                                           .raw("result", std::string(R"({"goalsHomeTeam": )") +
+                                                              c.goals + R"(, "goalsAwayTeam": 1})")
+                                           .raw("nextRound", c.goals)
+                                           .text(),
+                                       "en", "league"))
             << c.goals;
         const auto& matches = rig.lists.retornarPartidos().partido;
         ASSERT_EQ(matches.size(), 2u) << c.goals;
@@ -72,13 +72,12 @@ TEST(LenientNumbers, AScoreIsReadWhenItIsAWholeNumberAndOtherwiseTheMatchKeepsNo
 TEST(LenientNumbers, TableAndScorerNumbersReadAsTextAndAnOutOfRangeOneSkipsOnlyItsRow) {
     BuilderRig rig;
     platform::LogCapture log;
-    const std::string standings = R"("standings": [[
+    const std::string standings = R"([[
         {"teamName": "Text", "playedGames": "3", "goals": "4.0", "goalsAgainst": 2.0, "points": "9"},
         {"teamName": "Huge", "playedGames": 1, "goals": 99999999999999999999999, "goalsAgainst": 0,
          "points": 3}]])";
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture("A", "B", kGood, kStage)}, standings), "en",
-        "league"));
+        FixtureDocument().match("A", "B").section("standings", standings).text(), "en", "league"));
     EXPECT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
     ASSERT_EQ(rig.lists.retornarPosiciones().size(), 1u);
     const feed::GroupTable& group = rig.lists.retornarPosiciones()[0];
@@ -109,18 +108,21 @@ TEST(LenientNumbers, TableAndScorerNumbersReadAsTextAndAnOutOfRangeOneSkipsOnlyI
 TEST(LenientNumbers, AHugeNumberInsideATextIsLeftAsWrittenAndBadNumbersStillRefuseTheDocument) {
     BuilderRig rig;
     const std::string huge = "184467440737095516170";
-    ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture(
-            "A", "B", kGood, kStage,
-            R"("tv": ")" + huge + R"(", "result": {"goalsHomeTeam": )" + huge + "}")}),
-        "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+                                                .match("A", "B")
+                                                .text("tv", huge)
+                                                .raw("result", R"({"goalsHomeTeam": )" + huge + "}")
+                                                .text(),
+                                            "en", "league"));
     ASSERT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
     EXPECT_EQ(rig.lists.retornarPartidos().partido[0].tv, feed::Text(huge));
     for (const char* bad : {"01", "1.", "-", "1e"}) {
         EXPECT_TRUE(rig.builder.leagueFixtures(
-            BuilderRig::document({BuilderRig::fixture(
-                "A", "B", kGood, kStage,
-                std::string(R"("result": {"goalsHomeTeam": )") + bad + "}, \"x\": " + huge)}),
+            FixtureDocument()
+                .match("A", "B")
+                .raw("result", std::string(R"({"goalsHomeTeam": )") + bad + "}")
+                .raw("x", huge)
+                .text(),
             "en", "league"))
             << bad;
     }
@@ -140,14 +142,17 @@ TEST(BoundedTexts, AMegabyteNameIsCutToTwoHundredBytesAtACharacterAndLoggedOnceP
     const std::string text = longName(1 << 20);
     BuilderRig rig;
     platform::LogCapture log;
-    const std::string extra = R"("stadium": ")" + text + R"(", "tv": ")" + text + "\"";
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture(name, name, kGood, kStage, extra),
-                              BuilderRig::fixture("B", name, kGood, kStage)},
-                             R"("standings": [[{"teamName": ")" + name +
-                                 R"(", "playedGames": 1, "goals": 1, "goalsAgainst": 0,
-                                 "points": 3}]], "squads": [{"team": ")" +
-                                 name + "\"}]"),
+        FixtureDocument()
+            .match(name, name)
+            .text("stadium", text)
+            .text("tv", text)
+            .match("B", name)
+            .section("standings", R"([[{"teamName": ")" + name +
+                                      R"(", "playedGames": 1, "goals": 1, "goalsAgainst": 0,
+                                      "points": 3}]])")
+            .section("squads", R"([{"team": ")" + name + "\"}]")
+            .text(),
         "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(matches.size(), 2u);
@@ -182,9 +187,7 @@ TEST(BoundedTexts, TextsUpToTheirLimitAreKeptWhole) {
     const std::string name(200, 'N');
     const std::string text(4096, 't');
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document(
-            {BuilderRig::fixture(name, "B", kGood, kStage, R"("stadium": ")" + text + "\"")}),
-        "en", "league"));
+        FixtureDocument().match(name, "B").text("stadium", text).text(), "en", "league"));
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_EQ(std::string_view(p.eq_local), name);
     ASSERT_TRUE(p.estadio);

@@ -18,7 +18,6 @@ namespace velmora::feedtest {
 namespace {
 
 using app::CargarData;
-constexpr const char* kStage = "English Premier League | Jornada 16";
 
 std::int64_t at(const char* utc) {
     return *platform::parseUtcTimestamp(utc) / 1000;
@@ -43,8 +42,7 @@ TEST(ReminderKickoffs, UpcomingMatchesOnlyAMinuteBeforeToTheMinute) {
     for (const auto& c : cases) {
         BuilderRig rig;
         ASSERT_FALSE(rig.builder.leagueFixtures(
-            BuilderRig::document({BuilderRig::fixture("Home", "Away", c.kickoff, kStage)}), "en",
-            "league"));
+            FixtureDocument().match("Home", "Away").kickoff(c.kickoff).text(), "en", "league"));
         const auto& scheduled = rig.notifications.scheduled();
         if (!c.fire) {
             EXPECT_TRUE(scheduled.empty()) << c.kickoff;
@@ -77,13 +75,6 @@ TEST(ReminderKickoffs, TheRecordsInstantDecides) {
     EXPECT_EQ(found[0].alert, "Kick-off!\nHOME VS. AWAY");
 }
 
-std::string withState(const std::string& home, const std::string& away, const char* estado) {
-    std::string text = BuilderRig::fixture(home, away, "2018-12-12T20:00:00Z", kStage);
-    const std::string timed = "\"status\": \"TIMED\"";
-    return text.replace(text.find(timed), timed.size(),
-                        std::string("\"status\": \"") + estado + "\"");
-}
-
 std::vector<std::string> reminded(const BuilderRig& rig) {
     std::vector<std::string> alerts;
     for (const auto& n : rig.notifications.scheduled()) {
@@ -107,21 +98,23 @@ TEST(ReminderChoice, FollowedTeamsOnlyWhenAskedAndNeverWithoutAKickOff) {
     for (const ChoiceCase& c : cases) {
         BuilderRig rig("2018-12-11T20:31:00Z", c.onlyFollowed);
         rig.following.setFollowed("arsenal", true);
-        ASSERT_FALSE(rig.builder.leagueFixtures(
-            BuilderRig::document({withState("Arsenal", "Chelsea", "TIMED"),
-                                  withState("Everton", "Liverpool", "TIMED"),
-                                  withState("Fulham", "Arsenal", "POSTPONED"),
-                                  withState("Arsenal", "Burnley", "TBD")}),
-            "en", "league"));
+        ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+                                                    .match("Arsenal", "Chelsea")
+                                                    .match("Everton", "Liverpool")
+                                                    .match("Fulham", "Arsenal")
+                                                    .state("POSTPONED")
+                                                    .match("Arsenal", "Burnley")
+                                                    .state("TBD")
+                                                    .text(),
+                                                "en", "league"));
         EXPECT_EQ(reminded(rig), c.expected) << "only followed: " << c.onlyFollowed;
     }
 }
 
 TEST(ReminderText, KeepsTheLanguageOfTheDownload) {
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({BuilderRig::fixture(
-                                                "Perú", "Chile", "2018-12-12T20:00:00Z", kStage)}),
-                                            "es", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument().match("Perú", "Chile").text(), "es",
+                                            "league"));
     ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
     EXPECT_EQ(rig.notifications.scheduled()[0].alert, "El partido va a comenzar!\nPERÚ VS. CHILE");
 }
@@ -129,9 +122,7 @@ TEST(ReminderText, KeepsTheLanguageOfTheDownload) {
 TEST(ReminderText, NamesAreNotifiedInFullCapitalsWhileTheRecordsKeepTheirKeys) {
     BuilderRig rig;
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture("Bayern München", "Viktoria Plzeň",
-                                                  "2018-12-12T20:00:00Z", kStage)}),
-        "en", "league"));
+        FixtureDocument().match("Bayern München", "Viktoria Plzeň").text(), "en", "league"));
     ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
     EXPECT_EQ(rig.notifications.scheduled()[0].alert,
               "The match is going to start!\nBAYERN MÜNCHEN VS. VIKTORIA PLZEŇ");
@@ -147,18 +138,17 @@ TEST(ReminderText, EveryAlertNamesItsOwnTeamsAmongMoreTeamsThanAreRemembered) {
     constexpr int kTeams = 150;
     constexpr int kRounds = 3;
     const auto team = [](int n) { return "Club " + std::to_string(n) + " ñ"; };
-    std::vector<std::string> fixtures;
+    FixtureDocument document;
     std::multiset<std::string> expected;
     for (int round = 0; round < kRounds; ++round) {
         for (int n = 0; n < kTeams; ++n) {
             const int rival = (n + 1 + round * 7) % kTeams;
-            fixtures.push_back(
-                BuilderRig::fixture(team(n), team(rival), "2018-12-12T20:00:00Z", kStage));
+            document.match(team(n), team(rival));
             expected.insert("The match is going to start!\n" + text::toUpperUnicode(team(n)) +
                             " VS. " + text::toUpperUnicode(team(rival)));
         }
     }
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document(fixtures), "en", "league"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(document.text(), "en", "league"));
     std::multiset<std::string> alerts;
     for (const auto& n : rig.notifications.scheduled()) {
         alerts.insert(n.alert);
@@ -171,9 +161,7 @@ TEST(ReminderSwitch, OffCancelsTheOldAndSchedulesNone) {
     rig.notifications.schedule(at("2018-12-20T10:00:00Z"), "old", 1, {});
     rig.store.updateTablaNotificaciones(0, 1);
     ASSERT_FALSE(rig.builder.cupFixtures(
-        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-12T20:00:00Z",
-                                                  "UEFA Champions League | Group A")}),
-        "en", "cup"));
+        FixtureDocument("UEFA Champions League | Group A").match("A", "B").text(), "en", "cup"));
     EXPECT_TRUE(rig.notifications.scheduled().empty());
     EXPECT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
 }
@@ -182,8 +170,7 @@ TEST(ReminderDelivery, WaitingPastTheFireTimeReachesTheListener) {
     BuilderRig rig;
     platform::LogCapture log;
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({BuilderRig::fixture("A", "B", "2018-12-11T20:33:00Z", kStage)}), "en",
-        "league"));
+        FixtureDocument().match("A", "B").kickoff("2018-12-11T20:33:00Z").text(), "en", "league"));
     ASSERT_EQ(rig.notifications.scheduled().size(), 1u);
     rig.runtime.advance(60000 - 100);
     EXPECT_FALSE(log.contains("notification"));

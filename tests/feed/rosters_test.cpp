@@ -45,10 +45,12 @@ TEST(ScorersDocument, RowsKeepDocumentOrder) {
 
 TEST(SquadsDocument, TeamUpperCasedWithTheAccentRuleAndListsUnchanged) {
     BuilderRig rig;
-    ASSERT_FALSE(rig.builder.leagueFixtures(BuilderRig::document({}, R"("squads": [
+    ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+                                                .section("squads", R"([
             {"team": "Perú", "date": "2018-12-08", "porteros": "A, B", "defensores": "C",
              "centrocampistas": "D", "delanteros": "E"},
-            {"team": "México", "date": "2018-11-01"}])"),
+            {"team": "México", "date": "2018-11-01"}])")
+                                                .text(),
                                             "en", "league"));
     const auto& squads = rig.lists.retornarEquipos();
     ASSERT_EQ(squads.size(), 2u);

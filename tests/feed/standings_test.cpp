@@ -47,9 +47,9 @@ TEST_P(StandingsOrder, BothCompetitionsRankTheirGroup) {
     group += "]";
     BuilderRig rig;
     ASSERT_FALSE(rig.builder.cupFixtures(
-        BuilderRig::document({}, "\"standingsChampions\": [" + group + "]"), "en", "cup"));
+        FixtureDocument().section("standingsChampions", "[" + group + "]").text(), "en", "cup"));
     ASSERT_FALSE(rig.builder.leagueFixtures(
-        BuilderRig::document({}, "\"standings\": [" + group + "]"), "en", "league"));
+        FixtureDocument().section("standings", "[" + group + "]").text(), "en", "league"));
     ASSERT_EQ(rig.lists.retornarPosicionesChampions().size(), 1u);
     ASSERT_EQ(rig.lists.retornarPosiciones().size(), 1u);
     EXPECT_EQ(teams(rig.lists.retornarPosicionesChampions()[0]), c.cupOrder);
@@ -87,7 +87,7 @@ TEST(StandingsRows, PositionIsThePlaceInTheDocumentBeforeSorting) {
     BuilderRig rig;
     const std::string group = "[" + row("Third", 1, 0, 0) + "," + row("First", 9, 0, 0) + "]";
     ASSERT_FALSE(rig.builder.cupFixtures(
-        BuilderRig::document({}, "\"standingsChampions\": [" + group + "]"), "en", "cup"));
+        FixtureDocument().section("standingsChampions", "[" + group + "]").text(), "en", "cup"));
     const feed::GroupTable& sorted = rig.lists.retornarPosicionesChampions().at(0);
     EXPECT_EQ(sorted[0].equipos, "first");
     EXPECT_EQ(sorted[0].posicion, 2);

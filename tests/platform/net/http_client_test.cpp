@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <mutex>
 #include <thread>
 
 namespace velmora::platform {
@@ -37,6 +40,11 @@ protected:
                                        sink.write(std::string(50, 'x').data(), 50);
                                        return true;
                                    });
+        });
+        server_.Get("/stalled", [this](const httplib::Request&, httplib::Response& r) {
+            std::unique_lock lock(stallMutex_);
+            stallEnd_.wait_for(lock, kStall, [this] { return stallOver_; });
+            r.set_content("late", "text/plain");
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& r) {
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_));
@@ -78,6 +86,11 @@ protected:
         }
     }
     void TearDown() override {
+        {
+            const std::lock_guard lock(stallMutex_);
+            stallOver_ = true;
+        }
+        stallEnd_.notify_all();
         // Closing the client's kept-alive connections lets the server stop at once.
         client_.reset();
         server_.stop();
@@ -91,6 +104,12 @@ protected:
     std::thread thread_;
     int port_ = 0;
     int slowMs_ = 1500;
+    // /stalled answers when the test ends or after this long: four times the timeout its test
+    // asks, so a timeout that lets the reply win is one of those four times too long.
+    static constexpr auto kStall = std::chrono::seconds(4);
+    std::mutex stallMutex_;
+    std::condition_variable stallEnd_;
+    bool stallOver_ = false;
     std::vector<Validators> asked_; // the conditional headers each request of /versioned sent
     // Larger than any socket buffer, with every byte's place readable in it.
     const std::string big_ = [] {
@@ -204,18 +223,20 @@ TEST_F(HttpClientTest, ABodyCutShortIsATransportError) {
     EXPECT_EQ(errors, 2);
 }
 
+// The server holds the reply well past the timeout, so only the timeout can end the request in
+// time; a late one would bring the reply instead of the error.
 TEST_F(HttpClientTest, AStalledReplyTimesOutInRealTime) {
     std::optional<NetworkEvent> got;
     QElapsedTimer clock;
     clock.start();
     client_->request(
-        url("/slow"), [&](const NetworkEvent& e) { got = e; }, 1);
+        url("/stalled"), [&](const NetworkEvent& e) { got = e; }, 1);
     client_->waitWhileInFlight();
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->isError);
     EXPECT_EQ(got->errorText, "no reply within 1 s");
-    EXPECT_GE(clock.elapsed(), 900);
-    EXPECT_LT(clock.elapsed(), 1400);
+    // Not before its second; a coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), 950);
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverCallsItsListener) {

@@ -3,6 +3,7 @@
 
 #include "platform/log/console_log.h"
 #include "platform/notify/local_notifications.h"
+#include "support/phone.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -13,25 +14,17 @@
 namespace velmora::platform {
 namespace {
 
-struct Phone {
-    explicit Phone(const std::filesystem::path& documents)
-        : runtime(1544560260000),
-          device(runtime, {PlatformProfile::Android, "Test", "en", documents}),
-          notifications(runtime, device) {}
-    Runtime runtime;
-    Device device;
-    LocalNotifications notifications;
-};
+using testing::Phone;
 
 TEST(LocalNotificationsFile, TheSetOutlivesTheRunAndCancelAllToo) {
     testing::TempDir documents;
     {
-        Phone phone(documents.path());
+        Phone phone(Phone::kNow, documents.path());
         phone.notifications.schedule(1544600000, "first", 1, QJsonObject{{"foo", "bar"}});
         phone.notifications.schedule(1544500000 + 200000, "second", 2, {});
     }
     {
-        Phone phone(documents.path());
+        Phone phone(Phone::kNow, documents.path());
         const auto& set = phone.notifications.scheduled();
         ASSERT_EQ(set.size(), 2u);
         EXPECT_EQ(set[0].alert, "first");
@@ -43,7 +36,7 @@ TEST(LocalNotificationsFile, TheSetOutlivesTheRunAndCancelAllToo) {
         EXPECT_GT(phone.notifications.schedule(1544700000, "third", 1, {}), loaded);
         phone.notifications.cancelAll();
     }
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     EXPECT_TRUE(phone.notifications.scheduled().empty());
 }
 
@@ -67,13 +60,13 @@ TEST(LocalNotificationsFile, TheSameSetScheduledAgainIsNotRewritten) {
     testing::TempDir documents;
     const std::filesystem::path file = documents.path() / LocalNotifications::kFileName;
     {
-        Phone phone(documents.path());
+        Phone phone(Phone::kNow, documents.path());
         phone.notifications.cancelAll();
         scheduleEvening(phone.notifications);
     }
     const ino_t written = fileId(file);
     {
-        Phone phone(documents.path());
+        Phone phone(Phone::kNow, documents.path());
         ASSERT_EQ(phone.notifications.scheduled().size(), 2u);
         phone.notifications.cancelAll();
         scheduleEvening(phone.notifications);
@@ -101,7 +94,7 @@ TEST(LocalNotificationsFile, TheSameSetScheduledAgainIsNotRewritten) {
             last = fileId(file);
         }
     }
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     EXPECT_TRUE(phone.notifications.scheduled().empty());
 }
 
@@ -116,7 +109,7 @@ TEST(LocalNotificationsFile, AFileWithEntriesLeftOutIsRewrittenAtTheNextChange) 
         out.write(R"({"scheduled": [{"id": 1, "fire_at_utc": 1544600000, "alert": "kept",
                      "badge": 1, "payload": {}}, {"id": 2, "alert": "no time"}]})");
     }
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     ASSERT_EQ(phone.notifications.scheduled().size(), 1u);
     const ino_t before = fileId(file);
     phone.notifications.cancelAll();
@@ -137,14 +130,14 @@ TEST(LocalNotificationsFile, AnUnreadableFileStartsEmptyAndSaysSo) {
         file.write("{\"scheduled\": [");
     }
     LogCapture log;
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     EXPECT_TRUE(phone.notifications.scheduled().empty());
     ASSERT_FALSE(log.lines().empty());
     EXPECT_TRUE(log.lines().back().starts_with("Scheduled notifications in"));
 }
 
 TEST(LocalNotificationsFiring, DueOnesFireInOrderLeaveTheSetAndSetTheBadge) {
-    Phone phone({});
+    Phone phone(Phone::kNow);
     const std::int64_t now = phone.device.nowSeconds();
     phone.notifications.schedule(now + 3, "later", 3, {});
     phone.notifications.schedule(now - 10, "past", 1, {});
@@ -180,7 +173,7 @@ TEST(LocalNotificationsFiring, DueOnesFireInOrderLeaveTheSetAndSetTheBadge) {
 }
 
 TEST(LocalNotificationsFiring, CancelledOnesNeverFire) {
-    Phone phone({});
+    Phone phone(Phone::kNow);
     phone.notifications.schedule(phone.device.nowSeconds() + 1, "gone", 1, {});
     int fired = 0;
     phone.notifications.addListener([&](const NotificationEvent&) { ++fired; });

@@ -3,6 +3,7 @@
 
 #include "platform/log/console_log.h"
 #include "platform/notify/local_notifications.h"
+#include "support/phone.h"
 #include "support/scoped_mount.h"
 #include "support/temp_dir.h"
 
@@ -15,15 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Phone {
-    explicit Phone(const fs::path& documents)
-        : runtime(1544560260000),
-          device(runtime, {PlatformProfile::Android, "Test", "en", documents}),
-          notifications(runtime, device) {}
-    Runtime runtime;
-    Device device;
-    LocalNotifications notifications;
-};
+using testing::Phone;
 
 std::string contentOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -44,7 +37,7 @@ TEST(RemindersFileSize, AFileOverTheLimitIsNotReadAndStaysUntilTheSetChanges) {
 
     LogCapture log;
     {
-        Phone phone(documents.path());
+        Phone phone(Phone::kNow, documents.path());
         EXPECT_TRUE(phone.notifications.scheduled().empty());
         EXPECT_TRUE(log.contains("Scheduled notifications in " + file.string() + " are " +
                                  std::to_string(big.size()) + " bytes, over the limit of " +
@@ -57,7 +50,7 @@ TEST(RemindersFileSize, AFileOverTheLimitIsNotReadAndStaysUntilTheSetChanges) {
     // Just under the limit is read as usual.
     big.resize(static_cast<std::size_t>(LocalNotifications::kLargestFileBytes));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << big;
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     ASSERT_EQ(phone.notifications.scheduled().size(), 1u);
     phone.notifications.schedule(1544700000, "new", 1, {});
     phone.notifications.flush();
@@ -72,7 +65,7 @@ TEST(RemindersFireTime, TimesOutsideTheCalendarAreSkippedWithALogLine) {
                         << ", " << entry("1544600000", "kept") << ", "
                         << entry("-62135596800", "year1") << "]}";
     LogCapture log;
-    Phone phone(documents.path());
+    Phone phone(Phone::kNow, documents.path());
     ASSERT_EQ(phone.notifications.scheduled().size(), 2u);
     EXPECT_EQ(phone.notifications.scheduled()[0].alert, "kept");
     EXPECT_EQ(phone.notifications.scheduled()[1].alert, "year1");
@@ -102,7 +95,7 @@ TEST(RemindersFileWrite, AFullDiskKeepsThePreviousFileAndLeavesNoPart) {
         GTEST_SKIP() << "this machine does not allow mounting a small disk: " << disk.error();
     }
     const fs::path file = documents / LocalNotifications::kFileName;
-    Phone phone(documents);
+    Phone phone(Phone::kNow, documents);
     phone.notifications.schedule(1544600000, "first", 1, {});
     phone.notifications.flush();
     const std::string before = contentOf(file);

@@ -2,6 +2,7 @@
 #include "widget_fixture.h"
 
 #include <optional>
+#include <ostream>
 
 namespace velmora::testing {
 namespace {
@@ -16,6 +17,12 @@ struct RoomCase {
     std::optional<double> bannerTop;
     double lastRowBottom; // on the canvas at full scroll
 };
+
+// The case's own words, so that a test's full name stays the same from one build to the next
+// (its bytes would hold the address of `what`).
+void PrintTo(const RoomCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BannerRoomTest : public WidgetTest, public ::testing::WithParamInterface<RoomCase> {};
 

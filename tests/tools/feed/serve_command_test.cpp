@@ -4,9 +4,11 @@
 #include "tools/feed/feed_server.h"
 
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <simdjson.h>
+#include <thread>
 
 namespace velmora::feedtest {
 namespace {
@@ -157,13 +159,21 @@ TEST_F(FeedServe, StopsCleanlyOnSigtermAndLogsEachRequest) {
     httplib::Client client = clientFor(server);
     ASSERT_TRUE(client.Get(std::string("/") + kBracket));
     ASSERT_TRUE(client.Get("/Apps/missing.json"));
-    // A stalled request must not keep the server from stopping.
-    std::thread stalled([&server] {
+    // A stalled request must not keep the server from stopping: the stop comes once the
+    // stalled reply's headers are in, so the server is in the middle of it.
+    std::promise<void> headersIn;
+    std::thread stalled([&server, &headersIn] {
         httplib::Client slow("127.0.0.1", server.port());
         slow.set_read_timeout(std::chrono::seconds(8));
-        slow.Get(std::string("/") + kCupFixtures);
+        slow.Get(
+            std::string("/") + kCupFixtures,
+            [&headersIn](const httplib::Response&) {
+                headersIn.set_value();
+                return true;
+            },
+            [](const char*, std::size_t) { return true; });
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(headersIn.get_future().wait_for(std::chrono::seconds(8)), std::future_status::ready);
     EXPECT_EQ(server.terminate(), 0);
     stalled.join();
     const std::string log = server.output();

@@ -1,14 +1,14 @@
 #include "feed/builder_rig.h"
 #include "platform/host/headless_app.h"
+#include "support/fixture_document.h"
 #include "tools/feed/feed_process.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 // The live clock as a user gets it: the app binary, headless, in a zone whose clocks go back
 // while two matches are in play, downloading them from `velmora-feed serve`.
@@ -16,27 +16,6 @@ namespace velmora::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-QJsonObject liveFixture(const QString& home, const QString& away, const QString& date) {
-    return {{"homeTeamName", home},
-            {"awayTeamName", away},
-            {"date", date},
-            {"status", "LIVE"},
-            {"stage", "English Premier League | Jornada 10"},
-            {"result", QJsonObject{{"goalsHomeTeam", 0}, {"goalsAwayTeam", 0}}}};
-}
-
-// Replaces the fixtures of one document of the generated feed, keeping its other parts.
-void writeFixtures(const fs::path& file, const QJsonArray& fixtures) {
-    QFile in(QString::fromStdString(file.string()));
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QJsonObject document = QJsonDocument::fromJson(in.readAll()).object();
-    in.close();
-    document["fixtures"] = fixtures;
-    QFile out(QString::fromStdString(file.string()));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(QJsonDocument(document).toJson());
-}
 
 double centreY(const QJsonObject& o) {
     const QJsonArray b = o["bounds"].toArray();
@@ -99,10 +78,18 @@ TEST_F(MatchClockDriverTest, ClocksCountFromTheInstantThroughTheHourAClockChange
         const fs::path root = temp.path() / "feed";
         fs::remove_all(root);
         ASSERT_EQ(feedtest::generateFeed(root, {"--now", c.now}), 0);
-        writeFixtures(root / "Apps/Sardeno/fixtures_sardeno.json", {});
-        writeFixtures(root / "Apps/Brenlo/fixtures_brenlo.json",
-                      {liveFixture("Burnley", "Manchester City", c.firstKickoff),
-                       liveFixture("Everton", "West Ham United", c.secondKickoff)});
+        feedtest::replaceFixtures(root / "Apps/Sardeno/fixtures_sardeno.json", {});
+        testing::FixtureDocument league;
+        for (const auto& [home, away, kickoff] :
+             {std::tuple{"Burnley", "Manchester City", c.firstKickoff},
+              std::tuple{"Everton", "West Ham United", c.secondKickoff}}) {
+            league.match(home, away)
+                .kickoff(kickoff)
+                .live()
+                .stage("English Premier League | Jornada 10")
+                .score(0, 0);
+        }
+        feedtest::replaceFixtures(root / "Apps/Brenlo/fixtures_brenlo.json", league.fixtures());
         feedtest::ServedFeed server(root, {});
         fs::remove_all(path("documents"));
         // The app inherits the zone.

@@ -2,6 +2,7 @@
 #include "platform/host/host_options.h"
 #include "screens/matches/list/match_clock.h"
 #include "store/file_sqlite.h"
+#include "support/phone.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ feed::Partido isInPlay(const std::string& estado) {
     return partido;
 }
 
-// A device whose clock stands at `epochMs`.
-struct Phone {
-    explicit Phone(std::int64_t epochMs) : runtime(epochMs), device(runtime, {}) {}
-    platform::Runtime runtime;
-    platform::Device device;
-};
+using testing::Phone;
 
 struct Tick {
     std::int64_t elapsed;
@@ -132,8 +128,10 @@ TEST(LiveClock, CountsFromTheKickOffInstantInTheHourAClockChangeRepeats) {
         feedtest::ZoneScope zone(tick.zone);
         feedtest::BuilderRig rig;
         ASSERT_FALSE(rig.builder.leagueFixtures(
-            feedtest::BuilderRig::document({feedtest::BuilderRig::fixture(
-                "A", "B", tick.kickoff, "English Premier League | Jornada 10")}),
+            testing::FixtureDocument("English Premier League | Jornada 10")
+                .match("A", "B")
+                .kickoff(tick.kickoff)
+                .text(),
             "es", "league"));
         feed::Partido partido = rig.lists.retornarPartidos().partido.at(0);
         partido.estado = "LIVE";

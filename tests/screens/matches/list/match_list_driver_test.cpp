@@ -1,5 +1,6 @@
 #include "platform/host/headless_app.h"
 #include "screens/matches/list/match_list_support.h"
+#include "support/fixture_document.h"
 #include "tools/feed/feed_process.h"
 
 #include <QJsonArray>
@@ -33,34 +34,25 @@ struct Fixture {
     std::string stage = kLeagueStage;
 };
 
-QJsonObject fixtureJson(const Fixture& f) {
-    QJsonObject o{
-        {"homeTeamName", QString::fromStdString(f.home)},
-        {"awayTeamName", QString::fromStdString(f.away)},
-        {"date", QString::fromStdString(matchtest::relativeDay(f.days) + "T" + f.time + "Z")},
-        {"status", QString::fromStdString(f.status)},
-        {"stage", QString::fromStdString(f.stage)}};
-    QJsonObject result{{"goalsHomeTeam", QJsonValue::Null}, {"goalsAwayTeam", QJsonValue::Null}};
-    if (f.result) {
-        result = {{"goalsHomeTeam", f.result->first}, {"goalsAwayTeam", f.result->second}};
-    }
-    o["result"] = result;
-    if (f.message) {
-        o["message"] = QString::fromStdString(*f.message);
-    }
-    if (f.nextRound) {
-        o["nextRound"] = *f.nextRound;
-    }
-    return o;
-}
-
 // Replaces the fixtures of one document of the generated feed, keeping its other parts.
 void writeFixtures(const fs::path& file, const std::vector<Fixture>& fixtures) {
-    QJsonArray list;
+    testing::FixtureDocument document;
     for (const Fixture& f : fixtures) {
-        list.append(fixtureJson(f));
+        document.match(f.home, f.away)
+            .kickoff(matchtest::relativeDay(f.days) + "T" + f.time + "Z")
+            .state(f.status)
+            .stage(f.stage);
+        if (f.result) {
+            document.score(f.result->first, f.result->second);
+        }
+        if (f.message) {
+            document.text("message", *f.message);
+        }
+        if (f.nextRound) {
+            document.raw("nextRound", std::to_string(*f.nextRound));
+        }
     }
-    feedtest::replaceFixtures(file, list);
+    feedtest::replaceFixtures(file, document.fixtures());
 }
 
 struct Drawn {
