@@ -81,7 +81,7 @@ std::string FileSqlite::openFile() {
     if (!aside) {
         // What could be read still counts for this launch.
         keepInMemory(error);
-        salvage(damagedCopy);
+        static_cast<void>(salvage(damagedCopy));
         return "not a database (" + error + ") and it cannot be moved aside: " + moveError;
     }
     platform::logLine("Database " + path_.string() + " is damaged (" + error + "); moved to " +
@@ -89,17 +89,19 @@ std::string FileSqlite::openFile() {
     db_ = SqliteConnection::openFile(path_.string(), error, damaged);
     persistent_ = db_.has_value();
     if (db_) {
-        salvage(damagedCopy);
+        salvaged_ = salvage(damagedCopy);
+        if (replacedListener_) {
+            replacedListener_(*salvaged_);
+        }
     }
     return error;
 }
 
-void FileSqlite::salvage(std::optional<SqliteConnection>& damaged) {
-    salvaged_ =
-        damaged && db_ ? TableSalvage(*damaged, *db_).copyAll() : std::vector<SalvagedTable>{};
-    if (replacedListener_) {
-        replacedListener_(*salvaged_);
+std::vector<SalvagedTable> FileSqlite::salvage(std::optional<SqliteConnection>& damaged) {
+    if (!damaged || !db_) {
+        return {};
     }
+    return TableSalvage(*damaged, *db_).copyAll();
 }
 
 void FileSqlite::repairTables() {

@@ -48,7 +48,8 @@ public:
     // knows that changes cannot be saved (at once when it knows already).
     void whenChangesCannotBeSaved(std::function<void(const std::filesystem::path&)> listener);
     // Called once, with what each table kept, when crearBD found the file damaged and replaced
-    // it (at once when it did already).
+    // it with a fresh one (at once when it did already). A damaged file that cannot be moved
+    // aside is salvaged into memory instead, and whenChangesCannotBeSaved tells of that.
     void whenDamagedFileReplaced(std::function<void(const std::vector<SalvagedTable>&)> listener);
 
     // Runs `writes` as one transaction, so a kill cannot leave half of them, and a write that
@@ -84,7 +85,8 @@ public:
 private:
     // Opens path_, replacing a damaged file; answers why it could not, or nothing.
     std::string openFile();
-    void salvage(std::optional<SqliteConnection>& damaged);
+    // Copies what `damaged` still holds into the open database; answers what each table kept.
+    std::vector<SalvagedTable> salvage(std::optional<SqliteConnection>& damaged);
     void repairTables();
     // From here on the settings live in memory, starting from what the file holds.
     void keepInMemory(const std::string& reason);
