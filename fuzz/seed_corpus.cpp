@@ -1,7 +1,8 @@
 // Writes the fuzz targets' seed corpus from a feed the feed tool generated: each document whole
 // and cut down to its first few elements (small seeds run many times faster), a reminders file
-// written by the app's own notifications for the league's first kick-offs, and the inputs that
-// once made a target fail.
+// written by the app's own notifications for the league's first kick-offs, a settings store
+// written by the app's own store (whole, and with one table's first page overwritten), and the
+// inputs that once made a target fail.
 //
 //     velmora_fuzz_seeds FEED_DIR OUT_DIR
 
@@ -9,6 +10,8 @@
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"
 #include "platform/runtime/runtime.h"
+#include "store/file_sqlite.h"
+#include "store/follow_tables.h"
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +102,49 @@ bool reminders(simdjson::dom::object league, const fs::path& out) {
     return written;
 }
 
+// A store as a launch leaves it, with two followed teams and what their alerts saw, and a copy
+// whose FOLLOWED_MATCHES has garbage over its first page, as a damaged disk leaves one.
+bool settingsStore(const fs::path& out) {
+    const fs::path documents = out / "store-documents";
+    fs::create_directories(out / "store");
+    int pageSize = 0;
+    int rootPage = 0;
+    {
+        store::FileSqlite db;
+        db.crearBD(documents);
+        db.crearTablaNotificaciones();
+        db.insertDatosNotificaciones(1, 0);
+        db.crearTablaIdioma();
+        db.insertDatosIdioma(1, "en");
+        db.crearTablaParametros();
+        db.insertDatosParametros(1, "insertPartidos", 1);
+        db.crearTablaPartidos();
+        store::FollowTables follow(db);
+        follow.create();
+        follow.setFollowed("ARSENAL", true);
+        follow.setFollowed("NAPOLI", true);
+        follow.remember({"2018-12-11 NAPOLI LIVERPOOL", 0, 1, "Finalizado", 1});
+        if (store::SqliteConnection* connection = db.connection()) {
+            pageSize = connection->queryInt("PRAGMA page_size", "page_size", {}).value_or(0);
+            rootPage = connection
+                           ->queryInt("SELECT rootpage FROM sqlite_schema WHERE name = ?",
+                                      "rootpage", {"FOLLOWED_MATCHES"})
+                           .value_or(0);
+        }
+    }
+    std::string bytes = readFile(documents / "db.sqlite");
+    fs::remove_all(documents);
+    const auto offset = static_cast<std::size_t>(pageSize) * static_cast<std::size_t>(rootPage - 1);
+    if (pageSize <= 0 || rootPage <= 1 ||
+        offset + static_cast<std::size_t>(pageSize) > bytes.size() ||
+        !writeFile(out / "store" / "db.sqlite", bytes)) {
+        return false;
+    }
+    bytes.replace(offset, static_cast<std::size_t>(pageSize), static_cast<std::size_t>(pageSize),
+                  '\x5a');
+    return writeFile(out / "store" / "db-damaged.sqlite", bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +189,7 @@ int main(int argc, char** argv) {
             ok = reminders(object, out) && ok;
         }
     }
+    ok = settingsStore(out) && ok;
     // Inputs that once broke a target stay in its corpus, so every run starts from them.
     const struct {
         const char* kind;

@@ -8,6 +8,9 @@ App::App(platform::Platform& platform, AppSettings settings)
       storageAlert_(platform, traductor_) {
     store_.whenChangesCannotBeSaved(
         [this](const std::filesystem::path& where) { storageAlert_.changesNotSaved(where); });
+    store_.whenDamagedFileReplaced([this](const std::vector<store::SalvagedTable>& kept) {
+        storageAlert_.damagedFileReplaced(kept);
+    });
 }
 
 } // namespace velmora::app

@@ -3,10 +3,16 @@
 #include "platform/log/console_log.h"
 
 #include <QSettings>
+#include <cstdint>
+#include <system_error>
 #include <utility>
 
 namespace velmora::app {
 namespace {
+
+// Far more than any settings file needs; QSettings holds a whole file and more in memory, so a
+// larger one is not read at all.
+constexpr std::uintmax_t kLargestFileBytes = 1024 * 1024;
 
 void readInto(AppSettings& s, const std::filesystem::path& file) {
     if (file.empty()) {
@@ -14,6 +20,13 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
     }
     if (!std::filesystem::exists(file)) {
         platform::logLine("Settings file not found: " + file.string());
+        return;
+    }
+    std::error_code status;
+    if (const auto size = std::filesystem::file_size(file, status);
+        !status && size > kLargestFileBytes) {
+        platform::logLine("Settings file " + file.string() + " is larger than 1 MB (" +
+                          std::to_string(size) + " bytes); none of its values is used");
         return;
     }
     QSettings ini(QString::fromStdString(file.string()), QSettings::IniFormat);

@@ -1,7 +1,5 @@
 #include "store/damaged_file.h"
 
-#include "store/sqlite_connection.h"
-
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -47,12 +45,11 @@ std::size_t announcedSize(const std::string& bytes) {
 
 } // namespace
 
-DamagedFile::Settings DamagedFile::readSettings(const std::filesystem::path& file) {
-    Settings found;
+std::optional<SqliteConnection> DamagedFile::readCopy(const std::filesystem::path& file) {
     std::error_code status;
     const auto size = std::filesystem::file_size(file, status);
     if (status || size > kLargestReadBytes) {
-        return found;
+        return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -62,14 +59,7 @@ DamagedFile::Settings DamagedFile::readSettings(const std::filesystem::path& fil
         announced > bytes.size() && announced <= kLargestReadBytes) {
         bytes.resize(announced, '\0');
     }
-    auto db = SqliteConnection::openImage(bytes);
-    if (!db) {
-        return found;
-    }
-    found.reminders =
-        db->queryInt("SELECT ESTADO FROM NOTIFICACIONES WHERE idNOT = 1", "ESTADO", {});
-    found.language = db->queryText("SELECT IDIOMA FROM IDIOMA WHERE idIDIOMA = 1", "IDIOMA", {});
-    return found;
+    return SqliteConnection::openImage(bytes);
 }
 
 std::optional<std::filesystem::path> DamagedFile::moveAside(const std::filesystem::path& file,

@@ -35,6 +35,7 @@ void FileSqlite::crearBD(const std::filesystem::path& documentsDir) {
     path_ = documentsDir / kDatabaseFile;
     persistent_ = false;
     unsaved_.reset();
+    salvaged_.reset();
     db_.reset();
 
     if (std::string error = prepareFolder(documentsDir); !error.empty()) {
@@ -74,13 +75,13 @@ std::string FileSqlite::openFile() {
         persistent_ = db_.has_value();
         return error;
     }
-    const DamagedFile::Settings saved = DamagedFile::readSettings(path_);
+    auto damagedCopy = DamagedFile::readCopy(path_);
     std::string moveError;
     const auto aside = DamagedFile::moveAside(path_, moveError);
     if (!aside) {
         // What could be read still counts for this launch.
         keepInMemory(error);
-        restore(saved);
+        static_cast<void>(salvage(damagedCopy));
         return "not a database (" + error + ") and it cannot be moved aside: " + moveError;
     }
     platform::logLine("Database " + path_.string() + " is damaged (" + error + "); moved to " +
@@ -88,20 +89,19 @@ std::string FileSqlite::openFile() {
     db_ = SqliteConnection::openFile(path_.string(), error, damaged);
     persistent_ = db_.has_value();
     if (db_) {
-        restore(saved);
+        salvaged_ = salvage(damagedCopy);
+        if (replacedListener_) {
+            replacedListener_(*salvaged_);
+        }
     }
     return error;
 }
 
-void FileSqlite::restore(const DamagedFile::Settings& saved) {
-    if (saved.reminders) {
-        crearTablaNotificaciones();
-        insertDatosNotificaciones(1, *saved.reminders);
+std::vector<SalvagedTable> FileSqlite::salvage(std::optional<SqliteConnection>& damaged) {
+    if (!damaged || !db_) {
+        return {};
     }
-    if (saved.language) {
-        crearTablaIdioma();
-        insertDatosIdioma(1, *saved.language);
-    }
+    return TableSalvage(*damaged, *db_).copyAll();
 }
 
 void FileSqlite::repairTables() {
@@ -157,6 +157,14 @@ void FileSqlite::whenChangesCannotBeSaved(
     }
 }
 
+void FileSqlite::whenDamagedFileReplaced(
+    std::function<void(const std::vector<SalvagedTable>&)> listener) {
+    replacedListener_ = std::move(listener);
+    if (salvaged_ && replacedListener_) {
+        replacedListener_(*salvaged_);
+    }
+}
+
 bool FileSqlite::execute(std::string_view sql, std::initializer_list<SqlValue> values) {
     if (!db_) {
         return false;
@@ -172,6 +180,10 @@ bool FileSqlite::execute(std::string_view sql, std::initializer_list<SqlValue> v
         }
     }
     ++failures_;
+    // Whatever refused it (a trigger, a view, a constraint), the user's change is not kept.
+    if (persistent_) {
+        cannotSave(path_);
+    }
     return false;
 }
 
@@ -182,7 +194,9 @@ void FileSqlite::transaction(const std::function<void()>& writes) {
         execute("BEGIN IMMEDIATE");
         writes();
         if (failures_ != failures) {
-            execute("ROLLBACK");
+            if (db_ && db_->inTransaction()) {
+                db_->execute("ROLLBACK");
+            }
             return;
         }
         execute("COMMIT");

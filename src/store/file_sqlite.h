@@ -2,12 +2,14 @@
 
 #include "store/damaged_file.h"
 #include "store/sqlite_connection.h"
+#include "store/table_salvage.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::store {
 
@@ -17,11 +19,13 @@ namespace velmora::store {
 // open for the object's lifetime.
 //
 // The store mends what it can at open: a table whose columns are not the file format's is
-// rebuilt, and a file that is not a database is moved aside for a fresh one, keeping the
-// settings that can still be read from it. When the file cannot be written (read-only, disk
-// full, a folder that takes no files) the store goes on in memory from what the file held, so
-// every value stays as the user left it for this launch, and it says so once, to the listener
-// given to whenChangesCannotBeSaved.
+// rebuilt, and a damaged file (not a database, cut short, or with pages that cannot be read) is
+// moved aside for a fresh one, which gets every row of the file format's tables that can still
+// be read from it; the listener given to whenDamagedFileReplaced hears what was kept. When the
+// file cannot be written (read-only, disk full, a folder that takes no files) the store goes on
+// in memory from what the file held, so every value stays as the user left it for this launch,
+// and it says so once, to the listener given to whenChangesCannotBeSaved, which also hears of
+// the first write the file refuses for any other reason.
 class FileSqlite {
 public:
     // Reads of a missing row (or of a store whose table is missing) answer these. Each is the
@@ -43,6 +47,10 @@ public:
     // Called once, with the folder or the file that takes no changes, as soon as the store
     // knows that changes cannot be saved (at once when it knows already).
     void whenChangesCannotBeSaved(std::function<void(const std::filesystem::path&)> listener);
+    // Called once, with what each table kept, when crearBD found the file damaged and replaced
+    // it with a fresh one (at once when it did already). A damaged file that cannot be moved
+    // aside is salvaged into memory instead, and whenChangesCannotBeSaved tells of that.
+    void whenDamagedFileReplaced(std::function<void(const std::vector<SalvagedTable>&)> listener);
 
     // Runs `writes` as one transaction, so a kill cannot leave half of them, and a write that
     // fails undoes the others. Should the file refuse them mid-way (read-only, full), they run
@@ -77,7 +85,8 @@ public:
 private:
     // Opens path_, replacing a damaged file; answers why it could not, or nothing.
     std::string openFile();
-    void restore(const DamagedFile::Settings& saved);
+    // Copies what `damaged` still holds into the open database; answers what each table kept.
+    std::vector<SalvagedTable> salvage(std::optional<SqliteConnection>& damaged);
     void repairTables();
     // From here on the settings live in memory, starting from what the file holds.
     void keepInMemory(const std::string& reason);
@@ -90,6 +99,8 @@ private:
     // Statements that failed, so a transaction knows whether to keep its writes.
     int failures_ = 0;
     std::function<void(const std::filesystem::path&)> cannotSaveListener_;
+    std::optional<std::vector<SalvagedTable>> salvaged_;
+    std::function<void(const std::vector<SalvagedTable>&)> replacedListener_;
 };
 
 } // namespace velmora::store

@@ -120,6 +120,25 @@ std::optional<std::string> SqliteConnection::damage() {
     return first;
 }
 
+SqliteConnection::CopiedRows SqliteConnection::copyRows(std::string_view select,
+                                                        SqliteConnection& target,
+                                                        std::string_view insert) {
+    CopiedRows copied;
+    SqliteStatement rows(db_.get(), select, {});
+    SqliteStatement write(target.db_.get(), insert, {});
+    if (!write.ok()) {
+        return copied;
+    }
+    while (rows.nextRow()) {
+        write.reset();
+        if (write.bindRow(rows) && write.run()) {
+            copied.written += sqlite3_changes(target.db_.get());
+        }
+    }
+    copied.complete = rows.ok();
+    return copied;
+}
+
 bool SqliteConnection::copyInto(SqliteConnection& target) {
     sqlite3_backup* backup = sqlite3_backup_init(target.db_.get(), "main", db_.get(), "main");
     if (!backup) {

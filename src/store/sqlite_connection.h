@@ -51,6 +51,15 @@ public:
     std::vector<std::string> columns(std::string_view table);
     // What a quick integrity check finds wrong; nothing when the file is sound.
     std::optional<std::string> damage();
+    // What copyRows managed: the rows written, and whether the read went to its end.
+    struct CopiedRows {
+        int written = 0;
+        bool complete = false;
+    };
+    // Runs `select` here and `insert` in `target` once per row it answers, one row at a time, so
+    // the rows read before a damaged page are kept when the read stops at it. A row that
+    // `insert` refuses is skipped.
+    CopiedRows copyRows(std::string_view select, SqliteConnection& target, std::string_view insert);
     // Replaces the whole content of `target` with this database's.
     bool copyInto(SqliteConnection& target);
 

@@ -61,6 +61,29 @@ bool SqliteStatement::run() {
     return ok_;
 }
 
+bool SqliteStatement::bindRow(const SqliteStatement& row) {
+    if (!ok_ || !row.ok_) {
+        return false;
+    }
+    const int count = sqlite3_column_count(row.statement_.get());
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_bind_value(statement_.get(), i + 1,
+                               sqlite3_column_value(row.statement_.get(), i)) != SQLITE_OK) {
+            fail();
+            return false;
+        }
+    }
+    return true;
+}
+
+void SqliteStatement::reset() {
+    if (statement_) {
+        sqlite3_reset(statement_.get());
+        sqlite3_clear_bindings(statement_.get());
+        ok_ = true;
+    }
+}
+
 std::optional<int> SqliteStatement::columnIndex(std::string_view name) const {
     const int count = sqlite3_column_count(statement_.get());
     for (int i = 0; i < count; ++i) {

@@ -20,6 +20,11 @@ public:
     bool nextRow();
     // Runs the statement to its end.
     bool run();
+    // Binds parameter i + 1 to column i of `row`'s current row, each value as it is stored, for
+    // copying rows between databases whatever their types.
+    bool bindRow(const SqliteStatement& row);
+    // Makes the statement ready to run again, with its parameters bound anew.
+    void reset();
 
     // Columns are found by name, so a query's column order is not part of the contract.
     std::optional<int> intColumn(std::string_view name) const;

@@ -1,50 +1,18 @@
 #include "store/table_repair.h"
 
 #include "platform/log/console_log.h"
-
-#include <algorithm>
+#include "store/table_columns.h"
 
 namespace velmora::store {
 namespace {
 
-// The columns a table of the file format has, read from its own statement in a scratch
-// database, so that the check cannot drift from what crearTabla* creates.
-std::vector<std::string> expectedColumns(const TableDefinition& table) {
-    std::string error;
-    auto scratch = SqliteConnection::openInMemory(error);
-    if (!scratch || !scratch->execute(table.create)) {
-        return {};
-    }
-    return scratch->columns(table.name);
-}
-
-std::string nameOf(const std::string& column) {
-    return column.substr(0, column.find('|'));
-}
-
-std::string quoted(const std::string& name) {
-    std::string out = "\"";
-    for (const char c : name) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
-
-// The columns both have, by name, as a list for INSERT and SELECT.
-std::string sharedColumns(const std::vector<std::string>& expected,
-                          const std::vector<std::string>& found) {
-    std::string list;
-    for (const std::string& column : expected) {
-        const std::string name = nameOf(column);
-        if (std::any_of(found.begin(), found.end(),
-                        [&name](const std::string& f) { return nameOf(f) == name; })) {
-            list += (list.empty() ? "" : ", ") + quoted(name);
-        }
-    }
-    return list;
+// What holds the table's name in the file: "table", or "view" when something put one there.
+std::string kindOf(SqliteConnection& db, std::string_view name) {
+    return db
+        .queryText("SELECT type FROM main.sqlite_schema WHERE name = ? COLLATE NOCASE AND type IN "
+                   "('table', 'view')",
+                   "type", {name})
+        .value_or("table");
 }
 
 } // namespace
@@ -52,7 +20,7 @@ std::string sharedColumns(const std::vector<std::string>& expected,
 bool TableRepair::repairAll() {
     for (const TableDefinition& table : kTables) {
         const std::vector<std::string> found = db_.columns(table.name);
-        if (found.empty() || found == expectedColumns(table)) {
+        if (found.empty() || found == TableColumns::expected(table)) {
             continue;
         }
         if (!repair(table, found)) {
@@ -64,20 +32,29 @@ bool TableRepair::repairAll() {
 
 bool TableRepair::repair(const TableDefinition& table, const std::vector<std::string>& found) {
     const std::string name(table.name);
-    const std::string shared = sharedColumns(expectedColumns(table), found);
-    platform::logLine("Table " + name + " has other columns than the file format; rebuilding it" +
+    std::string shared = TableColumns::shared(TableColumns::expected(table), found);
+    // A view answers SELECT but takes no writes: it goes as a table with wrong columns would,
+    // and when what it selects from is gone, it goes empty.
+    const std::string kind = kindOf(db_, name);
+    if (kind == "view" && !shared.empty() &&
+        !db_.execute("SELECT " + shared + " FROM main." + TableColumns::quoted(name) +
+                     " LIMIT 0")) {
+        shared.clear();
+    }
+    platform::logLine("Table " + name + " has other columns than the file format" +
+                      (kind == "view" ? " (it is a view)" : "") + "; rebuilding it" +
                       (shared.empty() ? " empty" : " with " + shared));
     // The kept rows wait in the temporary database, so nothing in the file is renamed.
     const std::vector<std::string> steps = {
         "BEGIN IMMEDIATE",
         "DROP TABLE IF EXISTS temp.rebuilt_rows",
         "CREATE TEMP TABLE rebuilt_rows AS SELECT " + (shared.empty() ? "NULL" : shared) +
-            " FROM main." + quoted(name),
-        "DROP TABLE main." + quoted(name),
+            " FROM main." + TableColumns::quoted(name),
+        (kind == "view" ? "DROP VIEW main." : "DROP TABLE main.") + TableColumns::quoted(name),
         std::string(table.create),
         shared.empty() ? std::string("SELECT 1")
-                       : "INSERT OR IGNORE INTO main." + quoted(name) + " (" + shared +
-                             ") SELECT " + shared + " FROM temp.rebuilt_rows",
+                       : "INSERT OR IGNORE INTO main." + TableColumns::quoted(name) + " (" +
+                             shared + ") SELECT " + shared + " FROM temp.rebuilt_rows",
         "DROP TABLE temp.rebuilt_rows",
         "COMMIT",
     };

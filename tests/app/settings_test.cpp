@@ -1,8 +1,11 @@
 #include "app/app_settings.h"
+#include "platform/log/console_log.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velmora::app {
 namespace {
@@ -69,6 +72,33 @@ TEST(SettingsNumbers, RefreshPeriodTakesZeroForOffAndKeepsThePreviousValueOutOfR
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withOverride(c.ini).liveRefreshS, c.refresh) << c.ini;
+    }
+}
+
+// A settings file is a few hundred bytes; one past 1 MB is refused whole, before QSettings holds
+// it (and three times its size besides) in memory.
+TEST(SettingsFileSize, AFileOver1MBIsRefusedWithALogLineAndTheDefaultsStand) {
+    constexpr std::size_t kCap = 1024 * 1024;
+    const std::string settings = "[tabs]\ncount=4\n[other]\nfiller=";
+    const struct {
+        std::size_t size;
+        int tabs;
+        bool refused;
+    } cases[] = {
+        {kCap, 4, false},
+        {kCap + 1, 2, true},
+        {200 * kCap, 2, true},
+    };
+    for (const auto& c : cases) {
+        const std::string ini = settings + std::string(c.size - settings.size() - 1, 'x') + "\n";
+        ASSERT_EQ(ini.size(), c.size);
+        platform::LogCapture log;
+        EXPECT_EQ(withOverride(ini).tabsCount, c.tabs) << c.size;
+        const bool logged =
+            std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+                return line.find("larger than 1 MB") != std::string::npos;
+            });
+        EXPECT_EQ(logged, c.refused) << c.size;
     }
 }
 

@@ -3,6 +3,7 @@
 // the file allowed it, and the match list must show every time.
 
 #include "app/chain_rig.h"
+#include "store/follow_tables.h"
 #include "store/store_test_support.h"
 #include "support/scoped_mount.h"
 #include "tools/feed/generated_feed.h"
@@ -88,8 +89,9 @@ struct StoredState {
     int reminders;
     // Whether the change made in the first launch is there in the second.
     bool changeKept;
-    // Whether the user is told that changes cannot be saved.
-    bool toldNotSaved;
+    // What the first launch tells the user: nothing, that changes cannot be saved, or that the
+    // damaged file was replaced.
+    enum class Told { nothing, notSaved, replaced } told;
 };
 
 void PrintTo(const StoredState& c, std::ostream* os) {
@@ -115,74 +117,74 @@ const StoredState kStates[] = {
              std::ofstream(file, std::ios::trunc) << std::string(20000, 'x');
          });
      },
-     kDeviceLanguage, 1, true, false},
+     kDeviceLanguage, 1, true, StoredState::Told::replaced},
     {"HalfTruncated",
      [](const fs::path& s) {
          return inFolder(
              s, [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); });
      },
      // The cut runs through IDIOMA's page; NOTIFICACIONES' page, before it, is whole.
-     kDeviceLanguage, kChosenReminders, true, false},
+     kDeviceLanguage, kChosenReminders, true, StoredState::Told::replaced},
     {"ZeroBytes",
      [](const fs::path& s) {
          return inFolder(s, [](const fs::path& file) { fs::resize_file(file, 0); });
      },
-     kDeviceLanguage, 1, true, false},
+     kDeviceLanguage, 1, true, StoredState::Told::nothing},
     {"ParametrosWithoutEstado",
      [](const fs::path& s) {
          return replaceTable(s, "PARAMETROS",
                              "CREATE TABLE PARAMETROS (idPARAM INTEGER PRIMARY KEY, DESCRIPCION "
                              "TEXT)");
      },
-     kChosenLanguage, kChosenReminders, true, false},
+     kChosenLanguage, kChosenReminders, true, StoredState::Told::nothing},
     {"NotificacionesWithoutKey",
      [](const fs::path& s) {
          return replaceTable(s, "NOTIFICACIONES",
                              "CREATE TABLE NOTIFICACIONES (idNOT INTEGER, ESTADO INTEGER); "
                              "INSERT INTO NOTIFICACIONES VALUES (1, 0)");
      },
-     kChosenLanguage, kChosenReminders, true, false},
+     kChosenLanguage, kChosenReminders, true, StoredState::Told::nothing},
     {"IdiomaWithAnotherColumn",
      [](const fs::path& s) {
          return replaceTable(s, "IDIOMA",
                              "CREATE TABLE IDIOMA (idIDIOMA INTEGER PRIMARY KEY, LENGUA TEXT); "
                              "INSERT INTO IDIOMA VALUES (1, 'en')");
      },
-     kDeviceLanguage, kChosenReminders, true, false},
+     kDeviceLanguage, kChosenReminders, true, StoredState::Told::nothing},
     {"IdiomaWithAnExtraColumn",
      [](const fs::path& s) {
          return replaceTable(s, "IDIOMA",
                              "CREATE TABLE IDIOMA (idIDIOMA INTEGER PRIMARY KEY, IDIOMA TEXT NOT "
                              "NULL, EXTRA TEXT); INSERT INTO IDIOMA VALUES (1, 'en', 'x')");
      },
-     kChosenLanguage, kChosenReminders, true, false},
+     kChosenLanguage, kChosenReminders, true, StoredState::Told::nothing},
     {"PartidoWithFewerColumns",
      [](const fs::path& s) {
          return replaceTable(s, "PARTIDO",
                              "CREATE TABLE PARTIDO (idPARTIDO INTEGER PRIMARY KEY, LOCAL TEXT)");
      },
-     kChosenLanguage, kChosenReminders, true, false},
+     kChosenLanguage, kChosenReminders, true, StoredState::Told::nothing},
     {"ReadOnlyFile",
      [](const fs::path& s) {
          Prepared p = inFolder(s, [](const fs::path&) {});
          p.mount.emplace(ScopedMount::readOnly(p.documents / "db.sqlite"));
          return p;
      },
-     kChosenLanguage, kChosenReminders, false, true},
+     kChosenLanguage, kChosenReminders, false, StoredState::Told::notSaved},
     {"ReadOnlyFolder",
      [](const fs::path& s) {
          Prepared p = inFolder(s, [](const fs::path&) {});
          p.mount.emplace(ScopedMount::readOnly(p.documents));
          return p;
      },
-     kChosenLanguage, kChosenReminders, false, true},
+     kChosenLanguage, kChosenReminders, false, StoredState::Told::notSaved},
     {"FileAsTheFolder",
      [](const fs::path& s) {
          const fs::path documents = s / "not-a-folder";
          std::ofstream(documents) << "x";
          return Prepared{documents, std::nullopt};
      },
-     kDeviceLanguage, 1, false, true},
+     kDeviceLanguage, 1, false, StoredState::Told::notSaved},
 };
 
 class StoredStates : public ::testing::TestWithParam<StoredState> {};
@@ -204,15 +206,20 @@ struct Launch {
                   1);
     }
 
-    void expectToldNotSaved(bool told, const fs::path& documents, const std::string& language) {
+    void expectTold(StoredState::Told told, const fs::path& documents,
+                    const std::string& language) {
         const platform::AlertInfo* alert = rig.alert();
-        if (!told) {
+        if (told == StoredState::Told::nothing) {
             EXPECT_EQ(alert, nullptr) << alert->message;
             return;
         }
         ASSERT_NE(alert, nullptr);
-        EXPECT_NE(alert->message.find(documents.string()), std::string::npos) << alert->message;
-        const char* says = language == "es" ? "No se puede escribir" : "cannot";
+        const bool notSaved = told == StoredState::Told::notSaved;
+        if (notSaved) {
+            EXPECT_NE(alert->message.find(documents.string()), std::string::npos) << alert->message;
+        }
+        const char* says = notSaved ? (language == "es" ? "No se puede escribir" : "cannot")
+                                    : (language == "es" ? "dañado" : "damaged");
         EXPECT_NE(alert->message.find(says), std::string::npos) << alert->message;
         rig.harness->tapText("OK");
         EXPECT_EQ(rig.alert(), nullptr) << "told more than once";
@@ -235,7 +242,7 @@ TEST_P(StoredStates, SettingsEndAsTheUserLeftThemAndTheListShows) {
     {
         Launch first(prepared.documents);
         first.expectTheList();
-        first.expectToldNotSaved(c.toldNotSaved, prepared.documents, c.language);
+        first.expectTold(c.told, prepared.documents, c.language);
         EXPECT_EQ(first.store().consultarTablaIdioma(), c.language);
         EXPECT_EQ(first.store().consultarTablaNotificaciones(), c.reminders);
         first.store().updateTablaNotificaciones(changed, 1);
@@ -243,7 +250,8 @@ TEST_P(StoredStates, SettingsEndAsTheUserLeftThemAndTheListShows) {
     }
     Launch second(prepared.documents);
     second.expectTheList();
-    second.expectToldNotSaved(c.toldNotSaved, prepared.documents, c.language);
+    second.expectTold(c.told == StoredState::Told::replaced ? StoredState::Told::nothing : c.told,
+                      prepared.documents, c.language);
     EXPECT_EQ(second.store().consultarTablaIdioma(), c.language);
     EXPECT_EQ(second.store().consultarTablaNotificaciones(), c.changeKept ? changed : c.reminders);
 
@@ -294,6 +302,52 @@ TEST(DamagedStore, IsMovedAsideWhole) {
     EXPECT_EQ(readFile(aside.front()), garbage);
     EXPECT_EQ(columnNames(documents / "db.sqlite", "IDIOMA"),
               (std::vector<std::string>{"idIDIOMA", "IDIOMA"}));
+}
+
+// A bad page under what the alerts last saw loses only that: the language, the reminders and the
+// followed team come back, and the user is told so, in the language that came back.
+TEST(DamagedStore, TellsWhatWasKeptInTheUsersLanguage) {
+    store::testing::TempDir scratch;
+    const fs::path documents = scratch.path() / "Documents";
+    const fs::path file = documents / "db.sqlite";
+    writeChosenSettings(documents);
+    {
+        store::FileSqlite store;
+        store::testing::launch(store, documents, kDeviceLanguage);
+        store::FollowTables follow(store);
+        follow.create();
+        follow.setFollowed("ARSENAL", true);
+        follow.remember({"2018-12-11 ARSENAL CHELSEA", 1, 0, "Finalizado", 0});
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                                 "sqlite_schema WHERE name = 'FOLLOWED_MATCHES'",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const int root = sqlite3_column_int(statement, 0);
+    const int pageSize = sqlite3_column_int(statement, 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(root - 1) * pageSize);
+        out << std::string(static_cast<std::size_t>(pageSize), '\x5a');
+    }
+
+    Launch launch(documents);
+    launch.expectTheList();
+    const platform::AlertInfo* alert = launch.rig.alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message, "The settings file was damaged and has been replaced with a new "
+                              "one.\nKept: language, reminders, followed teams");
+    EXPECT_TRUE(launch.rig.harness->app().following().isFollowed("ARSENAL"));
+    EXPECT_EQ(launch.store().consultarTablaNotificaciones(), kChosenReminders);
+    launch.rig.harness->tapText("OK");
+    EXPECT_EQ(launch.rig.alert(), nullptr) << "told once";
 }
 
 } // namespace
