@@ -47,9 +47,9 @@ struct GuardedServer::Connection {
 GuardedServer::GuardedServer(Log log)
     : log_(std::move(log)), workers_(workerCount()), wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     new_task_queue = [] { return new ImmediateQueue; };
+    // What the responses' Keep-Alive header announces: the time a kept-alive connection has for
+    // its next head.
     set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kHeadDeadline).count());
-    set_read_timeout(kIoTimeout);
-    set_write_timeout(kIoTimeout);
     room_ = std::thread([this] { watch(); });
 }
 

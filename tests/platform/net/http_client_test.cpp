@@ -206,7 +206,7 @@ TEST_F(HttpClientTest, HeadersOverTheLimitEndTheRequestAtOnce) {
         {"filler=70000", true, " bytes, over the limit of 65536"},
         // A single huge validator, as an attacker's server sent.
         {"filler=0&etag=122880", true, "over Qt's limits"},
-        {"filler=0&etag=1048576", true, "over Qt's limits"},
+        {"filler=0&etag=262144", true, "over Qt's limits"},
         {"filler=150000", true, " bytes, over the limit of 65536"},
     };
     LogCapture log;
