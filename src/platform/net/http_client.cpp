@@ -192,8 +192,8 @@ bool HttpClient::headersFit(RequestId id) {
     } else if (reply.rawHeaderPairs().isEmpty() && statusOf(reply) != 0) {
         // Past its own limits Qt drops every field without a word; left to run, the reply would
         // then read its body until the server closes the connection.
-        it->second.refusedHeaders = "response headers over Qt's limits (100 fields, 100 KB in a "
-                                    "field, 128 KB in all), which it dropped";
+        it->second.refusedHeaders =
+            "response headers dropped by Qt, as it does past its own limits (or none were sent)";
     } else {
         return true;
     }

@@ -205,8 +205,8 @@ TEST_F(HttpClientTest, HeadersOverTheLimitEndTheRequestAtOnce) {
         {"filler=60000", false, ""},
         {"filler=70000", true, " bytes, over the limit of 65536"},
         // A single huge validator, as an attacker's server sent.
-        {"filler=0&etag=122880", true, "over Qt's limits"},
-        {"filler=0&etag=262144", true, "over Qt's limits"},
+        {"filler=0&etag=122880", true, "dropped by Qt"},
+        {"filler=0&etag=262144", true, "dropped by Qt"},
         {"filler=150000", true, " bytes, over the limit of 65536"},
     };
     LogCapture log;
