@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     app::AppSettings settings =
         app::loadSettings(options->resources / "velmora.conf", options->config);
     if (!options->feed.empty()) {
-        settings.feedBaseAddress = options->feed;
+        app::setFeedBaseAddress(settings, options->feed, "--feed");
     }
 
     platform::PlatformConfig config;

@@ -3,6 +3,7 @@
 #include "platform/log/console_log.h"
 
 #include <QSettings>
+#include <QUrl>
 #include <cstdint>
 #include <system_error>
 #include <utility>
@@ -30,8 +31,11 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
         return;
     }
     QSettings ini(QString::fromStdString(file.string()), QSettings::IniFormat);
+    if (const QString key = QStringLiteral("feed/base_address"); ini.contains(key)) {
+        setFeedBaseAddress(s, ini.value(key).toString().toStdString(),
+                           file.string() + " [feed] base_address");
+    }
     const std::pair<const char*, std::string*> keys[] = {
-        {"feed/base_address", &s.feedBaseAddress},
         {"support/email", &s.supportEmail},
         {"support/social_page", &s.socialPage},
         {"push/app_id", &s.pushAppId},
@@ -103,6 +107,18 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
 }
 
 } // namespace
+
+void setFeedBaseAddress(AppSettings& settings, const std::string& address,
+                        std::string_view source) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty()) {
+        settings.feedBaseAddress = address;
+        return;
+    }
+    platform::logLine("Feed address \"" + address + "\" from " + std::string(source) +
+                      " is not an http or https address; keeping " + settings.feedBaseAddress);
+}
 
 AppSettings loadSettings(const std::filesystem::path& base, const std::filesystem::path& override) {
     AppSettings settings;

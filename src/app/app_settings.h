@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace velmora::app {
 
@@ -32,6 +33,11 @@ struct AppSettings {
     // quiet refresh off.
     int liveRefreshS = 30;
 };
+
+// Takes `address` as the feed's base address when it is an http or https address with a host;
+// anything else (a file:// address, a typo) is logged, naming `source`, and the address that
+// stood is kept. The settings file and --feed both come through here.
+void setFeedBaseAddress(AppSettings& settings, const std::string& address, std::string_view source);
 
 // Reads `base` and then `override` (either may be missing or empty); unknown keys are ignored.
 AppSettings loadSettings(const std::filesystem::path& base, const std::filesystem::path& override);

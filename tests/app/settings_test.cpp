@@ -102,5 +102,37 @@ TEST(SettingsFileSize, AFileOver1MBIsRefusedWithALogLineAndTheDefaultsStand) {
     }
 }
 
+TEST(SettingsFeedAddress, OnlyHttpAndHttpsAddressesAreTakenFromTheFileOrTheCommandLine) {
+    const std::string shipped = AppSettings{}.feedBaseAddress;
+    const struct {
+        std::string address;
+        bool taken;
+    } cases[] = {
+        {"https://feed.example.org/v1/", true},
+        {"HTTP://127.0.0.1:8499/", true},
+        {"file:///etc/", false},
+        {"FILE:///etc/passwd", false},
+        {"ftp://127.0.0.1/feed/", false},
+        {"data:text/plain,null", false},
+        {"http:///etc/", false},
+        {"127.0.0.1:8417", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const std::string expected = c.taken ? c.address : shipped;
+        platform::LogCapture log;
+        EXPECT_EQ(withOverride("[feed]\nbase_address=" + c.address + "\n").feedBaseAddress,
+                  expected);
+        AppSettings fromCommandLine;
+        setFeedBaseAddress(fromCommandLine, c.address, "--feed");
+        EXPECT_EQ(fromCommandLine.feedBaseAddress, expected);
+        const bool logged = std::any_of(log.lines().begin(), log.lines().end(), [&](auto& line) {
+            return line.find("\"" + c.address + "\"") != std::string::npos &&
+                   line.find("keeping " + shipped) != std::string::npos;
+        });
+        EXPECT_EQ(logged, !c.taken);
+    }
+}
+
 } // namespace
 } // namespace velmora::app

@@ -1,5 +1,7 @@
 #include "tools/feed/feed_server.h"
 
+#include "tools/feed/guarded_server.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -254,10 +256,8 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
 } // namespace
 
 FeedServer::FeedServer(ServeOptions options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
-    // Header and body leave as two writes; without this the second waits on the client's
-    // delayed acknowledgement.
-    server_->set_tcp_nodelay(true);
+    : options_(std::move(options)),
+      server_(std::make_unique<GuardedServer>([](const std::string& line) { logLine(line); })) {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         serveRequest(options_, stopping_, request, response);
     });
@@ -364,10 +364,7 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
 } // namespace
 
 int FeedServer::bind() {
-    if (options_.port == 0) {
-        return server_->bind_to_any_port(options_.host);
-    }
-    return server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+    return server_->bindTo(options_.host, options_.port);
 }
 
 bool FeedServer::run() {
@@ -377,6 +374,7 @@ bool FeedServer::run() {
 void FeedServer::stop() {
     stopping_ = true;
     server_->stop();
+    server_->close();
 }
 
 } // namespace velmora::feedgen

@@ -13,11 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}
-
 namespace velmora::feedgen {
+
+class GuardedServer;
 
 enum class Fault { Null, Empty, Garbage, Status500, Reset, Truncate, Stall };
 
@@ -59,7 +57,7 @@ public:
 private:
     ServeOptions options_;
     std::filesystem::path canonicalRoot_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<GuardedServer> server_;
     std::atomic<bool> stopping_{false};
 };
 

@@ -1,5 +1,8 @@
 #include "platform/net/http_client.h"
 
+#include "platform/log/console_log.h"
+#include "platform/net/response_head.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -7,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace velmora::platform {
 namespace {
@@ -65,6 +69,17 @@ void reserveBody(std::string& body, std::size_t needed, const QNetworkReply& rep
     body.reserve(size + kBodyPadding);
 }
 
+ResponseHead headOf(const QNetworkReply& reply) {
+    const QList<QNetworkReply::RawHeaderPair>& pairs = reply.rawHeaderPairs();
+    std::vector<HeaderField> fields;
+    fields.reserve(static_cast<std::size_t>(pairs.size()));
+    for (const auto& [name, value] : pairs) {
+        fields.push_back({std::string_view(name.data(), static_cast<std::size_t>(name.size())),
+                          std::string_view(value.data(), static_cast<std::size_t>(value.size()))});
+    }
+    return readResponseHead(fields);
+}
+
 } // namespace
 
 HttpClient::HttpClient() = default;
@@ -109,10 +124,10 @@ RequestId HttpClient::start(const std::string& url, NetworkListener listener, in
     }
     const RequestId id = nextId_++;
     QNetworkRequest outgoing(QUrl(QString::fromStdString(url)));
-    if (!known.etag.empty()) {
+    if (!known.etag.empty() && sendableValidator(known.etag)) {
         outgoing.setRawHeader("If-None-Match", QByteArray::fromStdString(known.etag));
     }
-    if (!known.lastModified.empty()) {
+    if (!known.lastModified.empty() && sendableValidator(known.lastModified)) {
         outgoing.setRawHeader("If-Modified-Since", QByteArray::fromStdString(known.lastModified));
     }
     QNetworkReply* reply = manager_->get(outgoing);
@@ -132,7 +147,11 @@ RequestId HttpClient::start(const std::string& url, NetworkListener listener, in
         }
     });
     timer->start(std::max(timeoutS, 0) * 1000);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, id] { began(id); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, id] {
+        if (headersFit(id)) {
+            began(id);
+        }
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, id] { received(id); });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id] { finished(id); });
     return id;
@@ -156,6 +175,32 @@ void HttpClient::waitWhileInFlight() {
     while (inFlight() && QCoreApplication::instance()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+bool HttpClient::headersFit(RequestId id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) {
+        return false;
+    }
+    // Qt hands over the headers only once they are all in; the body need not come at all.
+    QNetworkReply& reply = *it->second.reply;
+    const std::size_t bytes = headOf(reply).bytes;
+    if (bytes > kMaxResponseHeaderBytes) {
+        it->second.refusedHeaders = "response headers of " + std::to_string(bytes) +
+                                    " bytes, over the limit of " +
+                                    std::to_string(kMaxResponseHeaderBytes);
+    } else if (reply.rawHeaderPairs().isEmpty() && statusOf(reply) != 0) {
+        // Past its own limits Qt drops every field without a word; left to run, the reply would
+        // then read its body until the server closes the connection.
+        it->second.refusedHeaders =
+            "response headers dropped by Qt, as it does past its own limits (or none were sent)";
+    } else {
+        return true;
+    }
+    logLine("Refused " + *it->second.refusedHeaders + ": " + reply.url().toString().toStdString());
+    // Ends the reply at once; its end is delivered like any other.
+    reply.abort();
+    return false;
 }
 
 void HttpClient::began(RequestId id) {
@@ -207,17 +252,23 @@ void HttpClient::finished(RequestId id) {
         return;
     }
     QNetworkReply* reply = it->second.reply;
-    NetworkEvent event{.phase = "ended",
-                       .status = statusOf(*reply),
-                       .validators = {reply->rawHeader("ETag").toStdString(),
-                                      reply->rawHeader("Last-Modified").toStdString()}};
-    if (!it->second.timedOut && !isTransportError(reply->error())) {
+    NetworkEvent event{.phase = "ended", .status = statusOf(*reply)};
+    const bool refused = it->second.refusedHeaders.has_value();
+    if (!it->second.timedOut && !refused && !isTransportError(reply->error())) {
         received(id);
+        ResponseHead head = headOf(*reply);
+        if (head.refusedValidator) {
+            logLine(*head.refusedValidator + ": " + reply->url().toString().toStdString());
+        }
+        event.validators = std::move(head.validators);
     }
     const Pending& p = it->second;
     if (p.timedOut) {
         event.isError = true;
         event.errorText = "no reply within " + std::to_string(p.timeoutS) + " s";
+    } else if (refused) {
+        event.isError = true;
+        event.errorText = *p.refusedHeaders;
     } else if (isTransportError(reply->error()) || event.status == 0) {
         event.isError = true;
         event.errorText = reply->errorString().toStdString();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QNetworkAccessManager;
@@ -15,9 +16,11 @@ class QFile;
 namespace velmora::platform {
 
 // Plain HTTP GET on Qt's network stack; redirects are followed. Only a conditional request
-// sends headers of its own. Replies are delivered on the app's event loop. Every request has a
-// timeout of real time, after which it ends as a transport error, so nothing waits for a stalled
-// server forever.
+// sends headers of its own, and only validators short enough to send. Headers over
+// kMaxResponseHeaderBytes, or past what Qt itself reads, end a request as a transport error as
+// soon as they are in. Replies are
+// delivered on the app's event loop. Every request has a timeout of real time, after which it ends
+// as a transport error, so nothing waits for a stalled server forever.
 class HttpClient {
 public:
     static constexpr int kDefaultTimeoutS = 30;
@@ -54,10 +57,13 @@ private:
         bool began = false;
         bool timedOut = false;
         int timeoutS = 0;
+        std::optional<std::string> refusedHeaders; // why the response's headers were refused
     };
 
     RequestId start(const std::string& url, NetworkListener listener, int timeoutS,
                     std::unique_ptr<QFile> part, const Validators& known = {});
+    // False, with the request ending, when the response's headers are over the limit.
+    bool headersFit(RequestId id);
     void began(RequestId id);
     void received(RequestId id);
     void finished(RequestId id);

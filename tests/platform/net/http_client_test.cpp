@@ -1,7 +1,10 @@
 // The HTTP client against a loopback server in this process: text and file replies, HTTP error
-// statuses, redirects, cancelling and the real-time timeout.
+// statuses, redirects, cancelling, the real-time timeout and the bounds on what a response's
+// headers may bring.
 
+#include "platform/log/console_log.h"
 #include "platform/net/http_client.h"
+#include "platform/net/response_head.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -77,6 +81,34 @@ protected:
                     }
                     return true;
                 });
+        });
+        server_.Get("/headers", [](const httplib::Request& request, httplib::Response& r) {
+            // Header fields of the asked size, then a body that comes only after a while, so a
+            // request that waits for it shows.
+            const std::size_t filler = std::stoul(request.get_param_value("filler"));
+            for (std::size_t i = 0; i * 4096 < filler; ++i) {
+                r.set_header("X-Filler-" + std::to_string(i),
+                             std::string(std::min<std::size_t>(4096, filler - i * 4096), 'f'));
+            }
+            if (request.has_param("etag")) {
+                r.set_header("ETag", std::string(std::stoul(request.get_param_value("etag")), 'e'));
+            }
+            r.set_content_provider(2, "text/plain",
+                                   [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                       std::this_thread::sleep_for(std::chrono::seconds(5));
+                                       sink.write("ok", 2);
+                                       return true;
+                                   });
+        });
+        server_.Get("/tagged", [this](const httplib::Request& request, httplib::Response& r) {
+            asked_.push_back({request.get_header_value("If-None-Match"),
+                              request.get_header_value("If-Modified-Since")});
+            r.set_header("ETag",
+                         "\"" + std::string(std::stoul(request.get_param_value("etag")) - 2, 't') +
+                             "\"");
+            r.set_header("Last-Modified",
+                         std::string(std::stoul(request.get_param_value("date")), 'd'));
+            r.set_content("tagged", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -179,6 +211,95 @@ TEST_F(HttpClientTest, AConditionalRequestSendsTheValidatorsAndAnUnchangedDocume
                                       [](const Validators& v) { return v.etag == "\"v0\""; });
     ASSERT_NE(onlyTag, asked_.end());
     EXPECT_EQ(onlyTag->lastModified, "");
+}
+
+TEST_F(HttpClientTest, HeadersOverTheLimitEndTheRequestAtOnce) {
+    const struct {
+        const char* query;
+        bool refused;
+        // The size is in the error when Qt hands the fields over; past its own limits it
+        // drops them all, and the error says so.
+        const char* why;
+    } cases[] = {
+        {"filler=60000", false, ""},
+        {"filler=70000", true, " bytes, over the limit of 65536"},
+        // A single huge validator, as an attacker's server sent.
+        {"filler=0&etag=122880", true, "dropped by Qt"},
+        {"filler=0&etag=262144", true, "dropped by Qt"},
+        {"filler=150000", true, " bytes, over the limit of 65536"},
+    };
+    LogCapture log;
+    std::map<std::string, std::pair<NetworkEvent, qint64>> ended;
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto& c : cases) {
+        client_->request(
+            url(std::string("/headers?") + c.query),
+            [&, query = std::string(c.query)](const NetworkEvent& e) {
+                ended[query] = {e, clock.elapsed()};
+            },
+            20);
+    }
+    client_->waitWhileInFlight();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        ASSERT_EQ(ended.count(c.query), 1u);
+        const auto& [event, elapsedMs] = ended[c.query];
+        EXPECT_EQ(event.isError, c.refused) << event.errorText;
+        if (!c.refused) {
+            EXPECT_EQ(event.response, "ok");
+            continue;
+        }
+        // Before the body was even due. Qt reads a header a byte at a time, which takes it
+        // about a second for a megabyte.
+        EXPECT_LT(elapsedMs, 4000);
+        EXPECT_TRUE(event.errorText.starts_with("response headers")) << event.errorText;
+        EXPECT_NE(event.errorText.find(c.why), std::string::npos) << event.errorText;
+        EXPECT_TRUE(log.contains("Refused " + event.errorText + ": " +
+                                 url(std::string("/headers?") + c.query)));
+    }
+}
+
+TEST_F(HttpClientTest, OnlyValidatorsUpToTheLimitAreKeptAndSentBack) {
+    const std::size_t limit = kMaxValidatorBytes;
+    const struct {
+        std::size_t etag;
+        std::size_t date;
+        bool keepsTag;
+        bool keepsDate;
+    } cases[] = {
+        {limit, limit, true, true},
+        {limit + 1, 29, false, true},
+        {40, limit + 1, true, false},
+        {30 * 1024, 30 * 1024, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.etag) + " / " + std::to_string(c.date));
+        std::optional<NetworkEvent> got;
+        client_->request(
+            url("/tagged?etag=" + std::to_string(c.etag) + "&date=" + std::to_string(c.date)),
+            [&](const NetworkEvent& e) { got = e; });
+        client_->waitWhileInFlight();
+        ASSERT_TRUE(got);
+        ASSERT_FALSE(got->isError) << got->errorText;
+        EXPECT_EQ(got->response, "tagged");
+        EXPECT_EQ(got->validators.etag.size(), c.keepsTag ? c.etag : 0);
+        EXPECT_EQ(got->validators.lastModified.size(), c.keepsDate ? c.date : 0);
+    }
+
+    // Handed one that is too long all the same, the client leaves it out of the request.
+    asked_.clear();
+    client_->request(url("/tagged?etag=10&date=10"), [](const NetworkEvent&) {},
+                     HttpClient::kDefaultTimeoutS,
+                     {std::string(limit + 1, 'x'), "Tue, 11 Dec 2018 20:31:00 GMT"});
+    client_->request(url("/tagged?etag=10&date=10"), [](const NetworkEvent&) {},
+                     HttpClient::kDefaultTimeoutS, {"\"a\"\r\nX-Injected: 1", ""});
+    client_->waitWhileInFlight();
+    ASSERT_EQ(asked_.size(), 2u);
+    for (const Validators& sent : asked_) {
+        EXPECT_EQ(sent.etag, "");
+    }
+    EXPECT_EQ(asked_[0].lastModified + asked_[1].lastModified, "Tue, 11 Dec 2018 20:31:00 GMT");
 }
 
 TEST_F(HttpClientTest, ALargeBodyArrivesWholeWithRoomToParseInPlace) {
