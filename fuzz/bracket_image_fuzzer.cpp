@@ -5,6 +5,7 @@
 
 #include "app/bracket_image.h"
 #include "app/png_chunk_check.h"
+#include "fuzz_folder.h"
 #include "platform/display/image_size_check.h"
 
 #include <QFile>
@@ -14,26 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-const std::filesystem::path& scratch() {
-    // Never destroyed, so that it is still there for the exit handler: libFuzzer ends the run
-    // with exit(), and the folder goes then.
-    static const auto* dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-fuzz-XXXXXX");
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch(), ignored);
-        });
-        return new std::filesystem::path(pattern);
-    }();
-    return *dir;
-}
 
 QByteArray contentsOf(const std::filesystem::path& file) {
     QFile in(QString::fromStdString(file.string()));
@@ -43,8 +26,8 @@ QByteArray contentsOf(const std::filesystem::path& file) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path downloaded = scratch() / "download.part";
-    const std::filesystem::path target = scratch() / "img_ulvenor.png";
+    const std::filesystem::path downloaded = velmora::fuzz::FuzzFolder::path() / "download.part";
+    const std::filesystem::path target = velmora::fuzz::FuzzFolder::path() / "img_ulvenor.png";
     std::error_code ignored;
     std::filesystem::remove(target, ignored);
     {
