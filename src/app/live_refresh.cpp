@@ -85,7 +85,7 @@ bool LiveRefresh::somethingLive() const {
     const auto& matches = lists_.retornarPartidos().partido;
     return std::any_of(matches.begin(), matches.end(), [now](const feed::Partido& p) {
         if (inPlay(p.estado)) {
-            return true;
+            return !p.kickoffUtc || now <= *p.kickoffUtc + kLongestMatchS;
         }
         return !over(p.estado) && p.kickoffUtc && *p.kickoffUtc - kKickOffWindowS <= now &&
                now <= *p.kickoffUtc + kKickOffWindowS;

@@ -27,6 +27,10 @@ public:
     // How close to its kick-off a match counts as live, either side of it: a feed may mark it
     // in play a little late.
     static constexpr std::int64_t kKickOffWindowS = 15 * 60;
+    // The longest a match stays in play after its kick-off, extra time, penalties and a late
+    // start included. A feed that still marks it in play after that has forgotten it: asking
+    // every period would not change it, and the next full download will.
+    static constexpr std::int64_t kLongestMatchS = 4 * 60 * 60;
     // How soon a refresh put off by a finger on the screen looks again.
     static constexpr int kTouchRecheckMs = 250;
 

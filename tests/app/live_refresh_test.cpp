@@ -253,6 +253,9 @@ TEST_F(LiveRefreshTest, WithNothingLiveOrAboutToStartNoRequestGoesOutForAnHour) 
         {"postponed to tonight",
          {"Liverpool", "Arsenal", "2018-12-11T20:35:00Z", "POSTPONED"},
          false},
+        {"still marked in play five hours after its kick-off",
+         {"Liverpool", "Arsenal", "2018-12-11T15:30:00Z", "LIVE", {{0, 0}}},
+         false},
     };
     for (const auto& c : cases) {
         feed_.reset();
