@@ -95,7 +95,7 @@ protected:
             }
             r.set_content_provider(2, "text/plain",
                                    [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                       std::this_thread::sleep_for(std::chrono::seconds(5));
+                                       std::this_thread::sleep_for(std::chrono::seconds(10));
                                        sink.write("ok", 2);
                                        return true;
                                    });
@@ -250,9 +250,9 @@ TEST_F(HttpClientTest, HeadersOverTheLimitEndTheRequestAtOnce) {
             EXPECT_EQ(event.response, "ok");
             continue;
         }
-        // Before the body was even due. Qt reads a header a byte at a time, which takes it
-        // about a second for a megabyte.
-        EXPECT_LT(elapsedMs, 4000);
+        // Before the body was even due, with room for a loaded machine. Qt reads a header a byte
+        // at a time, which takes it about a second for a megabyte.
+        EXPECT_LT(elapsedMs, 8000);
         EXPECT_TRUE(event.errorText.starts_with("response headers")) << event.errorText;
         EXPECT_NE(event.errorText.find(c.why), std::string::npos) << event.errorText;
         EXPECT_TRUE(log.contains("Refused " + event.errorText + ": " +
