@@ -53,8 +53,10 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
 void Velmora::openNotifiedMatch(const QJsonObject& payload) {
     const auto position = app::MatchPayload::find(payload, feed_.retornarPartidos().partido);
     if (!position) {
-        platform::logLine("Notification opened for a match not listed now: " +
-                          payload.value(app::MatchPayload::kEntry).toString().toStdString());
+        const QString named = payload.value(app::MatchPayload::kEntry).toString();
+        platform::logLine(named.isEmpty() ? std::string("Notification opened that names no match")
+                                          : "Notification opened for a match not listed now: " +
+                                                named.toStdString());
         return;
     }
     platform::SceneManager& scenes = app_.platform().scenes();
@@ -64,7 +66,7 @@ void Velmora::openNotifiedMatch(const QJsonObject& payload) {
         scenes.gotoScene(list);
     }
     app::openOverlay(scenes, shell_);
-    abrirPartido(std::to_string(*position));
+    screens_.openers.abrirPartido(std::to_string(*position));
 }
 
 void Velmora::abrirPartido(const std::string& index) {
