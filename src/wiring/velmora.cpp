@@ -66,7 +66,7 @@ void Velmora::openNotifiedMatch(const QJsonObject& payload) {
         scenes.gotoScene(list);
     }
     app::openOverlay(scenes, shell_);
-    screens_.openers.abrirPartido(std::to_string(*position));
+    screens_.openers.abrirPartido(std::to_string(*position + 1));
 }
 
 void Velmora::abrirPartido(const std::string& index) {

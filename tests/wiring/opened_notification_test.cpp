@@ -5,6 +5,7 @@
 #include "platform/log/console_log.h"
 #include "support/app_harness.h"
 #include "support/recording_shell.h"
+#include "support/stage_search.h"
 #include "text/unicode_case.h"
 #include "tools/feed/feed_process.h"
 
@@ -20,21 +21,33 @@ using livetest::kNow;
 
 constexpr double kPeriodMs = 30'000;
 
-// The notification's text names both teams in capitals, the home team first.
-bool names(const std::string& text, const feed::Partido& partido) {
-    const std::string home = text::toUpperUnicode(partido.eq_local);
-    const std::string away = text::toUpperUnicode(partido.eq_visitante);
-    const auto at = text.find(home);
-    return at != std::string::npos && text.find(away, at + home.size()) != std::string::npos;
+// The match whose teams the open match detail draws; none when no detail is on the stage.
+std::optional<std::string> teamsInTheDetail(const platform::Platform& platform,
+                                            std::span<const feed::Partido> listed) {
+    const auto* detail = dynamic_cast<const platform::Group*>(
+        testing::findNamedNode(platform.display().root(), "detalles"));
+    if (!detail) {
+        return std::nullopt;
+    }
+    for (const feed::Partido& partido : listed) {
+        if (testing::findTextNode(*detail, text::toUpperUnicode(partido.eq_local)) &&
+            testing::findTextNode(*detail, text::toUpperUnicode(partido.eq_visitante))) {
+            return text::toUpperUnicode(partido.eq_local) + " - " +
+                   text::toUpperUnicode(partido.eq_visitante);
+        }
+    }
+    return "no listed match";
 }
 
 class OpenedNotificationTest : public ::testing::Test {
 protected:
-    void launch(const feedtest::ServedFeed& server) {
+    void launch(const feedtest::ServedFeed& server, bool recordOpenings = true) {
         testing::HarnessOptions options;
         options.now = kNow;
         options.feed = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
-        options.standIns.openers = &openers_;
+        if (recordOpenings) {
+            options.standIns.openers = &openers_;
+        }
         harness_.emplace(options);
         harness_->start();
         harness_->advance(4500);
@@ -96,19 +109,21 @@ TEST_F(OpenedNotificationTest, TappingAShownNotificationOpensItsMatch) {
         }
         const feedtest::ServedFeed server(root, QStringList(c.serve.begin(), c.serve.end()));
         ASSERT_GT(server.port(), 0);
-        openers_.matches.clear();
-        launch(server);
+        launch(server, false);
         c.show();
         ASSERT_FALSE(notifications().shown().empty()) << "nothing was shown";
         const std::string text = notifications().shown().front().alert;
+        ASSERT_EQ(teamsInTheDetail(harness_->platform(), listed()), std::nullopt);
 
         ASSERT_TRUE(harness_->driver().tapNotification(1));
-        ASSERT_EQ(openers_.matches.size(), 1u) << text;
-        const std::size_t position = std::stoul(openers_.matches.front());
-        ASSERT_LT(position, listed().size());
-        EXPECT_TRUE(names(text, listed()[position]))
-            << text << " opened " << listed()[position].eq_local << " - "
-            << listed()[position].eq_visitante;
+        harness_->advance(1000);
+        const auto shown = teamsInTheDetail(harness_->platform(), listed());
+        ASSERT_TRUE(shown) << "no match detail opened for " << text;
+        const auto split = shown->find(" - ");
+        EXPECT_NE(text.find(shown->substr(0, split)), std::string::npos)
+            << text << " opened " << *shown;
+        EXPECT_NE(text.find(shown->substr(split + 3)), std::string::npos)
+            << text << " opened " << *shown;
     }
 }
 
