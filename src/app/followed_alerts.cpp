@@ -1,5 +1,6 @@
 #include "app/followed_alerts.h"
 
+#include "app/match_payload.h"
 #include "platform/log/console_log.h"
 #include "text/unicode_case.h"
 
@@ -97,7 +98,8 @@ void FollowedAlerts::post(const feed::Partido& partido, const feed::MatchAlert& 
     }
     std::string title = traductor_.traducir(titleOf(alert.kind));
     platform::logLine("Match alert: " + title + " " + body);
-    notifications_.deliver(std::move(title), std::move(body));
+    notifications_.deliver(std::move(title), std::move(body),
+                           MatchPayload::with({}, feed::matchKey(partido)));
 }
 
 } // namespace velmora::app

@@ -1,5 +1,6 @@
 #include "app/reminders.h"
 
+#include "app/match_payload.h"
 #include "platform/log/console_log.h"
 
 namespace velmora::app {
@@ -34,7 +35,8 @@ void Reminders::schedule(feed::DueReminders& due) {
         listen();
     }
     for (feed::DueReminder& reminder : found) {
-        notifications_.schedule(reminder.fireUtc, std::move(reminder.alert), 1, payload_);
+        notifications_.schedule(reminder.fireUtc, std::move(reminder.alert), 1,
+                                MatchPayload::with(payload_, reminder.match));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "feed/due_reminders.h"
 
+#include "feed/match_alerts.h"
 #include "text/unicode_case.h"
 
 #include <bit>
@@ -52,7 +53,7 @@ void DueReminders::consider(const Partido& partido) {
     std::string alert;
     alert.reserve(firstLine_.size() + home.size() + away.size() + 6);
     alert.append(firstLine_).append("\n").append(home).append(" VS. ").append(away);
-    due_.push_back({kickoff - kLeadSeconds, std::move(alert)});
+    due_.push_back({kickoff - kLeadSeconds, std::move(alert), matchKey(partido)});
 }
 
 } // namespace velmora::feed

@@ -14,10 +14,12 @@
 
 namespace velmora::feed {
 
-// A kick-off reminder found due, as plain data: when it fires (UTC seconds) and its text.
+// A kick-off reminder found due, as plain data: when it fires (UTC seconds), its text and the
+// match it is for (`matchKey`).
 struct DueReminder {
     std::int64_t fireUtc = 0;
     std::string alert;
+    std::string match;
 };
 
 // Which matches of a document get a kick-off reminder: one a minute before each match that has

@@ -1,6 +1,8 @@
 #include "wiring/velmora.h"
 
+#include "app/match_payload.h"
 #include "app/scene_id.h"
+#include "platform/log/console_log.h"
 #include "screens/squads/equipos.h"
 #include "screens/standings/goleadores.h"
 #include "screens/standings/tabla.h"
@@ -44,6 +46,27 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
     navbar_.joinShell(shell_);
     liveRefresh_.addObserver(followedAlerts_);
     registerScenes();
+    platform.notifications().setOpener(
+        lifetime_.guard([this](const QJsonObject& payload) { openNotifiedMatch(payload); }));
+}
+
+void Velmora::openNotifiedMatch(const QJsonObject& payload) {
+    const auto position = app::MatchPayload::find(payload, feed_.retornarPartidos().partido);
+    if (!position) {
+        const QString named = payload.value(app::MatchPayload::kEntry).toString();
+        platform::logLine(named.isEmpty() ? std::string("Notification opened that names no match")
+                                          : "Notification opened for a match not listed now: " +
+                                                named.toStdString());
+        return;
+    }
+    platform::SceneManager& scenes = app_.platform().scenes();
+    const std::string list = app::sceneName(app::SceneId::Matches);
+    if (scenes.currentName() != list) {
+        // The detail closes onto the match list, so it opens over it.
+        scenes.gotoScene(list);
+    }
+    app::openOverlay(scenes, shell_);
+    screens_.openers.abrirPartido(std::to_string(*position + 1));
 }
 
 void Velmora::abrirPartido(const std::string& index) {

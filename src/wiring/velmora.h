@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "feed/feed_lists.h"
 #include "platform/platform.h"
+#include "platform/runtime/lifetime_guard.h"
 #include "screens/detail_openers.h"
 #include "screens/matches/detalle_equipo.h"
 #include "screens/matches/detalles.h"
@@ -76,6 +77,8 @@ public:
 
 private:
     void registerScenes();
+    // A notification the user opened: the detail of the match it names, over the match list.
+    void openNotifiedMatch(const QJsonObject& payload);
 
     // In the order they are built: each is handed only what is above it. The top bar and the
     // chain drive each other, so the bar is told the finished shell in the constructor's body;
@@ -101,6 +104,7 @@ private:
     standings::DetallesGoleador scorerDetail_;
     matches::DetalleEquipo teamDetail_;
     app::MainModule main_;
+    platform::LifetimeGuard lifetime_;
 };
 
 } // namespace velmora::wiring

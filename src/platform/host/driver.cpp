@@ -121,6 +121,17 @@ void Driver::push(const std::string& json) {
     platform_.push().deliver(notification);
 }
 
+bool Driver::tapNotification(std::size_t place) {
+    LocalNotifications& notifications = platform_.notifications();
+    if (place < 1 || place > notifications.shown().size()) {
+        return false;
+    }
+    // Opening a notification brings the app to the front, as the window comes up on a click.
+    platform_.device().setInForeground(true);
+    notifications.open(notifications.shown()[place - 1].payload);
+    return true;
+}
+
 bool Driver::shot(const std::string& file) {
     const bool saved = captureScreenToPng(platform_.display(), file);
     // Headless, nothing is painted between shots, and the next shot is most often of another
@@ -164,6 +175,14 @@ int Driver::execute(const ScriptCommand& c) {
         backKey();
     } else if (c.name == "push") {
         push(c.args.at(0));
+    } else if (c.name == "tap-notification") {
+        const auto place = static_cast<std::size_t>(number(0));
+        if (!tapNotification(place)) {
+            std::cerr << where << "no notification " << place
+                      << " to tap: " << platform_.notifications().shown().size()
+                      << " shown so far\n";
+            return 2;
+        }
     } else if (c.name == "shot") {
         if (!shot(c.args.at(0))) {
             std::cerr << where << "cannot write " << c.args.at(0) << "\n";

@@ -27,6 +27,9 @@ public:
     // The back key, down then up; on Android an unhandled back quits, iOS has no back key.
     void backKey();
     void push(const std::string& json);
+    // The user opens the `place`-th notification shown this run (from 1), delivered or fired;
+    // false when there is none there.
+    bool tapNotification(std::size_t place);
     bool shot(const std::string& file);
     bool dump(const std::string& file);
 

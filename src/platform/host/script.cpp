@@ -8,16 +8,19 @@
 namespace velmora::platform {
 namespace {
 
-// What a command's numbers may be: a duration from 0 up, or a point on the canvas.
+// What a command's numbers may be: a duration from 0 up, a point on the canvas, or a place
+// in a list counted from 1.
 struct Range {
     double lowest;
     double highest;
     const char* unit;
+    bool whole = false;
 };
 
 constexpr Range kWait{0, kMaxWaitMs, "ms"};
 constexpr Range kGesture{0, kMaxGestureMs, "ms"};
 constexpr Range kPoint{-kMaxCanvasReach, kMaxCanvasReach, "canvas units"};
+constexpr Range kPlace{1, kMaxListPlace, "in the list", true};
 
 struct Shape {
     bool restOfLine; // the one argument is the rest of the line
@@ -36,6 +39,7 @@ const std::map<std::string, Shape, std::less<>>& shapes() {
         {"tap-image", {true, 1, 1, {}}},
         {"drag", {false, 4, 5, {kPoint, kPoint, kPoint, kPoint, kGesture}}},
         {"key", {false, 1, 1, {}}},
+        {"tap-notification", {false, 1, 1, {kPlace}}},
         {"push", {true, 1, 1, {}}},
         {"shot", {true, 1, 1, {}}},
         {"dump", {true, 1, 1, {}}},
@@ -78,6 +82,10 @@ std::optional<double> numberIn(const std::string& word, const Range& range, std:
     }
     if (!std::isfinite(value)) {
         why = "not a finite number: " + word;
+        return std::nullopt;
+    }
+    if (range.whole && value != std::trunc(value)) {
+        why = "not a whole number: " + word;
         return std::nullopt;
     }
     if (value < range.lowest || value > range.highest) {

@@ -16,13 +16,18 @@ inline constexpr double kMaxGestureMs = 10 * 60 * 1000;
 // the tallest screen `--screen` allows shows.
 inline constexpr double kMaxCanvasReach = 1'000'000;
 
+// The furthest place in a list a command may name (the N of `tap-notification N`): more than
+// one run ever shows.
+inline constexpr double kMaxListPlace = 1'000'000;
+
 struct ScriptCommand {
     int line;
     std::string name;
     // For tap-text, tap-image, expect-*, push, shot and dump: one argument, the rest of the line;
     // for key, its name.
     std::vector<std::string> args;
-    // For wait, settle, tap and drag: their numbers, finite and within their command's range.
+    // For wait, settle, tap, drag and tap-notification: their numbers, finite and within their
+    // command's range.
     std::vector<double> numbers;
 };
 

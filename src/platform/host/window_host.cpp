@@ -222,14 +222,29 @@ int runWindow(Platform& platform) {
     platform.device().setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
-    platform.notifications().setPresenter(desktopNotificationPresenter("Velmora"));
+    // A clicked notification brings the window up before the app opens what it is about.
+    DesktopNotifier notifier(
+        "Velmora", [] { return QDBusConnection::sessionBus(); },
+        [&window, &platform](const QJsonObject& payload) {
+            if (window.visibility() == QWindow::Minimized ||
+                window.visibility() == QWindow::Hidden) {
+                window.showNormal();
+            }
+            window.raise();
+            window.requestActivate();
+            platform.notifications().open(payload);
+        });
+    platform.notifications().setPresenter(notifier.presenter());
     QObject::connect(&window, &QWindow::visibilityChanged,
                      [&device = platform.device()](QWindow::Visibility visibility) {
                          device.setInForeground(visibility != QWindow::Hidden &&
                                                 visibility != QWindow::Minimized);
                      });
     window.show();
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // The notifications outlive the window; what they show with goes with it.
+    platform.notifications().setPresenter({});
+    return status;
 }
 
 } // namespace velmora::platform

@@ -241,6 +241,7 @@ void LocalNotifications::fireDue() {
         if (presenter_) {
             presenter_(n);
         }
+        shown_.push_back({n.alert, n.payload});
         const auto listeners = listeners_;
         for (const auto& [id, listener] : listeners) {
             listener(NotificationEvent{"notification", "local", n.alert, n.badge, n.payload});
@@ -248,12 +249,22 @@ void LocalNotifications::fireDue() {
     }
 }
 
-void LocalNotifications::deliver(std::string title, std::string body) {
+void LocalNotifications::deliver(std::string title, std::string body, QJsonObject payload) {
     const std::int64_t now = device_.nowSeconds();
+    ScheduledNotification shown{0, now, title + "\n" + body, 0, std::move(payload)};
     if (presenter_) {
-        presenter_(ScheduledNotification{0, now, title + "\n" + body, 0, {}});
+        presenter_(shown);
     }
+    shown_.push_back({std::move(shown.alert), std::move(shown.payload)});
     delivered_.push_back({now, std::move(title), std::move(body)});
+}
+
+void LocalNotifications::open(const QJsonObject& payload) const {
+    if (!opener_) {
+        logLine("Notification opened, but nothing in the app opens it");
+        return;
+    }
+    opener_(payload);
 }
 
 } // namespace velmora::platform

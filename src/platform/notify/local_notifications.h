@@ -31,6 +31,13 @@ struct DeliveredNotification {
     std::string body;
 };
 
+// A notification the user has been shown this run, an alert or a fired reminder, and what it
+// carries for the app when the user opens it.
+struct ShownNotification {
+    std::string alert;
+    QJsonObject payload;
+};
+
 // What a listener gets when a notification comes due while the app runs.
 struct NotificationEvent {
     std::string name = "notification";
@@ -41,6 +48,8 @@ struct NotificationEvent {
 };
 
 using NotificationListener = std::function<void(const NotificationEvent&)>;
+// What the app does when the user opens a notification: it gets the notification's payload.
+using NotificationOpener = std::function<void(const QJsonObject&)>;
 // How a due notification is shown to the user outside the app (the desktop's service).
 using NotificationPresenter = std::function<void(const ScheduledNotification&)>;
 
@@ -72,8 +81,16 @@ public:
 
     // Shows a notification now, through the same presenter as the scheduled ones; it is not
     // kept in the file, since it is over once shown. This run's deliveries stay readable.
-    void deliver(std::string title, std::string body);
+    void deliver(std::string title, std::string body, QJsonObject payload);
     const std::vector<DeliveredNotification>& delivered() const { return delivered_; }
+    // Every notification shown this run, delivered or fired, in the order it was shown: the
+    // ones the user may still open.
+    const std::vector<ShownNotification>& shown() const { return shown_; }
+
+    // The user opened a notification (clicked it on the desktop, tapped it on the phone): the
+    // opener gets its payload.
+    void open(const QJsonObject& payload) const;
+    void setOpener(NotificationOpener opener) { opener_ = std::move(opener); }
 
     int addListener(NotificationListener listener);
     void removeListener(int id);
@@ -100,8 +117,10 @@ private:
     // The set as the file holds it, when known: as read whole, or as last written.
     std::optional<std::vector<ScheduledNotification>> onDisk_;
     std::vector<DeliveredNotification> delivered_;
+    std::vector<ShownNotification> shown_;
     std::vector<std::pair<int, NotificationListener>> listeners_;
     NotificationPresenter presenter_;
+    NotificationOpener opener_;
     std::uint64_t nextId_ = 1;
     int nextListener_ = 1;
     bool dirty_ = false;

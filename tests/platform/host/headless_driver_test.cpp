@@ -139,6 +139,14 @@ TEST_F(HeadlessDriverTest, PushCommandReachesTheAppsHandler) {
     EXPECT_NE(result.output.find("Notificacion recibida"), std::string::npos);
 }
 
+TEST_F(HeadlessDriverTest, TappingANotificationNeverShownExitsTwoSayingHowManyWere) {
+    const Outcome result = run("wait 100\ntap-notification 3\nexpect-text never reached\n");
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find("line 2: no notification 3 to tap: 0 shown so far"),
+              std::string::npos)
+        << result.output;
+}
+
 TEST(DriverScript, ParsesCommandsCommentsAndRestOfLineArguments) {
     std::string error;
     const auto script = parseScript("# tour\nwait 100\n\ntap-text \"Fase de Grupos\"\n"
@@ -152,7 +160,16 @@ TEST(DriverScript, ParsesCommandsCommentsAndRestOfLineArguments) {
 }
 
 TEST(DriverScript, RejectsWhatItCannotCarryOutNamingTheLine) {
-    const char* bad[] = {"tap 10\n", "wait\n", "key home\n", "drag 1 2 3\n", "shot\n", "zoom 2\n"};
+    const char* bad[] = {"tap 10\n",
+                         "wait\n",
+                         "key home\n",
+                         "drag 1 2 3\n",
+                         "shot\n",
+                         "zoom 2\n",
+                         "tap-notification\n",
+                         "tap-notification 0\n",
+                         "tap-notification 1.5\n",
+                         "tap-notification first\n"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(parseScript(std::string("wait 1\n") + text, error)) << text;

@@ -146,13 +146,26 @@ private:
     std::atomic<bool> answer_ = true;
 };
 
-ScheduledNotification due(std::string alert) {
-    return {1, 1544560260, std::move(alert), 1, {}};
+ScheduledNotification due(std::string alert, QJsonObject payload = {}) {
+    return {1, 1544560260, std::move(alert), 1, std::move(payload)};
 }
+
+// Runs the event loop until `done` holds or two seconds have passed.
+template <typename Done> bool spinUntil(Done done) {
+    const QDeadlineTimer deadline(2000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+// The actions of a notification that opens something when clicked.
+const QStringList kOpens{QStringLiteral("default"), QStringLiteral("Open")};
 
 // Checks one recorded Notify against what a notification daemon must be sent for a new,
 // plain notification that the server times out.
-void expectNotify(const QDBusMessage& call, const std::string& summary, const std::string& body) {
+void expectNotify(const QDBusMessage& call, const std::string& summary, const std::string& body,
+                  const QStringList& actions = {}) {
     EXPECT_EQ(call.path(), kPath);
     EXPECT_EQ(call.signature().toStdString(), "susssasa{sv}i");
     const QList<QVariant> args = call.arguments();
@@ -162,7 +175,7 @@ void expectNotify(const QDBusMessage& call, const std::string& summary, const st
     EXPECT_EQ(args[2].toString().toStdString(), "") << "app_icon";
     EXPECT_EQ(args[3].toString().toStdString(), summary);
     EXPECT_EQ(args[4].toString().toStdString(), body);
-    EXPECT_TRUE(qdbus_cast<QStringList>(args[5]).isEmpty()) << "actions";
+    EXPECT_EQ(qdbus_cast<QStringList>(args[5]), actions) << "actions";
     EXPECT_TRUE(qdbus_cast<QVariantMap>(args[6]).isEmpty()) << "hints";
     EXPECT_EQ(args[7].toInt(), -1) << "expire_timeout";
 }
@@ -172,18 +185,35 @@ protected:
     void SetUp() override {
         const std::string error = bus_.start();
         ASSERT_TRUE(error.empty()) << error;
-        QDBusConnection server = bus_.connect();
-        ASSERT_TRUE(server.isConnected()) << server.lastError().message().toStdString();
-        ASSERT_TRUE(server.registerVirtualObject(kPath, &service_));
-        ASSERT_TRUE(server.registerService(kService)) << server.lastError().message().toStdString();
+        server_ = bus_.connect();
+        ASSERT_TRUE(server_->isConnected()) << server_->lastError().message().toStdString();
+        ASSERT_TRUE(server_->registerVirtualObject(kPath, &service_));
+        ASSERT_TRUE(server_->registerService(kService))
+            << server_->lastError().message().toStdString();
         client_ = bus_.connect();
         ASSERT_TRUE(client_->isConnected()) << client_->lastError().message().toStdString();
+    }
+
+    // A notifier on the test's bus whose clicks land in `clicked_`.
+    DesktopNotifier notifier() {
+        return DesktopNotifier(
+            "Velmora", [this] { return *client_; },
+            [this](const QJsonObject& payload) { clicked_.push_back(payload); });
+    }
+
+    // What the service sends when the user clicks a notification's action or it goes away.
+    void serviceSignals(const QString& name, const QList<QVariant>& arguments) {
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, name);
+        signal.setArguments(arguments);
+        ASSERT_TRUE(server_->send(signal));
     }
 
     // The service outlives the bus, so no connection ever points at a destroyed object.
     FakeNotificationService service_;
     PrivateBus bus_;
+    std::optional<QDBusConnection> server_;
     std::optional<QDBusConnection> client_;
+    std::vector<QJsonObject> clicked_;
 };
 
 TEST_F(DesktopNotifierOnBus, SendsNotifyWithTheFirstLineAsSummaryAndTheRestAsBody) {
@@ -203,7 +233,8 @@ TEST_F(DesktopNotifierOnBus, SendsNotifyWithTheFirstLineAsSummaryAndTheRestAsBod
         {"Heads up\nline two\nline three", "Heads up", "line two\nline three"},
         {"Trailing\n", "Trailing", ""},
     };
-    const NotificationPresenter present = desktopNotificationPresenter("Velmora", *client_);
+    DesktopNotifier notifier = this->notifier();
+    const NotificationPresenter present = notifier.presenter();
     LogCapture log;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].alert);
@@ -219,7 +250,8 @@ TEST_F(DesktopNotifierOnBus, AReminderFiringOnTheDeviceClockReachesTheService) {
     Runtime runtime(1544560260000);
     Device device(runtime, {PlatformProfile::Android, "Test", "en", {}});
     LocalNotifications notifications(runtime, device);
-    notifications.setPresenter(desktopNotificationPresenter("Velmora", *client_));
+    DesktopNotifier notifier = this->notifier();
+    notifications.setPresenter(notifier.presenter());
     notifications.schedule(device.nowSeconds() + 2, "Soon\nA VS. B", 1, {});
 
     runtime.advance(3000);
@@ -232,14 +264,63 @@ TEST_F(DesktopNotifierOnBus, AReminderFiringOnTheDeviceClockReachesTheService) {
 // answer would freeze the window for as long as D-Bus waits (25 s) whenever the daemon hangs.
 TEST_F(DesktopNotifierOnBus, DoesNotWaitForTheServiceToAnswer) {
     service_.neverAnswer();
-    const NotificationPresenter present = desktopNotificationPresenter("Velmora", *client_);
+    DesktopNotifier notifier = this->notifier();
+    const NotificationPresenter present = notifier.presenter();
     QElapsedTimer clock;
     clock.start();
-    present(due("Kick-off\nA VS. B"));
+    present(due("Kick-off\nA VS. B", QJsonObject{{"match", "A|B|Final"}}));
     EXPECT_LT(clock.elapsed(), 5000) << "the presenter waited for the daemon's answer";
     const std::vector<QDBusMessage> calls = service_.waitForCalls(1);
     ASSERT_EQ(calls.size(), 1u);
-    expectNotify(calls.front(), "Kick-off", "A VS. B");
+    expectNotify(calls.front(), "Kick-off", "A VS. B", kOpens);
+}
+
+TEST_F(DesktopNotifierOnBus, ANotificationThatCarriesSomethingIsPostedWithTheDefaultAction) {
+    DesktopNotifier notifier = this->notifier();
+    notifier.presenter()(due("¡Gol!\nA 1 - 0 B", QJsonObject{{"match", "A|B|Final"}}));
+    const std::vector<QDBusMessage> calls = service_.waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    expectNotify(calls.front(), "¡Gol!", "A 1 - 0 B", kOpens);
+}
+
+// The service's ids count its Notify calls from 1, so the n-th notification posted is id n.
+TEST_F(DesktopNotifierOnBus, OnlyAClickOnOneOfItsOwnOpenNotificationsReachesTheApp) {
+    const QJsonObject first{{"match", "Arsenal|Chelsea|Jornada 17"}};
+    const QJsonObject second{{"match", "Liverpool|Napoli|Grupo C"}};
+    DesktopNotifier notifier = this->notifier();
+    notifier.presenter()(due("¡Gol!\nARSENAL 1 - 0 CHELSEA", first));
+    notifier.presenter()(due("El partido va a comenzar!\nLIVERPOOL VS. NAPOLI", second));
+    ASSERT_EQ(service_.waitForCalls(2).size(), 2u);
+
+    struct Case {
+        const char* what;
+        QString signal;
+        QList<QVariant> arguments;
+    };
+    const std::vector<Case> ignored = {
+        {"an action other than the default",
+         QStringLiteral("ActionInvoked"),
+         {QVariant::fromValue(1u), QStringLiteral("mute")}},
+        {"another program's notification",
+         QStringLiteral("ActionInvoked"),
+         {QVariant::fromValue(99u), QStringLiteral("default")}},
+        {"the first one goes away",
+         QStringLiteral("NotificationClosed"),
+         {QVariant::fromValue(1u), QVariant::fromValue(2u)}},
+        {"a click on it after it went",
+         QStringLiteral("ActionInvoked"),
+         {QVariant::fromValue(1u), QStringLiteral("default")}},
+    };
+    for (const Case& c : ignored) {
+        SCOPED_TRACE(c.what);
+        serviceSignals(c.signal, c.arguments);
+    }
+    // The bus keeps one sender's messages in order: once this click is heard, every signal
+    // above has been heard before it.
+    serviceSignals(QStringLiteral("ActionInvoked"),
+                   {QVariant::fromValue(2u), QStringLiteral("default")});
+    ASSERT_TRUE(spinUntil([this] { return !clicked_.empty(); })) << "the click never came";
+    EXPECT_EQ(clicked_, std::vector<QJsonObject>{second});
 }
 
 TEST(DesktopNotifierWithoutBus, LogsTheWholeAlertInstead) {
@@ -248,7 +329,9 @@ TEST(DesktopNotifierWithoutBus, LogsTheWholeAlertInstead) {
         const QDBusConnection nowhere = QDBusConnection::connectToBus(
             QStringLiteral("unix:path=/nonexistent/velmora-test-bus"), name);
         ASSERT_FALSE(nowhere.isConnected());
-        const NotificationPresenter present = desktopNotificationPresenter("Velmora", nowhere);
+        DesktopNotifier notifier(
+            "Velmora", [&nowhere] { return nowhere; }, [](const QJsonObject&) {});
+        const NotificationPresenter present = notifier.presenter();
         LogCapture log;
         present(due("El partido va a comenzar!\nBarcelona VS. Real Madrid"));
         present(due("Kick-off"));
