@@ -13,6 +13,31 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 
+# The Debian revision comes from the newest entry of debian/changelog, whose upstream part must be
+# the project's version, so that the package and its changelog never disagree.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^velmora \\(([^)-]+)-([^)]+)\\)")
+    message(FATAL_ERROR "debian/changelog does not begin with an entry \"velmora (VERSION-REVISION)\"")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "debian/changelog's newest entry is ${CMAKE_MATCH_1}, the project ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+
+# What Debian asks of every package's documentation folder: the copyright in DEP-5 form, the
+# changelog compressed without a time stamp, and the licence the copyright refers to.
+set(velmora_doc ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+set(velmora_changelog ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(
+    OUTPUT ${velmora_changelog}
+    COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/debian/changelog > ${velmora_changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog
+    COMMENT "Compressing the Debian changelog")
+add_custom_target(velmora_changelog ALL DEPENDS ${velmora_changelog})
+install(FILES ${velmora_changelog} debian/copyright LICENSE DESTINATION ${velmora_doc})
+install(FILES debian/velmora.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME velmora)
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Every run-time package is named here, the same on every build machine: Qt loads its platform

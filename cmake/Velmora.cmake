@@ -2,6 +2,8 @@
 # is off), and the sanitizer build instruments project code and its tests alike.
 
 set(VELMORA_INSTALL_RESOURCES ${CMAKE_INSTALL_DATADIR}/velmora)
+# The reverse-DNS id that names the desktop entry, the AppStream metadata and the icon.
+set(VELMORA_APP_ID app.velmora.Velmora)
 
 function(velmora_warnings target)
     get_target_property(kind ${target} TYPE)

@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = platform::parseHostOptions(args, error);
     if (!options) {
-        std::cerr << "velmora: " << error << "\n" << platform::usage() << "\n";
+        std::cerr << "velmora: " << error << "\nTry 'velmora --help' for more information.\n";
         return 2;
     }
     if (options->help) {
-        std::cout << platform::usage() << "\n";
+        std::cout << platform::helpText();
         return 0;
     }
     if (options->version) {
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     QGuiApplication qt(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    // Ties the window to the installed velmora.desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    // Ties the window to the installed desktop entry and its icon, named by the reverse-DNS id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.velmora.Velmora"));
     if (!platform::registerAppFonts(error)) {
         std::cerr << "velmora: " << error << "\n";
         return 2;

@@ -1,11 +1,11 @@
 // velmora-feed: generates a season of sample feed documents and serves them over HTTP.
 
 #include "tools/feed/calendar.h"
+#include "tools/feed/feed_options.h"
 #include "tools/feed/feed_server.h"
 #include "tools/feed/generate.h"
 
 #include <QGuiApplication>
-#include <charconv>
 #include <condition_variable>
 #include <csignal>
 #include <iostream>
@@ -17,128 +17,9 @@ namespace {
 
 using namespace velmora::feedgen;
 
-constexpr std::string_view kUsage =
-    "usage:\n"
-    "  velmora-feed --help | --version\n"
-    "  velmora-feed generate --out DIR [--now ISO] [--seed N] [--scale K]\n"
-    "  velmora-feed serve --root DIR [--host 127.0.0.1] [--port 8417] [--fault PATH=KIND]...\n"
-    "                     [--regenerate-every SECONDS [--now-speed X] [--now ISO] [--seed N]\n"
-    "                      [--scale K]]\n"
-    "                     [--step SECONDS [--now ISO] [--seed N] [--scale K]]\n"
-    "fault kinds: null empty garbage status500 reset truncate stall\n"
-    "--regenerate-every: the season moves on with the real clock (times --now-speed).\n"
-    "--step: the season is written for --now, and each later request of the cup fixtures\n"
-    "  document (the first one of every download and quiet refresh) moves its now on by\n"
-    "  SECONDS and writes it again before answering, so a client on a virtual clock that asks\n"
-    "  every SECONDS sees the matches play out in step with it.\n"
-    "Every file is sent with ETag and Last-Modified; a conditional request for an unchanged\n"
-    "file is answered 304.\n";
-
-struct Options {
-    bool help = false;
-    bool version = false;
-    std::string command;
-    std::string out;
-    SeasonOptions season;
-    ServeOptions serve;
-    double regenerateEvery = 0;
-    double nowSpeed = 1;
-    Instant step = 0;
-};
-
 constexpr std::string_view kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
 
-int usageError(const std::string& message) {
-    std::cerr << "velmora-feed: " << message << "\n" << kUsage;
-    return 2;
-}
-
-template <typename Number> bool parseNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-// Returns an error message, or "" when the arguments are usable.
-std::string parseArguments(int argc, char** argv, Options& options) {
-    if (argc < 2) {
-        return "no command given";
-    }
-    options.command = argv[1];
-    options.help = options.command == "--help" || options.command == "-h";
-    options.version = options.command == "--version";
-    if (options.help || options.version) {
-        return "";
-    }
-    if (options.command != "generate" && options.command != "serve") {
-        return "unknown command " + options.command;
-    }
-    options.season.now = currentInstant();
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--help" || flag == "-h") {
-            options.help = true;
-            return "";
-        }
-        if (i + 1 >= argc) {
-            return "missing value after " + std::string(flag);
-        }
-        const std::string_view value = argv[++i];
-        bool ok = true;
-        if (flag == "--out" && options.command == "generate") {
-            options.out = value;
-        } else if (flag == "--root" && options.command == "serve") {
-            options.serve.root = std::string(value);
-        } else if (flag == "--now") {
-            const auto now = parseInstant(value);
-            ok = now.has_value();
-            options.season.now = now.value_or(0);
-        } else if (flag == "--seed") {
-            ok = parseNumber(value, options.season.seed);
-        } else if (flag == "--scale") {
-            ok = parseNumber(value, options.season.scale) && options.season.scale >= 1 &&
-                 options.season.scale <= 1000;
-        } else if (flag == "--host") {
-            options.serve.host = value;
-        } else if (flag == "--port") {
-            ok = parseNumber(value, options.serve.port) && options.serve.port >= 0 &&
-                 options.serve.port <= 65535;
-        } else if (flag == "--fault") {
-            const auto equals = value.rfind('=');
-            const auto kind = equals == std::string_view::npos
-                                  ? std::nullopt
-                                  : faultNamed(value.substr(equals + 1));
-            ok = kind.has_value() && equals > 0;
-            if (ok) {
-                std::string_view path = value.substr(0, equals);
-                path.remove_prefix(path.front() == '/' ? 1 : 0);
-                options.serve.faults[std::string(path)] = *kind;
-            }
-        } else if (flag == "--regenerate-every") {
-            ok = parseNumber(value, options.regenerateEvery) && options.regenerateEvery > 0;
-        } else if (flag == "--step") {
-            ok = parseNumber(value, options.step) && options.step > 0;
-        } else if (flag == "--now-speed") {
-            ok = parseNumber(value, options.nowSpeed) && options.nowSpeed >= 0;
-        } else {
-            return "unknown option " + std::string(flag);
-        }
-        if (!ok) {
-            return "bad value for " + std::string(flag) + ": " + std::string(value);
-        }
-    }
-    if (options.command == "generate" && options.out.empty()) {
-        return "generate needs --out DIR";
-    }
-    if (options.command == "serve" && options.serve.root.empty()) {
-        return "serve needs --root DIR";
-    }
-    if (options.step > 0 && options.regenerateEvery > 0) {
-        return "--step and --regenerate-every each move the season: give one of them";
-    }
-    return "";
-}
-
-int generate(const Options& options) {
+int generate(const FeedOptions& options) {
     if (!writeFeed(options.out, options.season)) {
         return 1;
     }
@@ -151,7 +32,7 @@ int generate(const Options& options) {
 // request of the cup fixtures document after the first.
 class SteppedSeason {
 public:
-    explicit SteppedSeason(const Options& options) : options_(options) {}
+    explicit SteppedSeason(const FeedOptions& options) : options_(options) {}
 
     bool write() {
         SeasonOptions season = options_.season;
@@ -173,13 +54,13 @@ public:
     }
 
 private:
-    const Options& options_;
+    const FeedOptions& options_;
     std::mutex mutex_;
     Instant requests_ = 0;
     Instant steps_ = 0;
 };
 
-int serve(Options options) {
+int serve(FeedOptions options) {
     if (!std::filesystem::is_directory(options.serve.root) && options.regenerateEvery == 0 &&
         options.step == 0) {
         std::cerr << "velmora-feed: " << options.serve.root << " is not a folder\n";
@@ -261,15 +142,18 @@ int serve(Options options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (const std::string error = parseArguments(argc, argv, options); !error.empty()) {
-        return usageError(error);
+    std::string error;
+    const auto options = parseFeedOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "velmora-feed: " << error
+                  << "\nTry 'velmora-feed --help' for more information.\n";
+        return 2;
     }
-    if (options.help) {
-        std::cout << kUsage;
+    if (options->help) {
+        std::cout << feedHelpText();
         return 0;
     }
-    if (options.version) {
+    if (options->version) {
         std::cout << "velmora-feed " VELMORA_VERSION "\n";
         return 0;
     }
@@ -279,5 +163,5 @@ int main(int argc, char** argv) {
     }
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
-    return options.command == "generate" ? generate(options) : serve(options);
+    return options->command == "generate" ? generate(*options) : serve(*options);
 }

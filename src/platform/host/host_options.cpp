@@ -1,9 +1,10 @@
 #include "platform/host/host_options.h"
 
+#include "platform/command_line/command_line.h"
+
 #include <QDateTime>
 #include <QStandardPaths>
 #include <QString>
-#include <functional>
 #include <map>
 #include <regex>
 
@@ -27,29 +28,39 @@ std::string formatUtcTimestamp(std::int64_t epochMs) {
         .toStdString();
 }
 
-std::string usage() {
-    return "usage: velmora [--headless --script FILE] [--screen WxH] [--now YYYY-MM-DDTHH:MM:SSZ]\n"
-           "               [--lang CODE] [--documents DIR] [--resources DIR] [--config FILE]\n"
-           "               [--feed URL] [--platform android|ios] [--model NAME]\n"
-           "               [--ads house|nofill|off] [--log FILE]\n"
-           "       velmora --help | --version";
-}
+namespace {
 
-std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args,
-                                            std::string& error) {
-    HostOptions options;
-    using Setter = std::function<bool(const std::string&)>;
-    const std::map<std::string, Setter> withValue{
-        {"--script",
-         [&](const std::string& v) {
-             options.script = v;
+// Each option's value checked and stored in `options`.
+std::vector<OptionSpec> hostOptionTable(HostOptions& options) {
+    const auto text = [](auto& field) {
+        return [&field](const QString& v, std::string&) {
+            field = v.toStdString();
+            return !v.isEmpty();
+        };
+    };
+    return {
+        {{"headless"},
+         {},
+         "Runs without a window, on a virtual clock, carrying out the --script.",
+         [&options](const QString&, std::string&) {
+             options.headless = true;
              return true;
          }},
-        {"--screen",
-         [&](const std::string& v) {
+        {{"script"},
+         "FILE",
+         "The headless run's script, one command a line.",
+         [&options](const QString& v, std::string&) {
+             options.script = v.toStdString();
+             return true;
+         }},
+        {{"screen"},
+         "WxH",
+         "The device's screen in pixels, at most 8192 a side (default: 1080x1920).",
+         [&options](const QString& v, std::string& detail) {
              static const std::regex form(R"((\d{2,5})x(\d{2,5}))");
+             const std::string value = v.toStdString();
              std::smatch m;
-             if (!std::regex_match(v, m, form)) {
+             if (!std::regex_match(value, m, form)) {
                  return false;
              }
              options.screen = QSize(std::stoi(m[1]), std::stoi(m[2]));
@@ -57,60 +68,53 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
              // gigabytes.
              if (options.screen.width() > kMaxScreenSide ||
                  options.screen.height() > kMaxScreenSide) {
-                 error = "bad value for --screen: " + v + " (at most " +
-                         std::to_string(kMaxScreenSide) + " pixels a side)";
+                 detail = "at most " + std::to_string(kMaxScreenSide) + " pixels a side";
                  return false;
              }
              return options.screen.width() > 0 && options.screen.height() > 0;
          }},
-        {"--now",
-         [&](const std::string& v) {
-             options.nowMs = parseUtcTimestamp(v);
+        {{"now"},
+         "YYYY-MM-DDTHH:MM:SSZ",
+         "The device's clock at start, in UTC (default: the real time).",
+         [&options](const QString& v, std::string&) {
+             options.nowMs = parseUtcTimestamp(v.toStdString());
              return options.nowMs.has_value();
          }},
-        {"--lang",
-         [&](const std::string& v) {
-             options.lang = v;
-             return !v.empty();
-         }},
-        {"--documents",
-         [&](const std::string& v) {
-             options.documents = v;
-             return !v.empty();
-         }},
-        {"--resources",
-         [&](const std::string& v) {
-             options.resources = v;
-             return !v.empty();
-         }},
-        {"--config",
-         [&](const std::string& v) {
-             options.config = v;
-             return !v.empty();
-         }},
-        {"--feed",
-         [&](const std::string& v) {
-             options.feed = v;
-             return !v.empty();
-         }},
-        {"--platform",
-         [&](const std::string& v) {
+        {{"lang"},
+         "CODE",
+         "The device's preferred language (default: from the locale environment).",
+         text(options.lang)},
+        {{"documents"},
+         "DIR",
+         "The documents folder (default: the XDG data folder + /Velmora).",
+         text(options.documents)},
+        {{"resources"},
+         "DIR",
+         "The folder holding images/ and velmora.conf (default: beside the program).",
+         text(options.resources)},
+        {{"config"}, "FILE", "Settings that override those of velmora.conf.", text(options.config)},
+        {{"feed"},
+         "URL",
+         "The data server's base address (default: from the settings).",
+         text(options.feed)},
+        {{"platform"},
+         "android|ios",
+         "The device's profile (default: android).",
+         [&options](const QString& v, std::string&) {
              if (v == "android" || v == "ios") {
                  options.profile = v == "ios" ? PlatformProfile::Ios : PlatformProfile::Android;
                  return true;
              }
              return false;
          }},
-        {"--model",
-         [&](const std::string& v) {
-             options.model = v;
-             return !v.empty();
-         }},
-        {"--ads",
-         [&](const std::string& v) {
-             static const std::map<std::string, AdProvider> kinds{{"house", AdProvider::House},
-                                                                  {"nofill", AdProvider::NoFill},
-                                                                  {"off", AdProvider::Off}};
+        {{"model"}, "NAME", "The device's model (default: Desktop).", text(options.model)},
+        {{"ads"},
+         "house|nofill|off",
+         "The advertising provider (default: house).",
+         [&options](const QString& v, std::string&) {
+             static const std::map<QString, AdProvider> kinds{{"house", AdProvider::House},
+                                                              {"nofill", AdProvider::NoFill},
+                                                              {"off", AdProvider::Off}};
              auto it = kinds.find(v);
              if (it == kinds.end()) {
                  return false;
@@ -118,39 +122,46 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
              options.ads = it->second;
              return true;
          }},
-        {"--log",
-         [&](const std::string& v) {
-             options.log = v;
-             return !v.empty();
-         }},
+        {{"log"},
+         "FILE",
+         "Also writes the console log there (default: stderr only).",
+         text(options.log)},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h" || arg == "--version") {
-            HostOptions request;
-            (arg == "--version" ? request.version : request.help) = true;
-            return request;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
-            continue;
-        }
-        auto setter = withValue.find(arg);
-        if (setter == withValue.end()) {
-            error = "unknown option " + arg;
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            error = "option " + arg + " needs a value";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        if (!setter->second(value)) {
-            if (error.empty()) {
-                error = "bad value for " + arg + ": " + value;
-            }
-            return std::nullopt;
-        }
+}
+
+} // namespace
+
+std::string helpText() {
+    HostOptions unused;
+    std::vector<OptionSpec> options = standardOptions();
+    for (OptionSpec& option : hostOptionTable(unused)) {
+        options.push_back(std::move(option));
+    }
+    return "Usage: velmora [options]\n"
+           "Football results of the Premier League and the Champions League, in a window or\n"
+           "headless under a script.\n" +
+           formatOptions({{"Options:", std::move(options)}});
+}
+
+std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args,
+                                            std::string& error) {
+    HostOptions options;
+    QStringList arguments;
+    for (const std::string& arg : args) {
+        arguments << QString::fromStdString(arg);
+    }
+    const ParseOutcome outcome = parseCommandLine(hostOptionTable(options), arguments, error);
+    switch (outcome) {
+    case ParseOutcome::Help:
+    case ParseOutcome::Version: {
+        HostOptions request;
+        (outcome == ParseOutcome::Help ? request.help : request.version) = true;
+        return request;
+    }
+    case ParseOutcome::Refused:
+        return std::nullopt;
+    case ParseOutcome::Run:
+        break;
     }
     if (options.headless && options.script.empty()) {
         error = "--headless needs --script FILE";

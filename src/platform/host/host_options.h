@@ -34,7 +34,7 @@ struct HostOptions {
 };
 
 // Parses argv (without the program name). On failure returns nullopt and says why in `error`.
-// --help or --version in place of any option wins over the rest of the line.
+// --help or --version anywhere on the line wins over the rest of it.
 std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args,
                                             std::string& error);
 
@@ -42,6 +42,7 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
 std::optional<std::int64_t> parseUtcTimestamp(const std::string& text);
 std::string formatUtcTimestamp(std::int64_t epochMs);
 
-std::string usage();
+// What --help prints: the usage line and every option with its default.
+std::string helpText();
 
 } // namespace velmora::platform

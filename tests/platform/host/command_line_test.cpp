@@ -1,10 +1,14 @@
 #include "platform/host/headless_app.h"
 #include "support/temp_dir.h"
 
+#include <QRegularExpression>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace velmora::platform {
 namespace {
@@ -16,11 +20,13 @@ Outcome run(const char* binary, const QStringList& args) {
 struct Program {
     const char* name;
     const char* binary;
+    const char* usage; // how its help begins
 };
 
-const Program kPrograms[] = {{"velmora", VELMORA_APP_BIN},
-                             {"velmora-feed", VELMORA_FEED_BIN},
-                             {"velmora-assets", VELMORA_ASSETS_BIN}};
+// The app and the feed tool print Qt's form of a usage line; the build-time drawer its own.
+const Program kPrograms[] = {{"velmora", VELMORA_APP_BIN, "Usage: velmora [options]\n"},
+                             {"velmora-feed", VELMORA_FEED_BIN, "Usage: velmora-feed generate"},
+                             {"velmora-assets", VELMORA_ASSETS_BIN, "usage: velmora-assets"}};
 
 // A newcomer's first tries: help and version go to stdout and succeed, whatever the program.
 TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
@@ -28,10 +34,9 @@ TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
         for (const char* flag : {"--help", "-h"}) {
             const Outcome result = run(program.binary, {flag});
             EXPECT_EQ(result.exitCode, 0) << program.name << " " << flag << "\n" << result.errors;
-            EXPECT_EQ(result.output.rfind("usage:", 0), 0u) << program.name << "\n"
-                                                            << result.output;
-            EXPECT_NE(result.output.find(std::string(program.name) + " --help"), std::string::npos)
-                << result.output;
+            EXPECT_EQ(result.output.rfind(program.usage, 0), 0u) << program.name << "\n"
+                                                                 << result.output;
+            EXPECT_NE(result.output.find("--help"), std::string::npos) << result.output;
         }
     }
 }
@@ -46,22 +51,25 @@ TEST(CommandLine, VersionPrintsTheProjectVersion) {
 
 TEST(CommandLine, HelpAfterOtherOptionsStillWins) {
     const struct {
-        const char* binary;
+        const Program& program;
         QStringList args;
     } cases[] = {
-        {VELMORA_APP_BIN, {"--lang", "es", "--help"}},
-        {VELMORA_APP_BIN, {"--headless", "--help"}},
-        {VELMORA_FEED_BIN, {"serve", "--port", "0", "--help"}},
-        {VELMORA_ASSETS_BIN, {"--scale", "2", "--help"}},
+        {kPrograms[0], {"--lang", "es", "--help"}},
+        {kPrograms[0], {"--headless", "--help"}},
+        {kPrograms[0], {"--bogus", "-h"}},
+        {kPrograms[1], {"serve", "--port", "0", "--help"}},
+        {kPrograms[1], {"generate", "--seed=4", "-h"}},
+        {kPrograms[2], {"--scale", "2", "--help"}},
     };
     for (const auto& c : cases) {
-        const Outcome result = run(c.binary, c.args);
+        const Outcome result = run(c.program.binary, c.args);
         EXPECT_EQ(result.exitCode, 0) << c.args.join(' ').toStdString() << "\n" << result.errors;
-        EXPECT_EQ(result.output.rfind("usage:", 0), 0u) << result.output;
+        EXPECT_EQ(result.output.rfind(c.program.usage, 0), 0u) << result.output;
     }
 }
 
-TEST(CommandLine, UnknownOptionFailsWithTheUsageOnStderr) {
+// An unknown option fails with exit 2 and nothing on stdout, and stderr leads to --help.
+TEST(CommandLine, UnknownOptionFailsPointingToTheHelp) {
     for (const Program& program : kPrograms) {
         const QStringList args = std::string(program.name) == "velmora-feed"
                                      ? QStringList{"serve", "--bogus", "1"}
@@ -69,9 +77,91 @@ TEST(CommandLine, UnknownOptionFailsWithTheUsageOnStderr) {
         const Outcome result = run(program.binary, args);
         EXPECT_EQ(result.exitCode, 2) << program.name;
         EXPECT_TRUE(result.output.empty()) << program.name << "\n" << result.output;
-        EXPECT_NE(result.errors.find("usage:"), std::string::npos) << program.name << "\n"
-                                                                   << result.errors;
+        EXPECT_NE(result.errors.find(std::string(program.name) + " --help"), std::string::npos)
+            << program.name << "\n"
+            << result.errors;
     }
+}
+
+// One option as a reader sees it: its names and value, and what it does.
+using OptionRows = std::vector<std::pair<std::string, std::string>>;
+
+// The option lists of a --help, by section title ("Options:", "Options of serve:"), with each
+// wrapped description joined back into one line.
+std::map<std::string, OptionRows> helpSections(const std::string& help) {
+    static const QRegularExpression optionLine(R"(^  (-\S.*?)(?:  +(.*))?$)");
+    std::map<std::string, OptionRows> sections;
+    OptionRows* section = nullptr;
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        const auto option = optionLine.match(QString::fromStdString(line));
+        if (line.starts_with("Options") && line.ends_with(":")) {
+            section = &sections[line];
+        } else if (section && option.hasMatch()) {
+            section->emplace_back(option.captured(1).toStdString(),
+                                  option.captured(2).toStdString());
+        } else if (section && line.starts_with("  ") && !section->empty()) {
+            std::string& description = section->back().second;
+            const std::string words = line.substr(line.find_first_not_of(' '));
+            description += (description.empty() ? "" : " ") + words;
+        } else if (!line.empty()) {
+            section = nullptr;
+        }
+    }
+    return sections;
+}
+
+// The README's option tables, by the program and command their header names: the rows of
+// "| `velmora-feed serve` option | Meaning |", code spans and escaped bars undone.
+std::map<std::string, OptionRows> readmeTables() {
+    static const QRegularExpression header(R"(^\| `([^`]+)` option \| Meaning \|$)");
+    static const QRegularExpression row(R"(^\| `((?:[^`])+)` \| (.*) \|$)");
+    std::map<std::string, OptionRows> tables;
+    OptionRows* table = nullptr;
+    std::ifstream readme(VELMORA_SOURCE_DIR "/README.md");
+    for (std::string line; std::getline(readme, line);) {
+        const QString text = QString::fromStdString(line);
+        if (const auto title = header.match(text); title.hasMatch()) {
+            table = &tables[title.captured(1).toStdString()];
+        } else if (const auto cells = row.match(text); table && cells.hasMatch()) {
+            table->emplace_back(cells.captured(1).replace("\\|", "|").toStdString(),
+                                cells.captured(2).toStdString());
+        } else if (!line.starts_with("|")) {
+            table = nullptr;
+        }
+    }
+    return tables;
+}
+
+// The README documents every option in --help's own words, and nothing --help lacks: a changed
+// option, default or range shows up here before a reader trusts the page.
+TEST(CommandLine, TheReadmeTablesSayWhatHelpSays) {
+    const std::map<std::string, OptionRows> readme = readmeTables();
+    const struct {
+        const char* binary;
+        std::map<std::string, std::string> tableOfSection;
+    } programs[] = {
+        {VELMORA_APP_BIN, {{"Options:", "velmora"}}},
+        {VELMORA_FEED_BIN,
+         {{"Options:", "velmora-feed"},
+          {"Options of generate:", "velmora-feed generate"},
+          {"Options of serve:", "velmora-feed serve"}}},
+    };
+    std::size_t tablesCompared = 0;
+    for (const auto& program : programs) {
+        const Outcome help = run(program.binary, {"--help"});
+        ASSERT_EQ(help.exitCode, 0) << program.binary;
+        const std::map<std::string, OptionRows> sections = helpSections(help.output);
+        ASSERT_EQ(sections.size(), program.tableOfSection.size()) << help.output;
+        for (const auto& [title, rows] : sections) {
+            ASSERT_TRUE(program.tableOfSection.contains(title)) << title;
+            const std::string& table = program.tableOfSection.at(title);
+            ASSERT_TRUE(readme.contains(table)) << "README has no table of " << table;
+            EXPECT_EQ(readme.at(table), rows) << table;
+            ++tablesCompared;
+        }
+    }
+    EXPECT_EQ(tablesCompared, readme.size()) << "the README has a table --help does not print";
 }
 
 // A script the driver cannot carry out ends the run at once with exit 2 and says why, naming the

@@ -24,7 +24,8 @@ TEST_F(InstalledTree, RunsOnItsOwn) {
         runProgram(VELMORA_CMAKE_COMMAND, {"--install", VELMORA_BUILD_DIR, "--prefix", qt(prefix)});
     ASSERT_EQ(installation.exitCode, 0) << installation.output;
 
-    QSettings entry(qt(prefix / "share/applications/velmora.desktop"), QSettings::IniFormat);
+    QSettings entry(qt(prefix / "share/applications/app.velmora.Velmora.desktop"),
+                    QSettings::IniFormat);
     entry.beginGroup("Desktop Entry");
     EXPECT_EQ(entry.value("Type").toString(), "Application");
     const std::string exec = entry.value("Exec").toString().toStdString();
@@ -33,6 +34,11 @@ TEST_F(InstalledTree, RunsOnItsOwn) {
     EXPECT_FALSE(QImage(qt(prefix / "share/icons/hicolor/256x256/apps" / (icon + ".png"))).isNull())
         << icon;
     EXPECT_TRUE(fs::exists(prefix / "bin/velmora-feed"));
+    // The picture drawer is a build tool: nothing of it reaches the user's path.
+    EXPECT_FALSE(fs::exists(prefix / "bin/velmora-assets"));
+    for (const char* page : {"velmora.1.gz", "velmora-feed.1.gz"}) {
+        EXPECT_TRUE(fs::exists(prefix / "share/man/man1" / page)) << page;
+    }
 
     const Outcome result =
         runHeadless(qt(prefix / "bin/velmora"),
