@@ -5,7 +5,10 @@
 #include "tools/feed/generate.h"
 
 #include <QGuiApplication>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <condition_variable>
 #include <csignal>
 #include <iostream>
@@ -138,6 +141,15 @@ std::string parseArguments(int argc, char** argv, Options& options) {
     return "";
 }
 
+// The system's wording of why a bind failed, in the lower case of the tool's other messages.
+std::string bindFailure(int error) {
+    std::string reason = error == 0 ? "cannot bind" : std::strerror(error);
+    if (!reason.empty()) {
+        reason.front() = char(std::tolower(static_cast<unsigned char>(reason.front())));
+    }
+    return reason;
+}
+
 int generate(const Options& options) {
     if (!writeFeed(options.out, options.season)) {
         return 1;
@@ -217,13 +229,13 @@ int serve(Options options) {
     }
 
     FeedServer server(options.serve);
-    const int port = server.bind();
-    if (port < 0) {
+    const auto address = server.bind();
+    if (!address) {
         std::cerr << "velmora-feed: cannot listen on " << options.serve.host << ":"
-                  << options.serve.port << "\n";
+                  << options.serve.port << ": " << bindFailure(errno) << "\n";
         return 1;
     }
-    std::cout << "listening on " << options.serve.host << ":" << port << std::endl;
+    std::cout << "listening on " << address->host << ":" << address->port << std::endl;
 
     std::mutex mutex;
     std::condition_variable wake;
