@@ -8,9 +8,9 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
@@ -23,12 +23,16 @@ using namespace velmora::feedgen;
 constexpr std::string_view kUsage =
     "usage:\n"
     "  velmora-feed --help | --version\n"
-    "  velmora-feed generate --out DIR [--now ISO] [--seed N] [--scale K]\n"
+    "  velmora-feed generate --out DIR [--season 2018-19|synthetic] [--now ISO] [--seed N]\n"
+    "                        [--scale K]\n"
     "  velmora-feed serve --root DIR [--host 127.0.0.1] [--port 8417] [--fault PATH=KIND]...\n"
     "                     [--regenerate-every SECONDS [--now-speed X] [--now ISO] [--seed N]\n"
     "                      [--scale K]]\n"
     "                     [--step SECONDS [--now ISO] [--seed N] [--scale K]]\n"
     "fault kinds: null empty garbage status500 reset truncate stall\n"
+    "--season: 2018-19 plays the real season as it was (moved by whole weeks when now lies\n"
+    "  outside its year); synthetic makes one up. --scale K above 1 multiplies the synthetic\n"
+    "  season and selects it. serve takes --season too, with --step or --regenerate-every.\n"
     "--regenerate-every: the season moves on with the real clock (times --now-speed).\n"
     "--step: the season is written for --now, and each later request of the cup fixtures\n"
     "  document (the first one of every download and quiet refresh) moves its now on by\n"
@@ -47,6 +51,7 @@ struct Options {
     double regenerateEvery = 0;
     double nowSpeed = 1;
     Instant step = 0;
+    bool seasonGiven = false;
 };
 
 constexpr std::string_view kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
@@ -95,6 +100,10 @@ std::string parseArguments(int argc, char** argv, Options& options) {
             const auto now = parseInstant(value);
             ok = now.has_value();
             options.season.now = now.value_or(0);
+        } else if (flag == "--season") {
+            ok = value == "2018-19" || value == "synthetic";
+            options.season.kind = value == "2018-19" ? SeasonKind::Real : SeasonKind::Synthetic;
+            options.seasonGiven = true;
         } else if (flag == "--seed") {
             ok = parseNumber(value, options.season.seed);
         } else if (flag == "--scale") {
@@ -134,6 +143,12 @@ std::string parseArguments(int argc, char** argv, Options& options) {
     }
     if (options.command == "serve" && options.serve.root.empty()) {
         return "serve needs --root DIR";
+    }
+    if (options.season.scale > 1) {
+        if (options.seasonGiven && options.season.kind == SeasonKind::Real) {
+            return "--scale multiplies the synthetic season; the 2018-19 season was played once";
+        }
+        options.season.kind = SeasonKind::Synthetic;
     }
     if (options.step > 0 && options.regenerateEvery > 0) {
         return "--step and --regenerate-every each move the season: give one of them";
