@@ -74,8 +74,8 @@ public:
         qtApp();
         const QString feed = dir_.path() + "/feed";
         QProcess generate;
-        generate.start(VELMORA_FEED_BIN, {"generate", "--out", feed, "--now", kNow, "--scale",
-                                          QString::number(scale)});
+        generate.start(VELMORA_FEED_BIN, {"generate", "--out", feed, "--season", "synthetic",
+                                          "--now", kNow, "--scale", QString::number(scale)});
         if (!generate.waitForFinished(300000) || generate.exitCode() != 0) {
             problem_ = "velmora-feed generate failed";
             return;

@@ -9,15 +9,16 @@ namespace velmora::feedgen {
 namespace {
 
 // Minutes after kick-off at which each period of play starts, and the match minute it starts
-// at: first half, second half after the break, then the two halves of extra time.
+// at: first half, second half after the break, then the two halves of extra time. The timetable
+// is the one the app's live clock counts by, so that a goal never comes before its minute shows.
 struct Period {
     int startsAfter;
     int firstMinute;
     int lastMinute;
 };
 constexpr std::array<Period, 4> kPeriods{
-    {{0, 1, 45}, {62, 46, 90}, {115, 91, 105}, {133, 106, 120}}};
-constexpr int kRegularLength = 110; // minutes after kick-off: 90 played, break and stoppage
+    {{0, 1, 45}, {63, 46, 90}, {116, 91, 105}, {134, 106, 120}}};
+constexpr int kRegularLength = 111; // minutes after kick-off: 90 played, break and stoppage
 constexpr int kExtraLength = 149;
 
 const Period& periodOf(int minute) {

@@ -116,7 +116,7 @@ struct SeasonOptions {
     Instant todayAnchor = 0;
     std::uint64_t seed = 1;
     int scale = 1;
-    SeasonKind kind = SeasonKind::Synthetic;
+    SeasonKind kind = SeasonKind::Real;
 };
 
 Season generateSeason(const SeasonOptions& options);

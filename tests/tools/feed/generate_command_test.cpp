@@ -54,7 +54,9 @@ class FeedGenerateAnyMoment : public testing::TestWithParam<const char*> {};
 TEST_P(FeedGenerateAnyMoment, TheDayOfNowHasMatchesInPlay) {
     QTemporaryDir folder;
     const std::string now = GetParam();
-    ASSERT_EQ(generateFeed(pathOf(folder), {"--now", QString::fromStdString(now)}), 0);
+    ASSERT_EQ(generateFeed(pathOf(folder),
+                           {"--season", "synthetic", "--now", QString::fromStdString(now)}),
+              0);
     const Document league = loadDocument(pathOf(folder) / kResources[1]);
     int today = 0;
     int live = 0;

@@ -24,7 +24,8 @@ class FeedServe : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new QTemporaryDir;
-        ASSERT_EQ(generateFeed(root(), {"--now", "2018-12-11T20:31:00Z"}), 0);
+        ASSERT_EQ(generateFeed(root(), {"--season", "synthetic", "--now", "2018-12-11T20:31:00Z"}),
+                  0);
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -222,7 +223,8 @@ TEST_F(FeedServe, EveryFileCarriesValidatorsAndAnUnchangedOneIsAnswered304) {
 TEST(FeedServeStep, EachCupFixturesRequestAfterTheFirstMovesTheSeasonOnByOneStep) {
     QTemporaryDir folder;
     const fs::path served = folder.path().toStdString();
-    ServedFeed server(served, {"--step", "600", "--now", "2018-12-11T20:31:00Z"});
+    ServedFeed server(served,
+                      {"--season", "synthetic", "--step", "600", "--now", "2018-12-11T20:31:00Z"});
     ASSERT_GT(server.port(), 0);
     httplib::Client client("127.0.0.1", server.port());
     client.set_read_timeout(std::chrono::seconds(30));
