@@ -67,15 +67,16 @@ inline std::string readText(const std::string& path) {
     return text.str();
 }
 
-// A season at `scale` generated into a temporary folder and served on a free loopback port.
+// A season at `scale` generated into a temporary folder and served on a free loopback port: the
+// synthetic one, which scales, unless another is named.
 class ServedFeed {
 public:
-    explicit ServedFeed(int scale) {
+    explicit ServedFeed(int scale, const char* season = "synthetic") {
         qtApp();
         const QString feed = dir_.path() + "/feed";
         QProcess generate;
-        generate.start(VELMORA_FEED_BIN, {"generate", "--out", feed, "--now", kNow, "--scale",
-                                          QString::number(scale)});
+        generate.start(VELMORA_FEED_BIN, {"generate", "--out", feed, "--season", season, "--now",
+                                          kNow, "--scale", QString::number(scale)});
         if (!generate.waitForFinished(300000) || generate.exitCode() != 0) {
             problem_ = "velmora-feed generate failed";
             return;

@@ -105,7 +105,8 @@ void BM_IdleWindowWithLiveClocks(benchmark::State& state) {
     QTemporaryDir dir;
     const QString feed = dir.path() + "/feed";
     QProcess generate;
-    generate.start(VELMORA_FEED_BIN, {"generate", "--out", feed, "--now", kNow});
+    generate.start(VELMORA_FEED_BIN,
+                   {"generate", "--out", feed, "--season", "synthetic", "--now", kNow});
     if (!generate.waitForFinished(120000) || generate.exitCode() != 0) {
         state.SkipWithError("velmora-feed generate failed");
         return;

@@ -76,7 +76,8 @@ std::optional<ProcessRun> runTour(const ServedFeed& feed, const std::string& nam
 }
 
 void BM_HeadlessTourPeakRss(benchmark::State& state) {
-    const ServedFeed feed(1);
+    // The tour walks the real season's evening, as scripts/run shows it.
+    const ServedFeed feed(1, "2018-19");
     if (!feed.problem().empty()) {
         state.SkipWithError(feed.problem().c_str());
         return;

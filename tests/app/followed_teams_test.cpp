@@ -90,7 +90,9 @@ TEST(FollowedTeams, AnOlderDatabaseGainsTheTablesAndKeepsItsRows) {
 // and the team is followed or not, nothing in between.
 TEST(FollowedTeams, AKillRightAfterATapLeavesTheOldOrTheNewState) {
     testing::TempDir dir;
-    ASSERT_EQ(feedtest::generateFeed(dir.path() / "feed", {"--now", "2018-12-11T20:31:00Z"}), 0);
+    ASSERT_EQ(feedtest::generateFeed(dir.path() / "feed",
+                                     {"--season", "synthetic", "--now", "2018-12-11T20:31:00Z"}),
+              0);
     feedtest::ServedFeed feed(dir.path() / "feed", {});
     ASSERT_GT(feed.port(), 0);
     const std::string feedArg = "http://127.0.0.1:" + std::to_string(feed.port()) + "/";

@@ -27,7 +27,7 @@ void replaceFixtures(const fs::path& file, const std::vector<FeedFixture>& fixtu
 } // namespace
 
 void writeFeed(const fs::path& root, const std::vector<FeedFixture>& league) {
-    ASSERT_EQ(feedtest::generateFeed(root, {"--now", kNow}), 0);
+    ASSERT_EQ(feedtest::generateFeed(root, {"--season", "synthetic", "--now", kNow}), 0);
     replaceFixtures(root / kCupDocument, {});
     rewriteLeague(root, league);
 }

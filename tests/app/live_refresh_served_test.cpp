@@ -119,7 +119,7 @@ protected:
 
 TEST_F(LiveRefreshServedTest, AStepOfTheSampleSeasonShowsInTheListWithoutMovingIt) {
     const fs::path root = temp_.path() / "feed";
-    feedtest::ServedFeed server(root, {"--step", "600", "--now", kNow});
+    feedtest::ServedFeed server(root, {"--season", "synthetic", "--step", "600", "--now", kNow});
     ASSERT_GT(server.port(), 0);
     launch("http://127.0.0.1:" + std::to_string(server.port()) + "/");
     // Scrolled a little by hand first, and settled.
@@ -167,7 +167,7 @@ TEST_F(LiveRefreshServedTest, AStepOfTheSampleSeasonShowsInTheListWithoutMovingI
 
 TEST_F(LiveRefreshServedTest, TheSampleServerAnswersAnUnchangedDocument304AndNothingIsDecoded) {
     const fs::path root = temp_.path() / "feed";
-    ASSERT_EQ(feedtest::generateFeed(root, {"--now", kNow}), 0);
+    ASSERT_EQ(feedtest::generateFeed(root, {"--season", "synthetic", "--now", kNow}), 0);
     feedtest::ServedFeed server(root, {});
     launch("http://127.0.0.1:" + std::to_string(server.port()) + "/");
     harness_->advance(2 * kPeriodMs + 1000);

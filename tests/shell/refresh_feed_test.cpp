@@ -11,8 +11,8 @@ namespace {
 class RefreshFeedTest : public ::testing::Test {
 protected:
     explicit RefreshFeedTest(const QStringList& serve = {})
-        : generated(
-              feedtest::generateFeed(temp.path() / "feed", {"--now", "2018-12-11T20:31:00Z"}) == 0),
+        : generated(feedtest::generateFeed(temp.path() / "feed", {"--season", "synthetic", "--now",
+                                                                  "2018-12-11T20:31:00Z"}) == 0),
           feed(temp.path() / "feed", serve), harness(servedBy(feed.port())) {
         harness.platform().scenes().registerScene(
             "Partidos", [this] { return std::make_unique<StandInScene>(harness, "Partidos"); });

@@ -21,7 +21,8 @@ protected:
     std::string path(const std::string& name) const { return (temp.path() / name).string(); }
 
     void SetUp() override {
-        ASSERT_EQ(feedtest::generateFeed(temp.path() / "feed", {"--now", "2018-12-11T20:31:00Z"}),
+        ASSERT_EQ(feedtest::generateFeed(temp.path() / "feed", {"--season", "synthetic", "--now",
+                                                                "2018-12-11T20:31:00Z"}),
                   0);
     }
 

@@ -19,6 +19,15 @@ template <typename Number> bool parseNumber(const QString& text, Number& value) 
 // The options of the season, which both commands take.
 std::vector<OptionSpec> seasonOptions(FeedOptions& options) {
     return {
+        {{"season"},
+         "2018-19|synthetic",
+         "2018-19 (the default) plays the real season as it was, moved by whole weeks when now "
+         "lies outside its year; synthetic makes one up. --scale above 1 selects synthetic.",
+         [&options](const QString& v, std::string&) {
+             options.seasonGiven = true;
+             options.season.kind = v == "synthetic" ? SeasonKind::Synthetic : SeasonKind::Real;
+             return v == "2018-19" || v == "synthetic";
+         }},
         {{"now"},
          "ISO",
          "The moment the season is written for, as YYYY-MM-DDTHH:MM:SSZ (default: the real "
@@ -187,6 +196,13 @@ std::optional<FeedOptions> parseFeedOptions(const std::vector<std::string>& args
     if (options.command == "serve" && options.serve.root.empty()) {
         error = "serve needs --root DIR";
         return std::nullopt;
+    }
+    if (options.season.scale > 1) {
+        if (options.seasonGiven && options.season.kind == SeasonKind::Real) {
+            error = "--scale multiplies the synthetic season; the 2018-19 season was played once";
+            return std::nullopt;
+        }
+        options.season.kind = SeasonKind::Synthetic;
     }
     if (options.step > 0 && options.regenerateEvery > 0) {
         error = "--step and --regenerate-every each move the season: give one of them";

@@ -22,6 +22,8 @@ struct FeedOptions {
     double regenerateEvery = 0;
     double nowSpeed = 1;
     Instant step = 0;
+    // --season was given, so that --scale does not silently pick another season.
+    bool seasonGiven = false;
 };
 
 // Parses argv (without the program name). On failure returns nothing and says why in `error`.

@@ -363,7 +363,7 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
 
 } // namespace
 
-int FeedServer::bind() {
+std::optional<ListenAddress> FeedServer::bind() {
     return server_->bindTo(options_.host, options_.port);
 }
 

@@ -3,6 +3,8 @@
 // The data server: the files of one folder over plain HTTP, with faults that tests and demos
 // switch on per path to see how the app copes with a broken server.
 
+#include "tools/feed/listen_address.h"
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -48,8 +50,9 @@ public:
     explicit FeedServer(ServeOptions options);
     ~FeedServer();
 
-    // Binds the listening socket; returns the port (useful with port 0), or -1 on failure.
-    int bind();
+    // Binds the listening socket; returns the address it really listens on (with port 0, the
+    // port picked), or nothing on failure, with errno saying why.
+    std::optional<ListenAddress> bind();
     // Serves until stop() is called from another thread.
     bool run();
     void stop();

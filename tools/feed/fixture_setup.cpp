@@ -9,9 +9,30 @@ namespace velmora::feedgen {
 const Roster& Rosters::of(const std::string& team) {
     auto found = cache_.find(team);
     if (found == cache_.end()) {
-        found = cache_.emplace(team, rosterFor(team, seed_)).first;
+        found = cache_.emplace(team, source_(team, seed_)).first;
     }
     return found->second;
+}
+
+namespace {
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+} // namespace
+
+SquadList squadOf(const Roster& roster, std::string date) {
+    return {roster.team,
+            std::move(date),
+            listed(roster.goalkeepers),
+            listed(roster.defenders),
+            listed(roster.midfielders),
+            listed(roster.forwards)};
 }
 
 int seasonStartYear(Instant now) {

@@ -2,6 +2,8 @@
 
 #include "tools/feed/bracket_image.h"
 #include "tools/feed/documents.h"
+#include "tools/feed/real_matches.h"
+#include "tools/feed/real_season.h"
 
 #include <QSaveFile>
 #include <iostream>
@@ -26,7 +28,11 @@ bool writeResource(const std::filesystem::path& root, std::string_view path,
 } // namespace
 
 bool writeFeed(const std::filesystem::path& root, const SeasonOptions& options) {
-    const Season season = generateSeason(options);
+    if (options.kind == SeasonKind::Real && realMatches().empty()) {
+        return false;
+    }
+    const Season season =
+        options.kind == SeasonKind::Real ? realSeason(options) : generateSeason(options);
     return writeResource(root, kCupFixturesPath, cupFixturesDocument(season)) &&
            writeResource(root, kLeagueFixturesPath, leagueFixturesDocument(season)) &&
            writeResource(root, kCupScorersPath, scorersDocument(season.cupScorers)) &&

@@ -3,6 +3,8 @@
 #include "tools/feed/connection_stream.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -50,6 +52,13 @@ GuardedServer::GuardedServer(Log log)
     // What the responses' Keep-Alive header announces: the time a kept-alive connection has for
     // its next head.
     set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kHeadDeadline).count());
+    // httplib's default turns SO_REUSEPORT on, which lets a second server bind a port that one
+    // already listens on and share its clients. SO_REUSEADDR alone only lets a restarted server
+    // take the port over from connections still closing; Linux refuses it a port in use.
+    set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     room_ = std::thread([this] { watch(); });
 }
 
@@ -58,12 +67,27 @@ GuardedServer::~GuardedServer() {
     ::close(wake_);
 }
 
-int GuardedServer::bindTo(const std::string& host, int port) {
-    const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
-    if (bound > 0) {
-        ::listen(svr_sock_, kBacklog);
+std::optional<ListenAddress> GuardedServer::bindTo(const std::string& host, int port) {
+    errno = 0;
+    const bool bound = port == 0 ? bind_to_any_port(host) > 0 : bind_to_port(host, port);
+    if (!bound) {
+        return std::nullopt;
     }
-    return bound;
+    ::listen(svr_sock_, kBacklog);
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(svr_sock_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return ListenAddress{host, port};
+    }
+    char name[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET6) {
+        const auto* six = reinterpret_cast<const sockaddr_in6*>(&address);
+        inet_ntop(AF_INET6, &six->sin6_addr, name, sizeof name);
+        return ListenAddress{"[" + std::string(name) + "]", ntohs(six->sin6_port)};
+    }
+    const auto* four = reinterpret_cast<const sockaddr_in*>(&address);
+    inet_ntop(AF_INET, &four->sin_addr, name, sizeof name);
+    return ListenAddress{name, ntohs(four->sin_port)};
 }
 
 void GuardedServer::close() {

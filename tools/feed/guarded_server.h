@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tools/feed/listen_address.h"
+
 #include <chrono>
 #include <functional>
 #include <httplib.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,8 +34,9 @@ public:
     GuardedServer(const GuardedServer&) = delete;
     GuardedServer& operator=(const GuardedServer&) = delete;
 
-    // Binds the listening socket (port 0 picks a free one); returns the port, or -1.
-    int bindTo(const std::string& host, int port);
+    // Binds the listening socket alone (port 0 picks a free one) and returns the address it
+    // really listens on; nothing when it cannot, with errno saying why.
+    std::optional<ListenAddress> bindTo(const std::string& host, int port);
     // Drops the waiting connections and lets the workers finish; call after httplib's stop().
     void close();
 

@@ -6,8 +6,11 @@
 #include "tools/feed/generate.h"
 
 #include <QGuiApplication>
+#include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <pthread.h>
@@ -60,6 +63,15 @@ private:
     Instant steps_ = 0;
 };
 
+// The system's wording of why a bind failed, in the lower case of the tool's other messages.
+std::string bindFailure(int error) {
+    std::string reason = error == 0 ? "cannot bind" : std::strerror(error);
+    if (!reason.empty()) {
+        reason.front() = char(std::tolower(static_cast<unsigned char>(reason.front())));
+    }
+    return reason;
+}
+
 int serve(FeedOptions options) {
     if (!std::filesystem::is_directory(options.serve.root) && options.regenerateEvery == 0 &&
         options.step == 0) {
@@ -98,13 +110,13 @@ int serve(FeedOptions options) {
     }
 
     FeedServer server(options.serve);
-    const int port = server.bind();
-    if (port < 0) {
+    const auto address = server.bind();
+    if (!address) {
         std::cerr << "velmora-feed: cannot listen on " << options.serve.host << ":"
-                  << options.serve.port << "\n";
+                  << options.serve.port << ": " << bindFailure(errno) << "\n";
         return 1;
     }
-    std::cout << "listening on " << options.serve.host << ":" << port << std::endl;
+    std::cout << "listening on " << address->host << ":" << address->port << std::endl;
 
     std::mutex mutex;
     std::condition_variable wake;

@@ -1,5 +1,7 @@
 #include "tools/feed/people.h"
 
+#include "tools/teams/teams.h"
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -65,7 +67,73 @@ std::string joined(const std::vector<std::string>& names, std::size_t from, std:
     return text;
 }
 
+// Invented players for the real season: common first names and made-up surnames, so that no
+// line-up reads like a real footballer.
+constexpr std::array<std::string_view, 20> kBritishFirstNames{
+    "Adam", "Ben",  "Callum", "Daniel", "Elliot", "Finn", "George", "Harvey", "Isaac", "Jamie",
+    "Kyle", "Liam", "Max",    "Nathan", "Owen",   "Ryan", "Sam",    "Toby",   "Will",  "Zach"};
+constexpr std::array<std::string_view, 16> kSurnameStarts{
+    "Ash", "Brad", "Carr", "Dun", "Ell", "Fen", "Gar", "Hal",
+    "Ing", "Kel",  "Lan",  "Nor", "Oak", "Pen", "Rad", "Sel"};
+constexpr std::array<std::string_view, 12> kSurnameEnds{
+    "by", "croft", "dale", "ford", "ham", "ley", "more", "ridge", "ton", "wick", "worth", "stead"};
+constexpr std::array<std::string_view, 16> kContinentalFirstNames{
+    "Adrián", "Bruno", "Carlos", "Diego", "Emil",  "Fabio",  "Hugo",   "Iker",
+    "Jonas",  "Lucas", "Marco",  "Nico",  "Pablo", "Rafael", "Stefan", "Tomás"};
+constexpr std::array<std::string_view, 12> kContinentalStarts{"Albe", "Cora", "Dela", "Ferra",
+                                                              "Lora", "Mesa", "Orte", "Pere",
+                                                              "Rova", "Sabe", "Tova", "Vela"};
+constexpr std::array<std::string_view, 8> kContinentalEnds{"do",  "nes", "ra", "ti",
+                                                           "rin", "llo", "ga", "sen"};
+
+std::string inventedName(Random& random, bool british) {
+    std::string name(british ? random.pick(kBritishFirstNames)
+                             : random.pick(kContinentalFirstNames));
+    name += ' ';
+    name += british ? random.pick(kSurnameStarts) : random.pick(kContinentalStarts);
+    name += british ? random.pick(kSurnameEnds) : random.pick(kContinentalEnds);
+    return name;
+}
+
+std::vector<std::string> drawInventedNames(Random& random, std::set<std::string>& taken, int count,
+                                           bool british) {
+    std::vector<std::string> names;
+    while (int(names.size()) < count) {
+        std::string name = inventedName(random, british);
+        if (taken.insert(name).second) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::vector<int> drawShape(Random& random) {
+    std::vector<int> lines;
+    for (const int line : kShapes[std::size_t(random.below(int(kShapes.size())))]) {
+        if (line > 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 } // namespace
+
+Roster inventedRosterFor(std::string_view team, std::uint64_t seed) {
+    Random random{nameHash(team) ^ seed ^ 0x1a7e57ULL};
+    const teams::Team* known = teams::findTeam(team);
+    const bool british =
+        known == nullptr || known->country == "England" || known->country == "Wales";
+    std::set<std::string> taken;
+    Roster roster;
+    roster.team = std::string(team);
+    roster.goalkeepers = drawInventedNames(random, taken, 3, british);
+    roster.defenders = drawInventedNames(random, taken, 8, british);
+    roster.midfielders = drawInventedNames(random, taken, 8, british);
+    roster.forwards = drawInventedNames(random, taken, 5, british);
+    roster.shape = drawShape(random);
+    return roster;
+}
 
 Roster rosterFor(std::string_view team, std::uint64_t seed) {
     Random random{nameHash(team) ^ seed};
@@ -76,12 +144,7 @@ Roster rosterFor(std::string_view team, std::uint64_t seed) {
     roster.defenders = drawNames(random, taken, 8);
     roster.midfielders = drawNames(random, taken, 8);
     roster.forwards = drawNames(random, taken, 5);
-    const auto& shape = kShapes[std::size_t(random.below(int(kShapes.size())))];
-    for (const int line : shape) {
-        if (line > 0) {
-            roster.shape.push_back(line);
-        }
-    }
+    roster.shape = drawShape(random);
     return roster;
 }
 

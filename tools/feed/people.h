@@ -26,6 +26,9 @@ struct LineUp {
 
 // The same team always gets the same players for a given seed.
 Roster rosterFor(std::string_view team, std::uint64_t seed);
+// The same, with invented players: common first names and made-up surnames.
+Roster inventedRosterFor(std::string_view team, std::uint64_t seed);
+using RosterSource = Roster (*)(std::string_view team, std::uint64_t seed);
 LineUp startingLineUp(const Roster& roster, Random& random);
 
 // The national team's call-up, each entry "Name (Club)".

@@ -28,7 +28,8 @@ std::string scorerClubName(std::string_view team) {
     return std::string(team) + (suffixed ? " FC" : "");
 }
 
-std::vector<Scorer> scorersOf(std::span<const Fixture> fixtures, std::uint64_t seed) {
+std::vector<Scorer> scorersOf(std::span<const Fixture> fixtures, std::uint64_t seed,
+                              RosterSource source) {
     std::map<std::pair<std::string, std::string>, int> goals; // (player, team) -> goals
     std::map<std::string, int> matchesPlayed;
     for (const Fixture& fixture : fixtures) {
@@ -69,7 +70,7 @@ std::vector<Scorer> scorersOf(std::span<const Fixture> fixtures, std::uint64_t s
     if (!fixtures.empty()) {
         firstTeam = fixtures.front().home;
     }
-    const Roster roster = rosterFor(firstTeam, seed);
+    const Roster roster = source(firstTeam, seed);
     scorers.push_back({roster.midfielders[0], scorerClubName(firstTeam), 0, random.between(1, 3),
                        random.between(300, 900), random.between(4, 9), random.between(1, 3)});
     scorers.push_back(

@@ -8,23 +8,6 @@
 namespace velmora::feedgen {
 namespace {
 
-std::string listed(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "" : ", ") + name;
-    }
-    return text;
-}
-
-SquadList squadOf(const Roster& roster, std::string date) {
-    return {roster.team,
-            std::move(date),
-            listed(roster.goalkeepers),
-            listed(roster.defenders),
-            listed(roster.midfielders),
-            listed(roster.forwards)};
-}
-
 std::vector<Fixture> europeanCupOnly(const std::vector<Fixture>& fixtures) {
     std::vector<Fixture> cup;
     for (const Fixture& fixture : fixtures) {
@@ -36,6 +19,27 @@ std::vector<Fixture> europeanCupOnly(const std::vector<Fixture>& fixtures) {
 }
 
 } // namespace
+
+void finishSeason(Season& season, const SeasonOptions& options, Rosters& rosters) {
+    const std::vector<std::string> clubs = leagueClubs();
+    season.leagueTable = tableOf(clubs, season.leagueFixtures);
+    // Real feeds now and then state a goal difference that does not add up; the app computes its
+    // own, so one row says one goal more than it should.
+    season.leagueTable[season.leagueTable.size() / 2].statedDifference += 1;
+
+    const std::string callUp = isoDay(dayOf(options.now) - std::chrono::days{3});
+    for (const std::string& club : clubs) {
+        season.squads.push_back(squadOf(rosters.of(club), callUp));
+    }
+    season.squads.push_back(
+        squadOf(nationalSquad(), isoDay(dayOf(options.now) - std::chrono::days{40})));
+    season.squads.push_back({"España", "", "", "", "", ""});
+
+    season.leagueScorers =
+        scorersOf(season.leagueFixtures, options.seed ^ 0x5c0e, rosters.source());
+    season.cupScorers =
+        scorersOf(europeanCupOnly(season.cupFixtures), options.seed ^ 0xc0b, rosters.source());
+}
 
 Season generateSeason(const SeasonOptions& options) {
     Random root{options.seed};
@@ -63,22 +67,7 @@ Season generateSeason(const SeasonOptions& options) {
         }
     }
 
-    const std::vector<std::string> clubs = leagueClubs();
-    season.leagueTable = tableOf(clubs, season.leagueFixtures);
-    // Real feeds now and then state a goal difference that does not add up; the app computes its
-    // own, so one row says one goal more than it should.
-    season.leagueTable[season.leagueTable.size() / 2].statedDifference += 1;
-
-    const std::string callUp = isoDay(dayOf(options.now) - std::chrono::days{3});
-    for (const std::string& club : clubs) {
-        season.squads.push_back(squadOf(rosters.of(club), callUp));
-    }
-    season.squads.push_back(
-        squadOf(nationalSquad(), isoDay(dayOf(options.now) - std::chrono::days{40})));
-    season.squads.push_back({"España", "", "", "", "", ""});
-
-    season.leagueScorers = scorersOf(season.leagueFixtures, options.seed ^ 0x5c0e);
-    season.cupScorers = scorersOf(europeanCupOnly(season.cupFixtures), options.seed ^ 0xc0b);
+    finishSeason(season, options, rosters);
     return season;
 }
 

@@ -103,16 +103,27 @@ struct Season {
     std::vector<Tie> bracket;
 };
 
+// Which season the documents carry: the real 2018-19 one as played, or one made up from scratch
+// (which --scale can multiply for stress runs).
+enum class SeasonKind { Real, Synthetic };
+
 struct SeasonOptions {
     Instant now = 0;
-    // The moment today's league round is laid out around. A server that regenerates the feed
-    // keeps it at its start and moves `now` on, so today's matches play out instead of moving
-    // with the clock. 0: the same as `now`.
+    // The moment today's league round is laid out around (the real season: the moment its
+    // replay is placed by). A server that regenerates the feed keeps it at its start and moves
+    // `now` on, so today's matches play out instead of moving with the clock. 0: the same as
+    // `now`.
     Instant todayAnchor = 0;
     std::uint64_t seed = 1;
     int scale = 1;
+    SeasonKind kind = SeasonKind::Real;
 };
 
 Season generateSeason(const SeasonOptions& options);
+
+class Rosters;
+// What every season derives from its fixtures: the league table, the squads and both scorers
+// tables.
+void finishSeason(Season& season, const SeasonOptions& options, Rosters& rosters);
 
 } // namespace velmora::feedgen

@@ -50,4 +50,48 @@ std::vector<StandingRow> tableOf(std::span<const std::string> teams,
     return table;
 }
 
+std::vector<StandingRow> groupTableOf(std::span<const std::string> teams,
+                                      std::span<const Fixture> fixtures) {
+    std::vector<StandingRow> table = tableOf(teams, fixtures);
+    for (std::size_t start = 0; start < table.size();) {
+        std::size_t end = start + 1;
+        while (end < table.size() && table[end].points == table[start].points) {
+            ++end;
+        }
+        if (end - start > 1) {
+            std::vector<std::string> level;
+            for (std::size_t i = start; i < end; ++i) {
+                level.push_back(table[i].team);
+            }
+            const auto among = [&level](const std::string& team) {
+                return std::ranges::find(level, team) != level.end();
+            };
+            std::vector<Fixture> between;
+            std::map<std::string, int> awayGoals;
+            for (const Fixture& fixture : fixtures) {
+                if (countsForTable(fixture) && among(fixture.home) && among(fixture.away)) {
+                    between.push_back(fixture);
+                    awayGoals[fixture.away] += fixture.result->away;
+                }
+            }
+            const std::vector<StandingRow> mini = tableOf(level, between);
+            const auto key = [&](const StandingRow& row) {
+                const auto own = std::ranges::find(mini, row.team, &StandingRow::team);
+                return std::tuple{-own->points,
+                                  -(own->goals - own->goalsAgainst),
+                                  -own->goals,
+                                  -awayGoals[row.team],
+                                  -(row.goals - row.goalsAgainst),
+                                  -row.goals,
+                                  row.team};
+            };
+            std::stable_sort(
+                table.begin() + std::ptrdiff_t(start), table.begin() + std::ptrdiff_t(end),
+                [&key](const StandingRow& a, const StandingRow& b) { return key(a) < key(b); });
+        }
+        start = end;
+    }
+    return table;
+}
+
 } // namespace velmora::feedgen

@@ -14,4 +14,10 @@ bool countsForTable(const Fixture& fixture);
 std::vector<StandingRow> tableOf(std::span<const std::string> teams,
                                  std::span<const Fixture> fixtures);
 
+// The same table ranked as the cup ranks a group: clubs level on points are ordered by the
+// matches between them (points, goal difference, goals, away goals), then by goal difference
+// and goals over all matches.
+std::vector<StandingRow> groupTableOf(std::span<const std::string> teams,
+                                      std::span<const Fixture> fixtures);
+
 } // namespace velmora::feedgen

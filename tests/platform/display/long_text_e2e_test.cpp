@@ -196,7 +196,9 @@ class LongTextEndToEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         clean_ = new testing::TempDir;
-        ASSERT_EQ(feedtest::generateFeed(clean_->path() / "feed", {"--now", kNow}), 0);
+        ASSERT_EQ(feedtest::generateFeed(clean_->path() / "feed",
+                                         {"--season", "synthetic", "--now", kNow}),
+                  0);
         std::ofstream(clean_->path() / "five.conf") << "[tabs]\ncount=5\n";
         baseline_ = runOn(clean_->path() / "feed", clean_->path() / "clean");
     }

@@ -26,7 +26,9 @@ class MatchDetailOnTheSampleFeed : public HeadlessAppTest {};
 
 TEST_F(MatchDetailOnTheSampleFeed, ShootOutThenALineupSharedToPictures) {
     const auto feedRoot = temp.path() / "feed";
-    ASSERT_EQ(feedtest::generateFeed(feedRoot, {"--now", "2018-12-11T20:31:00Z"}), 0);
+    ASSERT_EQ(feedtest::generateFeed(feedRoot,
+                                     {"--season", "synthetic", "--now", "2018-12-11T20:31:00Z"}),
+              0);
     feedtest::ServedFeed server(feedRoot, {});
     ASSERT_GT(server.port(), 0);
     ScratchHome home(temp.path() / "home");

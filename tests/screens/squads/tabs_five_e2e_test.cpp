@@ -89,7 +89,9 @@ int listening(const QJsonObject& dump, const QString& file) {
 class TabsFiveEndToEnd : public platform::HeadlessAppTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(feedtest::generateFeed(temp.path() / "feed", {"--now", kNow}), 0);
+        ASSERT_EQ(
+            feedtest::generateFeed(temp.path() / "feed", {"--season", "synthetic", "--now", kNow}),
+            0);
         std::ofstream(path("five.conf")) << "[tabs]\ncount=5\n";
     }
 

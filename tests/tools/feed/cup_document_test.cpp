@@ -82,7 +82,9 @@ TEST(FeedCupDocument, GroupTablesFollowTheResultsAndTwoRowsStandLevel) {
 // Late in the season every knock-out round up to the semi-finals has been drawn.
 TEST(FeedCupDocument, KnockOutSecondLegsNameTheClubThatGoesThrough) {
     QTemporaryDir folder;
-    ASSERT_EQ(generateFeed(folder.path().toStdString(), {"--now", "2019-05-20T12:00:00Z"}), 0);
+    ASSERT_EQ(generateFeed(folder.path().toStdString(),
+                           {"--season", "synthetic", "--now", "2019-05-20T12:00:00Z"}),
+              0);
     const Document cup =
         loadDocument(folder.path().toStdString() + "/Apps/Sardeno/fixtures_sardeno.json");
     const std::regex knockout(R"(Champions League \| ((Octavos de Final|Cuartos de Final|)"

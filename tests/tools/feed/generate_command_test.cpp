@@ -21,20 +21,23 @@ fs::path pathOf(const QTemporaryDir& folder) {
 }
 
 TEST(FeedGenerate, SameArgumentsGiveTheSameBytesAndAnotherSeedAnotherSeason) {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    QTemporaryDir otherSeed;
-    const QStringList arguments{"--now", "2019-02-13T21:00:00Z", "--seed", "42"};
-    ASSERT_EQ(generateFeed(pathOf(first), arguments), 0);
-    ASSERT_EQ(generateFeed(pathOf(second), arguments), 0);
-    ASSERT_EQ(generateFeed(pathOf(otherSeed), {"--now", "2019-02-13T21:00:00Z", "--seed", "43"}),
-              0);
-    for (const std::string& resource : kResources) {
-        const std::string bytes = readFile(pathOf(first) / resource);
-        EXPECT_FALSE(bytes.empty()) << resource;
-        EXPECT_EQ(bytes, readFile(pathOf(second) / resource)) << resource;
+    for (const char* season : {"2018-19", "synthetic"}) {
+        SCOPED_TRACE(season);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QTemporaryDir otherSeed;
+        const QStringList arguments{"--season", season, "--now", "2019-02-13T21:00:00Z"};
+        ASSERT_EQ(generateFeed(pathOf(first), arguments + QStringList{"--seed", "42"}), 0);
+        ASSERT_EQ(generateFeed(pathOf(second), arguments + QStringList{"--seed", "42"}), 0);
+        ASSERT_EQ(generateFeed(pathOf(otherSeed), arguments + QStringList{"--seed", "43"}), 0);
+        for (const std::string& resource : kResources) {
+            const std::string bytes = readFile(pathOf(first) / resource);
+            EXPECT_FALSE(bytes.empty()) << resource;
+            EXPECT_EQ(bytes, readFile(pathOf(second) / resource)) << resource;
+        }
+        EXPECT_NE(readFile(pathOf(first) / kResources[1]),
+                  readFile(pathOf(otherSeed) / kResources[1]));
     }
-    EXPECT_NE(readFile(pathOf(first) / kResources[1]), readFile(pathOf(otherSeed) / kResources[1]));
 }
 
 TEST(FeedGenerate, BracketIsAPngImage) {
@@ -51,7 +54,9 @@ class FeedGenerateAnyMoment : public testing::TestWithParam<const char*> {};
 TEST_P(FeedGenerateAnyMoment, TheDayOfNowHasMatchesInPlay) {
     QTemporaryDir folder;
     const std::string now = GetParam();
-    ASSERT_EQ(generateFeed(pathOf(folder), {"--now", QString::fromStdString(now)}), 0);
+    ASSERT_EQ(generateFeed(pathOf(folder),
+                           {"--season", "synthetic", "--now", QString::fromStdString(now)}),
+              0);
     const Document league = loadDocument(pathOf(folder) / kResources[1]);
     int today = 0;
     int live = 0;
@@ -78,11 +83,25 @@ TEST(FeedGenerate, ScaleRepeatsTheSeason) {
     EXPECT_EQ(league.root["standings"].get_array().at(0).get_array().size(), 20u);
 }
 
+TEST(FeedGenerate, ScaleWithoutASeasonPlaysTheSyntheticOneAndWithTheRealOneIsRefused) {
+    QTemporaryDir scaled;
+    ASSERT_EQ(generateFeed(pathOf(scaled), {"--now", "2018-12-11T20:31:00Z", "--scale", "2"}), 0);
+    EXPECT_EQ(loadDocument(pathOf(scaled) / kResources[1]).root["fixtures"].get_array().size(),
+              2u * 380u);
+    QProcess refused;
+    refused.start(kFeedBinary,
+                  {"generate", "--out", "/tmp/unused", "--season", "2018-19", "--scale", "2"});
+    ASSERT_TRUE(refused.waitForFinished(10000));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_NE(refused.readAllStandardError().indexOf("2018-19 season was played once"), -1);
+}
+
 TEST(FeedGenerate, UnusableArgumentsAreRefused) {
     const std::vector<QStringList> cases{
-        {"--now", "yesterday"}, {"--now", "2018-12-11T20:31:00"}, // no zone: ambiguous
-        {"--seed", "-3"},       {"--scale", "0"},
-        {"--colour", "red"},    {"--seed"},
+        {"--now", "yesterday"},  {"--now", "2018-12-11T20:31:00"}, // no zone: ambiguous
+        {"--seed", "-3"},        {"--scale", "0"},
+        {"--colour", "red"},     {"--seed"},
+        {"--season", "2019-20"}, {"--season", "2018-19", "--scale", "2"},
     };
     for (const QStringList& arguments : cases) {
         QTemporaryDir folder;

@@ -10,7 +10,8 @@ const GeneratedFeed& generatedFeed() {
     static const std::unique_ptr<GeneratedFeed> feed = [] {
         auto made = std::make_unique<GeneratedFeed>();
         made->root = made->folder.path().toStdString();
-        if (generateFeed(made->root, {"--now", kNow, "--seed", kSeed}) != 0) {
+        if (generateFeed(made->root, {"--season", "synthetic", "--now", kNow, "--seed", kSeed}) !=
+            0) {
             throw std::runtime_error("velmora-feed generate failed");
         }
         {

@@ -3,7 +3,9 @@
 #include "tools/feed/feed_process.h"
 #include "tools/feed/feed_server.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -22,7 +24,8 @@ class FeedServe : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new QTemporaryDir;
-        ASSERT_EQ(generateFeed(root(), {"--now", "2018-12-11T20:31:00Z"}), 0);
+        ASSERT_EQ(generateFeed(root(), {"--season", "synthetic", "--now", "2018-12-11T20:31:00Z"}),
+                  0);
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -220,7 +223,8 @@ TEST_F(FeedServe, EveryFileCarriesValidatorsAndAnUnchangedOneIsAnswered304) {
 TEST(FeedServeStep, EachCupFixturesRequestAfterTheFirstMovesTheSeasonOnByOneStep) {
     QTemporaryDir folder;
     const fs::path served = folder.path().toStdString();
-    ServedFeed server(served, {"--step", "600", "--now", "2018-12-11T20:31:00Z"});
+    ServedFeed server(served,
+                      {"--season", "synthetic", "--step", "600", "--now", "2018-12-11T20:31:00Z"});
     ASSERT_GT(server.port(), 0);
     httplib::Client client("127.0.0.1", server.port());
     client.set_read_timeout(std::chrono::seconds(30));
@@ -252,6 +256,44 @@ TEST(FeedServeArguments, AnUnknownFaultKindIsRefused) {
                   {"serve", "--root", "/tmp", "--port", "0", "--fault", "a.json=fire"});
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 2);
+}
+
+// Two servers on one port would each answer some of its clients: the second must refuse to start.
+TEST_F(FeedServe, APortInUseIsAnErrorThatNamesTheAddress) {
+    ServedFeed first(root(), {});
+    ASSERT_GT(first.port(), 0);
+    const QString port = QString::number(first.port());
+    QProcess second;
+    second.start(kFeedBinary, {"serve", "--root", QString::fromStdString(root().string()), "--host",
+                               "127.0.0.1", "--port", port});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+    // Qt may warn about the environment first; the tool's own line is the last one.
+    const std::string errors = second.readAllStandardError().toStdString();
+    EXPECT_TRUE(errors.ends_with("\nvelmora-feed: cannot listen on 127.0.0.1:" +
+                                 port.toStdString() + ": address already in use\n") ||
+                errors == "velmora-feed: cannot listen on 127.0.0.1:" + port.toStdString() +
+                              ": address already in use\n")
+        << errors;
+    EXPECT_EQ(second.readAllStandardOutput().toStdString().find("listening"), std::string::npos);
+    // The first server still has the port to itself.
+    httplib::Client client = clientFor(first);
+    const auto response = client.Get(std::string("/") + kBracket);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->body, readFile(root() / kBracket));
+}
+
+TEST_F(FeedServe, LogsTheAddressItReallyListensOn) {
+    QProcess server;
+    server.start(kFeedBinary, {"serve", "--root", QString::fromStdString(root().string()), "--host",
+                               "localhost", "--port", "0"});
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    const std::string line = server.readAllStandardOutput().toStdString();
+    ::kill(pid_t(server.processId()), SIGTERM);
+    server.waitForFinished(10000);
+    // The name is resolved and the picked port shown: what a client can connect to.
+    const QRegularExpression numeric(R"(^listening on (127\.0\.0\.1|\[::1\]):[1-9][0-9]*\n)");
+    EXPECT_TRUE(numeric.match(QString::fromStdString(line)).hasMatch()) << line;
 }
 
 } // namespace

@@ -55,8 +55,9 @@ TEST(FeedServeSlowClients, TwoHundredSlowClientsForTenSecondsLeaveEveryProbeServ
     options.root = root;
     options.port = 0;
     FeedServer server(options);
-    const int port = server.bind();
-    ASSERT_GT(port, 0);
+    const auto address = server.bind();
+    ASSERT_TRUE(address);
+    const int port = address->port;
     std::thread running([&server] { server.run(); });
 
     constexpr int kSlowClients = 200;

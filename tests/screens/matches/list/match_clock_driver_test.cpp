@@ -77,7 +77,7 @@ TEST_F(MatchClockDriverTest, ClocksCountFromTheInstantThroughTheHourAClockChange
         const std::string what = std::string(c.zone) + " at " + c.now;
         const fs::path root = temp.path() / "feed";
         fs::remove_all(root);
-        ASSERT_EQ(feedtest::generateFeed(root, {"--now", c.now}), 0);
+        ASSERT_EQ(feedtest::generateFeed(root, {"--season", "synthetic", "--now", c.now}), 0);
         feedtest::replaceFixtures(root / "Apps/Sardeno/fixtures_sardeno.json", {});
         testing::FixtureDocument league;
         for (const auto& [home, away, kickoff] :

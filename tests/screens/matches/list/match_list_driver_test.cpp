@@ -66,7 +66,7 @@ protected:
     // the rest in the league's.
     void serve(const std::vector<Fixture>& fixtures) {
         const fs::path root = temp.path() / "feed";
-        ASSERT_EQ(feedtest::generateFeed(root, {"--now", kNow}), 0);
+        ASSERT_EQ(feedtest::generateFeed(root, {"--season", "synthetic", "--now", kNow}), 0);
         std::vector<Fixture> cup, league;
         for (const Fixture& f : fixtures) {
             (f.stage.find("Champions League") != std::string::npos ? cup : league).push_back(f);
