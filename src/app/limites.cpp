@@ -2,16 +2,14 @@
 
 namespace velmora::app {
 
-using platform::Canvas;
-
+// The visible area's own corners: centred on the canvas up to 9:16, and from the canvas top on a
+// taller screen, where the area grows past the canvas bottom.
 QPointF Limites::topLeft() const {
-    const QRectF visible = canvas_.visibleArea();
-    return {(Canvas::kWidth - visible.width()) / 2, (Canvas::kHeight - visible.height()) / 2};
+    return canvas_.topLeft();
 }
 
 QPointF Limites::bottomRight() const {
-    const QRectF visible = canvas_.visibleArea();
-    return topLeft() + QPointF(visible.width(), visible.height());
+    return canvas_.bottomRight();
 }
 
 } // namespace velmora::app

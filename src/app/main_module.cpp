@@ -4,6 +4,7 @@
 #include "app/cargar_data.h"
 #include "app/leftover_temp_files.h"
 #include "app/scene_id.h"
+#include "platform/display/whole_area.h"
 #include "platform/log/console_log.h"
 
 namespace velmora::app {
@@ -76,6 +77,7 @@ void MainModule::startup() {
     mainGroup_->setName("splash");
     backgroundSplash_ = display.newRect(mainGroup_.get(), Canvas::kWidth / 2, Canvas::kHeight / 2,
                                         Canvas::kWidth, Canvas::kHeight);
+    platform::coverWholeArea(*backgroundSplash_, display.canvas());
     backgroundSplash_->setFill({0, 0, 0, 1});
     logo_ = display.newImage(mainGroup_.get(), "images/splash_logo.png");
     if (logo_) {
@@ -120,7 +122,7 @@ void MainModule::interface() {
     platform::Display& display = platform_.display();
     background_ = display.newImage(&display.root(), "images/background.jpg");
     if (background_) {
-        background_->setPosition(Canvas::kWidth / 2, Canvas::kHeight / 2);
+        platform::coverWholeArea(*background_, display.canvas());
     } else {
         logLine("Background missing: images/background.jpg");
     }

@@ -1,6 +1,7 @@
 #include "shell/idioma.h"
 
 #include "app/app.h"
+#include "platform/display/whole_area.h"
 #include "shell/navbar.h"
 
 namespace velmora::shell {
@@ -40,7 +41,7 @@ void Idioma::crearIdioma() {
     group_ = display.newGroup(&display.root());
     group_->setName("idioma");
     if (auto background = display.newImage(group_.get(), "images/background.jpg")) {
-        background->setPosition(centreX, Canvas::kHeight / 2);
+        platform::coverWholeArea(*background, display.canvas());
     }
     if (auto bar = display.newImage(group_.get(), "images/navbar.png")) {
         bar->setSize(Canvas::kWidth, barHeight);

@@ -77,8 +77,12 @@ void Publicidad::onEvent(const platform::AdEvent& event) {
 
 void Publicidad::crearBanner() {
     const bool android = platform_.device().profile() == platform::PlatformProfile::Android;
-    platform_.adClient().show(AdType::Banner,
-                              android ? std::optional<double>(kAndroidBannerTop) : std::nullopt);
+    // The Android position is on the canvas; a screen taller than it shows more rows above the
+    // banner, which stays at the bottom.
+    const double below =
+        platform_.display().canvas().wholeArea().bottom() - platform::Canvas::kHeight;
+    platform_.adClient().show(
+        AdType::Banner, android ? std::optional<double>(kAndroidBannerTop + below) : std::nullopt);
 }
 
 void Publicidad::cancelarAds() {

@@ -34,8 +34,10 @@ void SideMenu::build() {
     // The dimming layer swallows touches without reacting to them.
     alphaMenu_ = UiButton::create(platform, &display.root(),
                                   {"images/fondo_alpha.png", "images/fondo_alpha.png", {}});
-    alphaMenu_->group().setScale(width / platform::Canvas::kWidth, 1);
-    alphaMenu_->group().setPosition(platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2);
+    const QRectF whole = display.canvas().wholeArea();
+    alphaMenu_->group().setScale(width / platform::Canvas::kWidth,
+                                 whole.height() / platform::Canvas::kHeight);
+    alphaMenu_->group().setPosition(whole.center().x(), whole.center().y());
     alphaMenu_->group().setName("alpha_menu");
 
     std::weak_ptr<SideMenu> weak = weak_from_this();
@@ -43,7 +45,7 @@ void SideMenu::build() {
     view.left = left;
     view.top = 0;
     view.width = width;
-    view.height = platform::Canvas::kHeight;
+    view.height = whole.height();
     view.direction = platform::ScrollDirection::Horizontal;
     view.bounce = false;
     view.listener = [weak](const TouchEvent& event) {

@@ -1,5 +1,6 @@
 #include "shell/spin.h"
 
+#include "platform/display/whole_area.h"
 #include "platform/log/console_log.h"
 #include "style/palette.h"
 
@@ -27,6 +28,7 @@ void Spin::crearSpin() {
     group_->setName("spin");
     auto dim = display.newRect(group_.get(), Canvas::kWidth / 2, Canvas::kHeight / 2,
                                Canvas::kWidth, Canvas::kHeight);
+    platform::coverWholeArea(*dim, display.canvas());
     dim->setFill({0, 0, 0, style::kDimmingAlpha});
     spinner_ = platform::Spinner::create(platform_.widgets(), group_.get(),
                                          {kSpinnerX, kSpinnerY, kSpinnerSize});

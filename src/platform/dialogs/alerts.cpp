@@ -1,6 +1,7 @@
 #include "platform/dialogs/alerts.h"
 
 #include "platform/dialogs/dialog_button.h"
+#include "platform/display/whole_area.h"
 #include "platform/input/touch_event.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
 
     auto scrim = d.newRect(view.get(), Canvas::kWidth / 2, Canvas::kHeight / 2, Canvas::kWidth,
                            Canvas::kHeight);
+    coverWholeArea(*scrim, d.canvas());
     scrim->setFill(kScrim);
     scrim->setTouchHandler([](const TouchEvent&) { return true; });
 

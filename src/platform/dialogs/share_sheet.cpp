@@ -1,6 +1,7 @@
 #include "platform/dialogs/share_sheet.h"
 
 #include "platform/dialogs/dialog_button.h"
+#include "platform/display/whole_area.h"
 #include "platform/log/console_log.h"
 
 #include <QClipboard>
@@ -70,6 +71,7 @@ void ShareSheet::build(const ShareRequest& request) {
 
     auto scrim = display_.newRect(view_.get(), Canvas::kWidth / 2, Canvas::kHeight / 2,
                                   Canvas::kWidth, Canvas::kHeight);
+    coverWholeArea(*scrim, display_.canvas());
     scrim->setFill(kScrim);
     scrim->setTouchHandler([](const TouchEvent&) { return true; });
 

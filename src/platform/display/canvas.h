@@ -8,11 +8,16 @@
 namespace velmora::platform {
 
 // The fixed logical canvas and how it maps onto a device screen: one scale factor for both axes
-// so the canvas fills the screen, centred, the overflow cropped.
+// so the canvas fills the screen, centred, the overflow cropped. A screen taller than 9:16 would
+// crop the layout's sides; it keeps a visible width of 576 instead and shows the canvas past its
+// bottom edge, the top staying at the canvas top.
 class Canvas {
 public:
     static constexpr double kWidth = 768;
     static constexpr double kHeight = 1024;
+    static constexpr double kNarrowestVisibleWidth = 576;
+    static constexpr int kNarrowestWidthRatio = 9;
+    static constexpr int kNarrowestHeightRatio = 16;
 
     explicit Canvas(QSize screen = {768, 1024}) { setScreen(screen); }
 
@@ -24,6 +29,9 @@ public:
     QRectF visibleArea() const { return visible_; }
     QPointF topLeft() const { return visible_.topLeft(); }
     QPointF bottomRight() const { return visible_.bottomRight(); }
+    // What a layer meant to cover the whole canvas has to cover: the canvas, grown downwards to
+    // the visible bottom on a screen taller than the canvas.
+    QRectF wholeArea() const;
 
     // Canvas units to screen pixels, and back.
     QTransform toScreen() const;

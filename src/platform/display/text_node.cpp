@@ -4,7 +4,11 @@
 #include "platform/display/shown_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace velmora::platform {
@@ -82,6 +86,38 @@ QRectF TextNode::extent() const {
             Extent{box, metrics.boundingRect(box, layoutFlags(), shownText(text_)).united(box)};
     }
     return extent_->reach;
+}
+
+QRectF TextNode::inkBounds() const {
+    const QRectF box = localBounds();
+    // Laid out as the painter lays it out: the same font, box width, wrapping and alignment.
+    QString text = shownText(text_);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout lines(text, fontFor(style_.font, style_.size));
+    QTextOption option(Qt::Alignment(layoutFlags() & Qt::AlignHorizontal_Mask));
+    option.setWrapMode(style_.wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    lines.setTextOption(option);
+    lines.beginLayout();
+    double y = 0;
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition({0, y});
+        y += line.height();
+    }
+    lines.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : lines.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF outline = font.pathForGlyph(glyphs[i]).boundingRect();
+            if (!outline.isEmpty()) {
+                ink |= outline.translated(positions[i]);
+            }
+        }
+    }
+    return ink.translated(box.topLeft());
 }
 
 void TextNode::layout() const {

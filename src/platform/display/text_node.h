@@ -39,6 +39,9 @@ public:
     // Where the lines reach when laid out in `localBounds()`: the box, and past it where a word
     // is longer than the wrapping width. Worked out once for each text, size and box.
     QRectF extent() const;
+    // The box of the glyphs' outlines as they are drawn in `localBounds()`: tighter than the
+    // layout box, which holds the font's whole line height and every advance.
+    QRectF inkBounds() const;
 
 private:
     struct Extent {

@@ -32,7 +32,7 @@ void forEachDrawnOnStage(const Platform& platform,
 }
 
 // `reactsNow` is false for the app beneath a modal alert.
-QJsonObject describe(const DrawnNode& drawn, bool reactsNow) {
+QJsonObject describe(const DrawnNode& drawn, const QRectF& visibleArea, bool reactsNow) {
     QJsonObject o;
     const Node& node = drawn.node;
     switch (node.kind()) {
@@ -43,6 +43,15 @@ QJsonObject describe(const DrawnNode& drawn, bool reactsNow) {
         o["font"] = QString::fromStdString(text.style().font);
         o["size"] = rounded(text.style().size);
         o["color"] = colorArray(text.style().color);
+        if (const QRectF local = text.inkBounds(); !local.isEmpty()) {
+            const QRectF ink = drawn.transform.mapRect(local);
+            o["ink"] = boundsArray(ink);
+            // Cut by a scroll view or another clip inside the visible area, as a list's edge
+            // cuts a row: the cut is meant, not a glyph lost off the screen.
+            if (drawn.clip != visibleArea && !drawn.clip.contains(ink)) {
+                o["clip"] = boundsArray(drawn.clip);
+            }
+        }
         break;
     }
     case NodeKind::Image: {
@@ -147,9 +156,9 @@ QJsonObject dumpState(Platform& platform) {
     const QRectF area = display.canvas().visibleArea();
     const bool appReacts = !platform.alerts().showing();
     forEachDrawn(display.root(), area,
-                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, appReacts)); });
+                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, area, appReacts)); });
     forEachDrawn(display.overlay(), area,
-                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, true)); });
+                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, area, true)); });
     root["objects"] = objects;
     return root;
 }

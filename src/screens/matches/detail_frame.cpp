@@ -1,5 +1,6 @@
 #include "screens/matches/detail_frame.h"
 
+#include "platform/display/whole_area.h"
 namespace velmora::matches {
 namespace {
 
@@ -37,7 +38,7 @@ platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<v
         mainGroup_->setName(options_.name);
     }
     if (auto backdrop = display.newImage(mainGroup_.get(), "images/background.jpg")) {
-        backdrop->setPosition(platform::Canvas::kWidth / 2, platform::Canvas::kHeight / 2);
+        platform::coverWholeArea(*backdrop, display.canvas());
         if (options_.backdropCatchesTouches) {
             backdrop->setTouchHandler([](const platform::TouchEvent&) { return true; });
         }

@@ -150,7 +150,8 @@ TEST(Canvas, VisibleAreaFollowsTheScreenShape) {
         {{768, 1024}, {0, 0, 768, 1024}},
         {{1536, 2048}, {0, 0, 768, 1024}},
         {{1024, 768}, {0, 224, 768, 576}},
-        {{1080, 2340}, {768 / 2.0 - 1080 / (2340 / 1024.0) / 2, 0, 1080 / (2340 / 1024.0), 1024}},
+        // Taller than 9:16: the width laid out stays, the area grows below the canvas.
+        {{1080, 2340}, {96, 0, 576, 1248}},
     };
     for (const Case& c : cases) {
         const Canvas canvas(c.screen);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 
 namespace velmora::feedgen {
@@ -64,6 +65,11 @@ struct Moment {
     const char* what;
     const char* now;
 };
+
+// ctest names a case by its parameter: by what it is, not by its bytes.
+void PrintTo(const Moment& moment, std::ostream* os) {
+    *os << moment.what;
+}
 
 // Ordered in time: each moment is a later look at the same replay than the one before.
 const std::vector<Moment> kMoments{
