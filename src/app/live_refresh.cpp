@@ -102,13 +102,13 @@ void LiveRefresh::due() {
         arm(kTouchRecheckMs);
         return;
     }
-    // The download chain runs with the load state at 0 and fills the lists itself.
-    if (!platform.device().inForeground() || app_.store().consultarTablaParametros(1) != 1 ||
-        !somethingLive()) {
+    followDownload();
+    // The download chain runs with the load state at 0 and fills the lists itself; before its
+    // first complete download there is nothing to refresh.
+    if (!platform.device().inForeground() || !listsAsIndexed() || !somethingLive()) {
         arm(periodS() * 1000);
         return;
     }
-    followDownload();
     running_ = true;
     arrived_ = false;
     merge_.beginRound();
@@ -116,7 +116,7 @@ void LiveRefresh::due() {
 }
 
 bool LiveRefresh::listsAsIndexed() const {
-    return chain_.filledFixtures().count == download_ &&
+    return download_ != 0 && chain_.filledFixtures().count == download_ &&
            app_.store().consultarTablaParametros(1) == 1;
 }
 
