@@ -1,10 +1,12 @@
 // Turning the two fixtures documents into every list (calendar, both sorts, groups, squads and
 // reminders), measured against its floor in the same run: a bare simdjson parse of the same
-// bytes. The season at ten times the size must cost no more than about ten times as much.
+// bytes. The season at ten times the size must cost no more than about ten times as much. A
+// quiet refresh that gets both documents whole is measured against that decode and build.
 
 #include "app/feed_documents.h"
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
+#include "feed/fixture_merge.h"
 #include "i18n/traductor.h"
 #include "platform/device/device.h"
 #include "platform/notify/local_notifications.h"
@@ -34,14 +36,17 @@ struct Documents {
     std::string league;
 };
 
-const Documents& documentsAt(int scale) {
-    static std::map<int, Documents> cache;
-    auto it = cache.find(scale);
+// The season at `kNow`, or `laterS` seconds on, with the same matches further played.
+const Documents& documentsAt(int scale, std::int64_t laterS = 0) {
+    static std::map<std::pair<int, std::int64_t>, Documents> cache;
+    const std::pair key{scale, laterS};
+    auto it = cache.find(key);
     if (it == cache.end()) {
-        const feedgen::Season season = feedgen::generateSeason({kNow, 0, 7, scale});
+        const feedgen::Season season =
+            feedgen::generateSeason({kNow + laterS, laterS ? kNow : 0, 7, scale});
         it = cache
-                 .emplace(scale, Documents{feedgen::cupFixturesDocument(season).toStdString(),
-                                           feedgen::leagueFixturesDocument(season).toStdString()})
+                 .emplace(key, Documents{feedgen::cupFixturesDocument(season).toStdString(),
+                                         feedgen::leagueFixturesDocument(season).toStdString()})
                  .first;
     }
     return it->second;
@@ -125,6 +130,44 @@ void BM_DecodeAndBuild(benchmark::State& state) {
     state.counters["reminders"] = static_cast<double>(b.notifications.scheduled().size());
 }
 BENCHMARK(BM_DecodeAndBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A quiet refresh whose two requests are both answered 200, with documents in turns ten minutes
+// apart, so that every round changes the matches in play: reading the documents into the one
+// reused body and parser, finding each fixture in the download's index and writing what
+// changed. Reports the medians of it and of the decode and build of the same documents, and
+// their ratio; the target is a ratio of at most 1.0 (goal 0.5).
+void BM_RefreshAnswered200(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    const Documents& now = documentsAt(scale);
+    const Documents& later = documentsAt(scale, 600);
+    Builder listed;
+    listed.build(now);
+    auto& matches = listed.lists.retornarPartidos().partido;
+    feed::FixtureMerge merge(listed.traductor);
+    merge.index(matches);
+    std::string body;
+    bool turn = false;
+    std::size_t changed = 0;
+    const auto refresh = [&] {
+        const Documents& d = (turn = !turn) ? later : now;
+        merge.beginRound();
+        body.assign(d.cup);
+        benchmark::DoNotOptimize(merge.read(matches, body, false, "en", "cup"));
+        body.assign(d.league);
+        benchmark::DoNotOptimize(merge.read(matches, body, true, "en", "league"));
+        changed = merge.apply(matches).size();
+    };
+    for (auto _ : state) {
+        refresh();
+    }
+    Builder other;
+    const auto [refreshMs, buildMs] = pairedMediansMs(refresh, [&] { other.build(now); });
+    state.counters["median_refresh_ms"] = refreshMs;
+    state.counters["median_build_ms"] = buildMs;
+    state.counters["ratio_to_build"] = refreshMs / buildMs;
+    state.counters["fixtures_changed"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_RefreshAnswered200)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // What a refresh pays to let go of the previous download's lists, against the bare parse. The
 // target is a ratio of at most 0.1.

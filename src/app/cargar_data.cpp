@@ -131,6 +131,7 @@ void CargarData::insertPartidos(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    cupValidators_ = std::move(event.validators);
     lastResults_.keep(kCupFixtures, event.response);
     if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
                                         texts_.language(), kCupFixtures),
@@ -151,6 +152,7 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    leagueValidators_ = std::move(event.validators);
     lastResults_.keep(kLeagueFixtures, event.response);
     if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
                                            texts_.language(), kLeagueFixtures),
@@ -238,10 +240,16 @@ void CargarData::insertGoleadores(NetworkEvent& event) {
     documents_.chainEnded();
     lastResults_.commit(app_.platform().device().nowSeconds());
     navbar_.hideOffline();
-    deliver();
+    deliver(std::move(cupValidators_), std::move(leagueValidators_),
+            app_.platform().device().nowSeconds());
 }
 
-void CargarData::deliver() {
+void CargarData::deliver(platform::Validators cup, platform::Validators league,
+                         std::int64_t freshUtc) {
+    filled_ = {.count = filled_.count + 1,
+               .freshUtc = freshUtc,
+               .cup = std::move(cup),
+               .league = std::move(league)};
     app_.store().updateTablaParametros(1, 1);
     platform::SceneManager& scenes = app_.platform().scenes();
     scenes.removeScene(sceneName(SceneId::Matches));
@@ -323,8 +331,9 @@ void CargarData::openLastResults() {
         }
     }
     // A stale copy gives no alert: the followed teams' matches are not looked at.
-    navbar_.showOffline(kOffline);
-    deliver();
+    navbar_.showOffline(kOffline, std::nullopt);
+    // A kept copy carries no validators: the refresh asks for the documents whole.
+    deliver({}, {}, copy->savedUtc);
 }
 
 void CargarData::updateApp(const platform::AlertEvent& event) {

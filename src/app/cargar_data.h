@@ -11,6 +11,7 @@
 #include "i18n/frases.h"
 #include "platform/net/network_event.h"
 
+#include <cstdint>
 #include <string>
 
 namespace velmora::app {
@@ -21,6 +22,17 @@ namespace velmora::app {
 // What a complete chain downloaded is kept on the device, for the error scene to offer.
 class CargarData : public DownloadChain, public OfflineResults {
 public:
+    // What the lists' fixtures came from: the validators of the two fixtures documents (empty
+    // for a kept copy), so that the quiet refresh's first request is conditional, and a count
+    // of the lists filled, so that it knows the lists are new.
+    struct FilledFixtures {
+        std::uint64_t count = 0;
+        // When the documents were fresh from the feed.
+        std::int64_t freshUtc = 0;
+        platform::Validators cup;
+        platform::Validators league;
+    };
+
     static constexpr const char* kCupFixtures = "Apps/Sardeno/fixtures_sardeno.json";
     static constexpr const char* kLeagueFixtures = "Apps/Brenlo/fixtures_brenlo.json";
     static constexpr const char* kCupScorers = "Apps/Ulvenor/fixtures_ulvenor_scorers.json";
@@ -50,6 +62,7 @@ public:
     feed::FeedLists& lists() { return lists_; }
     // The kick-off reminders the chain schedules; a quiet refresh moves them.
     Reminders& reminders() { return reminders_; }
+    const FilledFixtures& filledFixtures() const { return filled_; }
 
     // The chain's steps; the `insert` ones are the requests' completion handlers, which take
     // each document's body and free it as soon as it is parsed.
@@ -80,8 +93,9 @@ private:
     // The lists as the kept copy has them; false, with the lists half-filled, when it cannot be
     // read whole after all.
     bool readLastResults(const LastResults::Copy& copy);
-    // The lists are complete: the match list opens on them.
-    void deliver();
+    // The lists are complete, from documents with `cup` and `league` as validators, as fresh
+    // as at `freshUtc`: the match list opens on them.
+    void deliver(platform::Validators cup, platform::Validators league, std::int64_t freshUtc);
 
     App& app_;
     feed::FeedLists& lists_;
@@ -93,6 +107,10 @@ private:
     LastResults lastResults_;
     // The texts of the running download (its alerts and dates), in its language.
     i18n::Frases texts_;
+    // The validators of the fixtures documents of the running download.
+    platform::Validators cupValidators_;
+    platform::Validators leagueValidators_;
+    FilledFixtures filled_;
     platform::RequestId current_ = 0;
     platform::RequestId image_ = 0;
     // While the finished chain opens the match list, which may ask for a download again.

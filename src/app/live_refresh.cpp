@@ -24,16 +24,16 @@ bool over(std::string_view estado) {
 
 } // namespace
 
-LiveRefresh::LiveRefresh(App& app, feed::FeedLists& lists, Reminders& reminders)
-    : app_(app), lists_(lists),
-      reminders_(reminders), documents_{Document{CargarData::kCupFixtures, true, {}},
-                                        Document{CargarData::kLeagueFixtures, false, {}}},
-      builder_(
-          fresh_, app.traductor(), noReminders_,
-          [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }) {}
+LiveRefresh::LiveRefresh(App& app, feed::FeedLists& lists, CargarData& chain, OfflineSign& sign)
+    : app_(app), lists_(lists), chain_(chain),
+      sign_(sign), documents_{Document{CargarData::kCupFixtures, true, {}},
+                              Document{CargarData::kLeagueFixtures, false, {}}},
+      merge_(app.traductor(),
+             [&device = app.platform().device()](std::int64_t t) { return device.localTime(t); }) {}
 
 LiveRefresh::~LiveRefresh() {
     app_.platform().runtime().cancelTimer(timer_);
+    app_.platform().runtime().cancelTimer(offlineTimer_);
     app_.platform().net().cancel(current_);
 }
 
@@ -102,15 +102,66 @@ void LiveRefresh::due() {
         arm(kTouchRecheckMs);
         return;
     }
-    // The download chain runs with the load state at 0 and fills the lists itself.
-    if (!platform.device().inForeground() || app_.store().consultarTablaParametros(1) != 1 ||
-        !somethingLive()) {
+    followDownload();
+    // The download chain runs with the load state at 0 and fills the lists itself; before its
+    // first complete download there is nothing to refresh.
+    if (!platform.device().inForeground() || !listsAsIndexed() || !somethingLive()) {
         arm(periodS() * 1000);
         return;
     }
     running_ = true;
-    arrived_.clear();
+    arrived_ = false;
+    merge_.beginRound();
     request(0);
+}
+
+bool LiveRefresh::listsAsIndexed() const {
+    return download_ != 0 && chain_.filledFixtures().count == download_ &&
+           app_.store().consultarTablaParametros(1) == 1;
+}
+
+void LiveRefresh::followDownload() {
+    const CargarData::FilledFixtures& filled = chain_.filledFixtures();
+    if (filled.count == download_) {
+        return;
+    }
+    download_ = filled.count;
+    documents_[0].known = filled.cup;
+    documents_[1].known = filled.league;
+    freshUtc_ = filled.freshUtc;
+    merge_.index(lists_.retornarPartidos().partido);
+    // The download reached the feed and took the offline line away itself.
+    failures_ = 0;
+    offlineLine_ = false;
+    app_.platform().runtime().cancelTimer(offlineTimer_);
+}
+
+void LiveRefresh::showOfflineLine() {
+    const std::int64_t since =
+        std::max<std::int64_t>(0, app_.platform().device().nowSeconds() - freshUtc_);
+    sign_.showOffline(kOfflinePhrase, since / 60);
+    offlineLine_ = true;
+    // The minutes go on while the feed stays away: the line is written again as each one ends.
+    app_.platform().runtime().cancelTimer(offlineTimer_);
+    offlineTimer_ = app_.platform().runtime().addTimer(
+        static_cast<int>((60 - since % 60) * 1000),
+        [this] {
+            if (chain_.filledFixtures().count != download_) {
+                // A download since took the line away.
+                offlineLine_ = false;
+            } else if (offlineLine_) {
+                showOfflineLine();
+            }
+        },
+        1, lifetime_.owner());
+}
+
+void LiveRefresh::hideOfflineLine() {
+    if (!std::exchange(offlineLine_, false)) {
+        return;
+    }
+    app_.platform().runtime().cancelTimer(offlineTimer_);
+    sign_.hideOffline();
 }
 
 void LiveRefresh::request(std::size_t document) {
@@ -120,14 +171,20 @@ void LiveRefresh::request(std::size_t document) {
     }
     address += documents_[document].path;
     current_ = app_.platform().net().request(
-        address,
-        [this, document](const platform::NetworkEvent& event) { received(document, event); },
+        address, [this, document](platform::NetworkEvent& event) { received(document, event); },
         app_.settings().feedTimeoutS, documents_[document].known);
 }
 
-void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& event) {
+void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) {
     current_ = 0;
     Document& doc = documents_[document];
+    if (!listsAsIndexed()) {
+        // A download started or ended meanwhile: it fills the list itself, from newer documents.
+        merge_.dropRound();
+        running_ = false;
+        arm(periodS() * 1000);
+        return;
+    }
     if (event.isError) {
         failed(document, event.errorText.empty() ? "no reply" : event.errorText);
         return;
@@ -141,19 +198,14 @@ void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& e
         failed(document, "no document in the reply");
         return;
     } else {
-        fresh_.resetArrays();
-        noReminders_.beginDocument(false, 0, "");
-        const std::string& language = app_.traductor().consultarIdioma();
-        const auto problem = doc.cup ? builder_.cupFixtures(event.response, language, doc.path)
-                                     : builder_.leagueFixtures(event.response, language, doc.path);
-        if (problem) {
+        // Only the league document's records carry the shoot-out.
+        if (const auto problem =
+                merge_.read(lists_.retornarPartidos().partido, event.response, !doc.cup,
+                            app_.traductor().consultarIdioma(), doc.path)) {
             failed(document, *problem);
             return;
         }
-        auto& decoded = fresh_.retornarPartidos().partido;
-        // Copied out, not moved: the fresh records live in the scratch lists' arena, which the
-        // next document releases.
-        arrived_.insert(arrived_.end(), decoded.begin(), decoded.end());
+        arrived_ = true;
         doc.known = event.validators;
     }
     if (document + 1 < documents_.size()) {
@@ -161,6 +213,8 @@ void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& e
         return;
     }
     failures_ = 0;
+    freshUtc_ = app_.platform().device().nowSeconds();
+    hideOfflineLine();
     settleRound();
 }
 
@@ -168,6 +222,9 @@ void LiveRefresh::failed(std::size_t document, const std::string& why) {
     ++failures_;
     logLine(std::string("Quiet refresh failed at ") + documents_[document].path + ": " + why +
             "; next try in " + std::to_string(periodS()) + " s");
+    if (failures_ >= kFailuresBeforeOfflineLine) {
+        showOfflineLine();
+    }
     // What the documents before it brought is sound; their validators are kept, so it would
     // not come again.
     settleRound();
@@ -186,13 +243,15 @@ void LiveRefresh::settleRound() {
 }
 
 void LiveRefresh::apply() {
-    std::vector<feed::Partido> arrived = std::exchange(arrived_, {});
-    // A download that started meanwhile fills the list itself, from newer documents.
-    if (arrived.empty() || app_.store().consultarTablaParametros(1) != 1) {
+    if (!std::exchange(arrived_, false)) {
         return;
     }
-    std::vector<feed::MergedFixture> merged =
-        feed::mergeFixtures(lists_.retornarPartidos().partido, arrived);
+    // A download that started meanwhile fills the list itself, from newer documents.
+    if (!listsAsIndexed()) {
+        merge_.dropRound();
+        return;
+    }
+    std::vector<feed::MergedFixture> merged = merge_.apply(lists_.retornarPartidos().partido);
     if (merged.empty()) {
         logLine("Quiet refresh: no fixture changed");
         return;
@@ -224,7 +283,7 @@ void LiveRefresh::rescheduleReminders(const std::vector<FixtureChange>& changed)
                (now.estado == "POSTPONED") != (c.before.estado == "POSTPONED");
     });
     if (moved) {
-        reminders_.reschedule(matches, app_.traductor().consultarIdioma());
+        chain_.reminders().reschedule(matches, app_.traductor().consultarIdioma());
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/app.h"
+#include "app/cargar_data.h"
 #include "app/fixture_updates.h"
-#include "app/reminders.h"
-#include "feed/due_reminders.h"
-#include "feed/feed_builder.h"
+#include "app/offline_sign.h"
 #include "feed/feed_lists.h"
+#include "feed/fixture_merge.h"
 #include "platform/net/network_event.h"
 #include "platform/runtime/lifetime_guard.h"
 
@@ -20,7 +20,9 @@ namespace velmora::app {
 // documents again every `[live] refresh_s` seconds, only if they changed since it last saw
 // them, and writes what changed into the listed fixtures in place. It is not the download
 // chain: no overlay, no alert, no reset, and the list keeps its fixtures and their order. A
-// failure is logged and the period doubles, up to five minutes, until the next success.
+// failure is logged and the period doubles, up to five minutes, until the next success. From
+// the second failure in a row until the next success, the offline line under the top bar says
+// how long ago the lists were last fresh.
 class LiveRefresh : public FixtureUpdates {
 public:
     static constexpr int kLongestPeriodS = 300;
@@ -33,8 +35,12 @@ public:
     static constexpr std::int64_t kLongestMatchS = 4 * 60 * 60;
     // How soon a refresh put off by a finger on the screen looks again.
     static constexpr int kTouchRecheckMs = 250;
+    static constexpr int kFailuresBeforeOfflineLine = 2;
+    static constexpr const char* kOfflinePhrase = "Sin conexión · actualizado hace # min";
 
-    LiveRefresh(App& app, feed::FeedLists& lists, Reminders& reminders);
+    // The chain's lists are the ones refreshed, from the validators of the download that filled
+    // them; `sign` is where the offline line shows.
+    LiveRefresh(App& app, feed::FeedLists& lists, CargarData& chain, OfflineSign& sign);
     ~LiveRefresh();
     LiveRefresh(const LiveRefresh&) = delete;
     LiveRefresh& operator=(const LiveRefresh&) = delete;
@@ -56,11 +62,17 @@ private:
         platform::Validators known;
     };
 
+    // A download filled the lists since the last look: its validators and its fixtures' index.
+    void followDownload();
+    void showOfflineLine();
+    void hideOfflineLine();
+    // The lists are those of the download `merge_` indexes, and no other download runs.
+    bool listsAsIndexed() const;
     void arm(int delayMs);
     void due();
     bool somethingLive() const;
     void request(std::size_t document);
-    void received(std::size_t document, const platform::NetworkEvent& event);
+    void received(std::size_t document, platform::NetworkEvent& event);
     void failed(std::size_t document, const std::string& why);
     // Ends a round: what arrived goes into the list once no finger is on the screen.
     void settleRound();
@@ -69,15 +81,20 @@ private:
 
     App& app_;
     feed::FeedLists& lists_;
-    Reminders& reminders_;
+    CargarData& chain_;
+    OfflineSign& sign_;
     std::array<Document, 2> documents_;
     std::vector<FixtureListener*> listeners_;
     std::vector<FixtureListener*> observers_;
-    // The documents are decoded into lists of their own, then matched to the listed fixtures.
-    feed::FeedLists fresh_;
-    feed::DueReminders noReminders_;
-    feed::FeedBuilder builder_;
-    std::vector<feed::Partido> arrived_;
+    feed::FixtureMerge merge_;
+    // The download whose lists `merge_` indexes.
+    std::uint64_t download_ = 0;
+    // When the lists were last fresh from the feed: their download, or the last refresh.
+    std::int64_t freshUtc_ = 0;
+    // A round read something to write into the list.
+    bool arrived_ = false;
+    bool offlineLine_ = false;
+    platform::TimerId offlineTimer_ = 0;
     int failures_ = 0;
     bool armed_ = false;
     platform::TimerId timer_ = 0;

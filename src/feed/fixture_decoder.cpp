@@ -157,9 +157,14 @@ std::optional<std::string_view> fixtureStage(const FixtureFields& fields) {
 }
 
 std::string matchTeamName(std::string_view name) {
-    std::string text(name);
-    toMatchTeamName(text);
+    std::string text;
+    matchTeamName(name, text);
     return text;
+}
+
+void matchTeamName(std::string_view name, std::string& into) {
+    into.assign(name);
+    toMatchTeamName(into);
 }
 
 const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,

@@ -49,5 +49,7 @@ const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties, Lo
 
 // Team names in match records and squads: every "ú" made "Ú", then ASCII upper case.
 std::string matchTeamName(std::string_view name);
+// The same into `into`, whose memory is reused.
+void matchTeamName(std::string_view name, std::string& into);
 
 } // namespace velmora::feed

@@ -1,35 +1,41 @@
 #include "feed/fixture_merge.h"
 
+#include "feed/date_texts.h"
+#include "feed/fixture_decoder.h"
+#include "platform/log/console_log.h"
+
 #include <algorithm>
-#include <deque>
-#include <map>
-#include <string>
+#include <functional>
 #include <tuple>
 
 namespace velmora::feed {
 namespace {
 
-using Key = std::tuple<std::string, std::string, std::string>;
-
-Key keyOf(const Partido& partido) {
-    return {std::string(partido.eq_local), std::string(partido.eq_visitante),
-            std::string(partido.fase)};
-}
-
-// The fields a match in progress changes; the teams, the stage, the stadium, the channel and
-// the line-ups wait for the next full download.
-template <typename Record> auto liveFields(Record& p) {
-    return std::tie(p.resul_local, p.resul_visit, p.estado, p.mensaje, p.siguiente_ronda,
-                    p.posesion, p.fecha, p.hora, p.kickoffUtc, p.fecha_detalles);
-}
-
-bool changes(const Partido& listed, const Partido& fresh) {
-    return liveFields(listed) != liveFields(fresh) || listed.eventos != fresh.eventos ||
-           listed.penalties != fresh.penalties;
-}
-
 std::optional<std::string_view> textOf(const HeldOptional<HeldText>& text) {
     return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+bool sameEvents(const Partido& listed, const LiveFixtureFields& f) {
+    if (!f.hasEvents || !listed.eventos) {
+        return f.hasEvents == static_cast<bool>(listed.eventos);
+    }
+    return std::equal(listed.eventos->begin(), listed.eventos->end(), f.events.begin(),
+                      f.events.end());
+}
+
+bool sameShootOut(const Partido& listed, const LiveFixtureFields& f) {
+    if (!f.penalties || !listed.penalties) {
+        return f.penalties.has_value() == static_cast<bool>(listed.penalties);
+    }
+    return listed.penalties->home == f.penalties->home &&
+           listed.penalties->away == f.penalties->away;
+}
+
+bool changes(const Partido& listed, const LiveFixtureFields& f, std::int64_t kickoffUtc) {
+    return listed.resul_local != f.goalsHome || listed.resul_visit != f.goalsAway ||
+           listed.estado != *f.status || textOf(listed.mensaje) != f.message ||
+           listed.siguiente_ronda != f.nextRound || textOf(listed.posesion) != f.posession ||
+           listed.kickoffUtc != kickoffUtc || !sameEvents(listed, f) || !sameShootOut(listed, f);
 }
 
 // The record writes the fresh texts into its own memory; an optional the fresh one lacks is
@@ -66,31 +72,163 @@ void carry(Partido& listed, const Partido& fresh) {
 
 } // namespace
 
-std::vector<MergedFixture> mergeFixtures(std::pmr::vector<Partido>& listed,
-                                         std::span<const Partido> fresh) {
-    // Should a feed ever list the same fixture twice, the n-th fresh copy goes to the n-th
-    // listed one.
-    std::map<Key, std::deque<std::size_t>> byKey;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        byKey[keyOf(listed[i])].push_back(i);
+std::size_t FixtureMerge::KeyHash::operator()(const Key& key) const {
+    const std::hash<const void*> hash;
+    std::size_t h = hash(key.home);
+    h = h * 31 + hash(key.away);
+    return h * 31 + hash(key.stage);
+}
+
+FixtureMerge::FixtureMerge(const i18n::Traductor& traductor, LocalZone::Convert toLocal)
+    : traductor_(traductor), zone_(std::move(toLocal)) {}
+
+void FixtureMerge::index(std::span<const Partido> listed) {
+    texts_.clear();
+    slots_.clear();
+    kept_.clear();
+    const auto address = [this](const HeldText& text) {
+        return texts_.try_emplace(text.view(), text.data()).first->second;
+    };
+    std::vector<Key> keys;
+    keys.reserve(listed.size());
+    for (const Partido& p : listed) {
+        keys.push_back({address(p.eq_local), address(p.eq_visitante), address(p.fase)});
+        ++slots_[keys.back()].count;
     }
+    std::uint32_t next = 0;
+    for (auto& [key, slot] : slots_) {
+        slot.first = next;
+        next += slot.count;
+        slot.count = 0;
+    }
+    positions_.assign(listed.size(), 0);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Slot& slot = slots_[keys[i]];
+        positions_[slot.first + slot.count++] = i;
+    }
+}
+
+void FixtureMerge::beginRound() {
+    kept_.clear();
+    for (auto& [key, slot] : slots_) {
+        slot.taken = 0;
+    }
+}
+
+std::optional<std::size_t> FixtureMerge::take(const LiveFixtureFields& fields) {
+    matchTeamName(*fields.home, home_);
+    matchTeamName(*fields.away, away_);
+    const auto home = texts_.find(home_);
+    const auto away = texts_.find(away_);
+    const auto stage = texts_.find(*fields.stage);
+    if (home == texts_.end() || away == texts_.end() || stage == texts_.end()) {
+        return std::nullopt;
+    }
+    const auto slot = slots_.find({home->second, away->second, stage->second});
+    if (slot == slots_.end() || slot->second.taken == slot->second.count) {
+        return std::nullopt;
+    }
+    return positions_[slot->second.first + slot->second.taken++];
+}
+
+void FixtureMerge::keepIfChanged(const Partido& listed, std::size_t position,
+                                 const LiveFixtureFields& f, std::int64_t kickoffUtc,
+                                 const std::string& language) {
+    if (!changes(listed, f, kickoffUtc)) {
+        return;
+    }
+    Partido fresh;
+    fresh.resul_local = f.goalsHome;
+    fresh.resul_visit = f.goalsAway;
+    fresh.siguiente_ronda = f.nextRound;
+    fresh.kickoffUtc = kickoffUtc;
+    MatchTexts texts{.estado = *f.status, .mensaje = f.message, .posesion = f.posession};
+    if (f.hasEvents) {
+        texts.eventos = std::span<const MatchEvent>(f.events);
+    }
+    texts.penalties = f.penalties;
+    // The local dates are made again only for a match that moved.
+    std::string fecha;
+    std::string hora;
+    std::optional<DateTexts> dates;
+    if (listed.kickoffUtc == kickoffUtc) {
+        texts.fecha = listed.fecha.view();
+        texts.hora = listed.hora.view();
+        texts.fecha_detalles = listed.fecha_detalles.view();
+    } else {
+        const std::tm& local = zone_.at(kickoffUtc);
+        fecha = dateText(local);
+        hora = timeText(local);
+        dates.emplace(traductor_, language);
+        texts.fecha = fecha;
+        texts.hora = hora;
+        texts.fecha_detalles = dates->detailDate(local);
+    }
+    fresh.write(texts);
+    kept_.push_back({position, std::move(fresh)});
+}
+
+std::optional<std::string> FixtureMerge::read(std::span<const Partido> listed, std::string& body,
+                                              bool withPenalties, const std::string& language,
+                                              std::string_view name) {
+    if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING) {
+        body.reserve(body.size() + simdjson::SIMDJSON_PADDING);
+    }
+    const std::size_t keptBefore = kept_.size();
+    const auto unusable = [&](std::string why) {
+        kept_.resize(keptBefore);
+        return std::optional<std::string>(std::move(why));
+    };
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object root;
+    simdjson::ondemand::array fixtures;
+    if (auto error = parser_.iterate(body.data(), body.size(), body.capacity()).get(document)) {
+        return unusable(std::string("not valid JSON: ") + simdjson::error_message(error));
+    }
+    if (document.get_object().get(root) != simdjson::SUCCESS ||
+        root.find_field_unordered("fixtures").get_array().get(fixtures) != simdjson::SUCCESS) {
+        return unusable("no array \"fixtures\" at the top level");
+    }
+    SkipCount skipped;
+    std::string problem;
+    int place = 0;
+    for (auto item : fixtures) {
+        ++place;
+        simdjson::ondemand::value fixture;
+        if (auto error = item.get(fixture)) {
+            return unusable(std::string("not valid JSON: ") + simdjson::error_message(error));
+        }
+        if (!readLiveFixture(fixture, withPenalties, fields_, problem, skipped)) {
+            skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);
+            continue;
+        }
+        const auto utc = parseKickoffUtc(*fields_.date);
+        if (!utc) {
+            skipped.skip("fixtures", "fixture " + std::to_string(place) + ": date \"" +
+                                         std::string(*fields_.date) +
+                                         "\" is not a UTC date and time");
+            continue;
+        }
+        if (const auto position = take(fields_); position && *position < listed.size()) {
+            keepIfChanged(listed[*position], *position, fields_, *utc, language);
+        }
+    }
+    if (skipped.count() > 0) {
+        platform::logLine(std::string(name) + ": skipped " + skipped.summary());
+    }
+    return std::nullopt;
+}
+
+std::vector<MergedFixture> FixtureMerge::apply(std::pmr::vector<Partido>& listed) {
+    std::sort(kept_.begin(), kept_.end(),
+              [](const Kept& a, const Kept& b) { return a.position < b.position; });
     std::vector<MergedFixture> merged;
-    for (const Partido& record : fresh) {
-        const auto found = byKey.find(keyOf(record));
-        if (found == byKey.end() || found->second.empty()) {
-            continue;
-        }
-        const std::size_t position = found->second.front();
-        found->second.pop_front();
-        if (!changes(listed[position], record)) {
-            continue;
-        }
-        merged.push_back({position, listed[position]});
-        carry(listed[position], record);
+    merged.reserve(kept_.size());
+    for (const Kept& k : kept_) {
+        merged.push_back({k.position, listed[k.position]});
+        carry(listed[k.position], k.fresh);
     }
-    std::sort(merged.begin(), merged.end(), [](const MergedFixture& a, const MergedFixture& b) {
-        return a.position < b.position;
-    });
+    kept_.clear();
     return merged;
 }
 

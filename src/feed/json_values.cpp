@@ -67,6 +67,52 @@ std::optional<int> intValue(simdjson::dom::element value) {
     }
 }
 
+std::optional<int> intValue(simdjson::ondemand::value value) {
+    constexpr auto hi = std::numeric_limits<int>::max();
+    simdjson::ondemand::json_type type;
+    if (value.type().get(type) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    if (type == simdjson::ondemand::json_type::string) {
+        std::string_view text;
+        return value.get_string().get(text) == simdjson::SUCCESS ? numericText(text) : std::nullopt;
+    }
+    simdjson::ondemand::number number;
+    if (type != simdjson::ondemand::json_type::number ||
+        value.get_number().get(number) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    switch (number.get_number_type()) {
+    case simdjson::ondemand::number_type::signed_integer: {
+        const std::int64_t n = number.get_int64();
+        return n >= std::numeric_limits<int>::min() && n <= hi
+                   ? std::optional<int>(static_cast<int>(n))
+                   : std::nullopt;
+    }
+    case simdjson::ondemand::number_type::unsigned_integer: {
+        const std::uint64_t n = number.get_uint64();
+        return n <= static_cast<std::uint64_t>(hi) ? std::optional<int>(static_cast<int>(n))
+                                                   : std::nullopt;
+    }
+    case simdjson::ondemand::number_type::floating_point_number:
+        return wholeInt(number.get_double());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> textValue(simdjson::ondemand::value value, std::size_t limit,
+                                          SkipCount& cuts) {
+    std::string_view whole;
+    if (value.get_string().get(whole) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    const std::string_view text = cutText(whole, limit);
+    if (text.size() < whole.size()) {
+        cuts.cut(whole.size());
+    }
+    return text;
+}
+
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit) {
     std::string_view text;
     if (value.get_string().get(text) != simdjson::SUCCESS) {

@@ -51,6 +51,11 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
 // The same cut, for a second read of a text whose cut another read counts.
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit);
 
+// The same reads of an On-Demand value, which the value's own read consumes.
+std::optional<int> intValue(simdjson::ondemand::value value);
+std::optional<std::string_view> textValue(simdjson::ondemand::value value, std::size_t limit,
+                                          SkipCount& cuts);
+
 // One document as a whole: parses `body` into `document` with `parser`, or says why it cannot
 // be read. A number too large for the parser to hold does not sink the document: it reads as
 // out of range wherever it stands.

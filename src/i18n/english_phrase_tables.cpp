@@ -93,6 +93,7 @@ constexpr auto kWholeTextRows = std::to_array<PhrasePair>({
      "Sorry! We couldn't download the data. Tap on the update button to reload the app."},
     {"Ver últimos resultados (hace # h)", "Show last results (# h ago)"},
     {"Sin conexión", "Offline"},
+    {"Sin conexión · actualizado hace # min", "Offline · updated # min ago"},
     {"menu_btn_sugerencias", "menu_btn_sugerencias_en"},
     {"menu_btn_sugerencias_over", "menu_btn_sugerencias_over_en"},
     {"menu_btn_twitter", "menu_btn_twitter_en"},

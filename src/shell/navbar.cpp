@@ -8,6 +8,7 @@
 #include "shell/idioma.h"
 #include "style/palette.h"
 #include "text/ascii_case.h"
+#include "text/replace_all.h"
 
 namespace velmora::shell {
 
@@ -70,8 +71,9 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
     return navbarGroup_;
 }
 
-void Navbar::showOffline(const std::string& phrase) {
+void Navbar::showOffline(const std::string& phrase, std::optional<long long> number) {
     offlinePhrase_ = phrase;
+    offlineNumber_ = number;
     drawOfflineLine();
 }
 
@@ -89,14 +91,18 @@ void Navbar::drawOfflineLine() {
         return;
     }
     const style::Colour grey = style::kLightGrey;
-    offlineLine_ = app_.platform().display().newText(
-        navbarGroup_.get(), app_.traductor().traducir(*offlinePhrase_),
-        platform::Canvas::kWidth / 2, app_.limites().topLeft().y() + kOfflineLineY,
-        {"RobotoCondensed-Regular",
-         kOfflineLineSize,
-         0,
-         platform::TextAlign::Center,
-         {grey.r, grey.g, grey.b, 1}});
+    std::string line = app_.traductor().traducir(*offlinePhrase_);
+    if (offlineNumber_) {
+        text::replaceAll(line, "#", std::to_string(*offlineNumber_));
+    }
+    offlineLine_ =
+        app_.platform().display().newText(navbarGroup_.get(), line, platform::Canvas::kWidth / 2,
+                                          app_.limites().topLeft().y() + kOfflineLineY,
+                                          {"RobotoCondensed-Regular",
+                                           kOfflineLineSize,
+                                           0,
+                                           platform::TextAlign::Center,
+                                           {grey.r, grey.g, grey.b, 1}});
 }
 
 void Navbar::destruirNavbar() {

@@ -42,7 +42,7 @@ public:
     void addListeners() override;
     void addListenerUpdate() override;
 
-    void showOffline(const std::string& phrase) override;
+    void showOffline(const std::string& phrase, std::optional<long long> number) override;
     void hideOffline() override;
 
     void actualizarApp();
@@ -70,6 +70,7 @@ private:
     std::shared_ptr<SideMenu> menu_;
     // Kept across rebuilds of the bar, so that a change of language redraws it translated.
     std::optional<std::string> offlinePhrase_;
+    std::optional<long long> offlineNumber_;
     std::shared_ptr<platform::TextNode> offlineLine_;
 };
 

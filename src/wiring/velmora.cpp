@@ -29,7 +29,7 @@ Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandI
              chosen<app::Advertising>(standIns.publicidad, publicidad_),
              chosen<app::DownloadChain>(standIns.chain, cargarData_),
              chosen<app::Spinner>(standIns.spin, spin_)},
-      interfaceRebuild_(app_, shell_), liveRefresh_(app_, feed_, cargarData_.reminders()),
+      interfaceRebuild_(app_, shell_), liveRefresh_(app_, feed_, cargarData_, shell_.navbar),
       screens_{.platform = platform,
                .limites = app_.limites(),
                .traductor = app_.traductor(),

@@ -122,7 +122,7 @@ TEST(LastResultsOffline, TheNextCompleteDownloadTakesTheOfflineLineAway) {
     testing::TempDir documents;
     ChainRig rig(generatedFeed().root, {}, {.documents = documents.path()});
     rig.launch();
-    rig.harness->velmora().navbar().showOffline("Sin conexión");
+    rig.harness->velmora().navbar().showOffline("Sin conexión", std::nullopt);
     EXPECT_TRUE(shows(*rig.harness, "Offline"));
     rig.harness->velmora().navbar().actualizarApp();
     rig.harness->settle();

@@ -165,15 +165,25 @@ TEST_F(LiveRefreshServedTest, AStepOfTheSampleSeasonShowsInTheListWithoutMovingI
     EXPECT_EQ(notifications, before["device"].toObject()["notifications"].toArray());
 }
 
-TEST_F(LiveRefreshServedTest, TheSampleServerAnswersAnUnchangedDocument304AndNothingIsDecoded) {
+TEST_F(LiveRefreshServedTest, TheFirstRefreshAfterADownloadIsConditionalAndCostsA304) {
     const fs::path root = temp_.path() / "feed";
     ASSERT_EQ(feedtest::generateFeed(root, {"--season", "synthetic", "--now", kNow}), 0);
     feedtest::ServedFeed server(root, {});
     launch("http://127.0.0.1:" + std::to_string(server.port()) + "/");
-    harness_->advance(2 * kPeriodMs + 1000);
+    harness_->advance(kPeriodMs + 1000);
     harness_->settle();
+    // The download's own validators: both documents of the very first refresh are unchanged.
     EXPECT_EQ(linesWith(log_.lines(), "not modified (304), nothing decoded"), 2u);
-    const std::string served = server.output();
+    std::string served = server.output();
+    for (const char* document : {kCupDocument, kLeagueDocument}) {
+        const std::string whole = std::string("GET /") + document + " 200";
+        EXPECT_NE(served.find(whole), std::string::npos) << served;
+        EXPECT_EQ(served.find(whole), served.rfind(whole)) << "one full copy of " << document;
+    }
+    harness_->advance(kPeriodMs + 1000);
+    harness_->settle();
+    EXPECT_EQ(linesWith(log_.lines(), "not modified (304), nothing decoded"), 4u);
+    served = server.output();
     EXPECT_NE(served.find("GET /Apps/Sardeno/fixtures_sardeno.json 304 0 bytes"), std::string::npos)
         << served;
     EXPECT_NE(served.find("GET /Apps/Brenlo/fixtures_brenlo.json 304 0 bytes"), std::string::npos)
@@ -265,7 +275,7 @@ TEST_F(LiveRefreshServedTest, NginxServesTheFeedWith304sAndTheAppFollowsAFileRew
 
     launch(nginx.url());
     ASSERT_TRUE(harness_->showsText("LIVERPOOL"));
-    harness_->advance(2 * kPeriodMs + 1000);
+    harness_->advance(kPeriodMs + 1000);
     harness_->settle();
     EXPECT_EQ(linesWith(log_.lines(), "not modified (304), nothing decoded"), 2u);
     EXPECT_NE(nginx.accessLog().find(std::string("GET /") + kCupDocument + " HTTP/1.1\" 304"),

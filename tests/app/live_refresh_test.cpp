@@ -40,9 +40,12 @@ protected:
         feed_.emplace(root());
     }
     // The app from its launch to the list, as the user first sees it.
-    void launch() {
+    void launch(const std::string& lang = {}) {
         testing::HarnessOptions options;
         options.now = kNow;
+        if (!lang.empty()) {
+            options.lang = lang;
+        }
         options.feed = feed_->url();
         harness_.emplace(options);
         harness_->start();
@@ -283,6 +286,44 @@ TEST_F(LiveRefreshTest, RefreshSZeroTurnsItOff) {
     const int before = feed_->requestsOf(kCupDocument);
     harness_->advance(10 * kPeriodMs);
     EXPECT_EQ(feed_->requestsOf(kCupDocument), before);
+}
+
+TEST_F(LiveRefreshTest, TheOfflineLineComesAtTheSecondFailureCountsTheMinutesAndGoesOnSuccess) {
+    const struct {
+        const char* lang;
+        const char* oneMinute;
+        const char* twoMinutes;
+    } cases[] = {
+        {"es", "Sin conexión · actualizado hace 1 min", "Sin conexión · actualizado hace 2 min"},
+        {"en", "Offline · updated 1 min ago", "Offline · updated 2 min ago"},
+    };
+    for (const auto& c : cases) {
+        serve(kEvening);
+        launch(c.lang);
+        const auto shows = [this](const char* text) { return harness_->showsText(text); };
+        feed_->failing = true;
+        // The first failure, a period after the download, says nothing yet.
+        harness_->advance(kPeriodMs + 1000);
+        harness_->settle();
+        EXPECT_FALSE(shows(c.oneMinute)) << c.lang;
+        // The second, after a doubled period, a minute and a half after the download.
+        harness_->advance(2 * kPeriodMs);
+        harness_->settle();
+        EXPECT_TRUE(shows(c.oneMinute)) << c.lang;
+        // The minutes go on while the feed stays away, and the line keeps its place.
+        harness_->advance(kPeriodMs);
+        EXPECT_TRUE(shows(c.twoMinutes)) << c.lang;
+        EXPECT_FALSE(shows(c.oneMinute)) << c.lang;
+        EXPECT_TRUE(harness_->showsText("LIVERPOOL")) << c.lang;
+        // The next refresh that reaches the feed takes it away.
+        feed_->failing = false;
+        harness_->advance(3 * kPeriodMs + 1000);
+        harness_->settle();
+        EXPECT_FALSE(shows(c.twoMinutes)) << c.lang;
+        EXPECT_FALSE(shows(c.oneMinute)) << c.lang;
+        harness_.reset();
+        feed_.reset();
+    }
 }
 
 } // namespace

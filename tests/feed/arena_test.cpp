@@ -207,18 +207,35 @@ TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
     };
     const struct {
         const char* name;
-        void (*write)(std::pmr::vector<Partido>& listed, std::vector<Partido>& given);
+        void (*write)(std::pmr::vector<Partido>& listed, std::vector<Partido>& given,
+                      const i18n::Traductor& traductor);
     } cases[] = {
-        {"copy assignment", [](std::pmr::vector<Partido>& listed,
-                               std::vector<Partido>& given) { listed[0] = given[0]; }},
-        {"move assignment", [](std::pmr::vector<Partido>& listed,
-                               std::vector<Partido>& given) { listed[0] = std::move(given[0]); }},
+        {"copy assignment", [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given,
+                               const i18n::Traductor&) { listed[0] = given[0]; }},
+        {"move assignment", [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given,
+                               const i18n::Traductor&) { listed[0] = std::move(given[0]); }},
         {"a quiet refresh's merge",
-         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given) {
-             ASSERT_EQ(mergeFixtures(listed, given).size(), 1u);
+         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given,
+            const i18n::Traductor& traductor) {
+             const Partido& changed = given[0];
+             std::string body = FixtureDocument(kStage)
+                                    .match("Wolverhampton Wanderers", "Brighton")
+                                    .kickoff("2018-12-15T15:00:00Z")
+                                    .state(changed.estado)
+                                    .text("message", *changed.mensaje)
+                                    .event("goal", changed.eventos->at(0).caption)
+                                    .text("posession", *changed.posesion)
+                                    .penalties(changed.penalties->home, changed.penalties->away)
+                                    .text();
+             feed::FixtureMerge merge(traductor);
+             merge.index(listed);
+             merge.beginRound();
+             ASSERT_FALSE(merge.read(listed, body, true, "en", "league"));
+             ASSERT_EQ(merge.apply(listed).size(), 1u);
          }},
         {"a write of its own",
-         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given) {
+         [](std::pmr::vector<Partido>& listed, std::vector<Partido>& given,
+            const i18n::Traductor&) {
              const Partido& changed = given[0];
              listed[0].write({.estado = changed.estado,
                               .mensaje = changed.mensaje,
@@ -240,7 +257,7 @@ TEST(RecordMemory, WritesIntoAListedRecordStayInTheArena) {
         std::vector<Partido> given{changed};
         {
             const DefaultMemoryHeld held;
-            c.write(matches, given);
+            c.write(matches, given, rig.traductor);
             EXPECT_EQ(held.bytes(), 0) << c.name;
         }
         const Partido& p = matches[0];

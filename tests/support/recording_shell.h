@@ -53,7 +53,9 @@ private:
         void addListeners() override;
         void addListenerUpdate() override;
         double height() const override { return 125; }
-        void showOffline(const std::string& phrase) override { log.offline = phrase; }
+        void showOffline(const std::string& phrase, std::optional<long long> /*number*/) override {
+            log.offline = phrase;
+        }
         void hideOffline() override { log.offline.reset(); }
     };
     struct TabBar : app::TabBar {

@@ -1,4 +1,3 @@
-#include "feed/fixture_merge.h"
 #include "screens/matches/list/match_list_support.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +30,9 @@ TEST(MatchListRebuild, AMatchAQuietRefreshMovedShowsUnderItsNewDay) {
     auto& listed = app.feed().retornarPartidos().partido;
     const feed::Partido moved =
         matchtest::partido({.fecha = relativeDay(2), .hora = "18:00:00", .local = "ARSENAL"});
-    ASSERT_EQ(feed::mergeFixtures(listed, std::span(&moved, 1)).size(), 1u);
+    // What a quiet refresh writes into a moved match, in place.
+    listed[0].kickoffUtc = moved.kickoffUtc;
+    listed[0].write({.fecha = moved.fecha, .hora = moved.hora});
     buildAgain(app);
 
     const double thursday = headerTop(app, "THURSDAY 13, DECEMBER 2018");
