@@ -121,6 +121,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(image_);
     texts_ = i18n::Frases(app_.traductor());
     lastResults_.begin();
+    olderCopy_ = false;
     spin_.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -131,12 +132,14 @@ void CargarData::insertPartidos(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    const bool older = app_.freshness().isOlder(address(kCupFixtures), event.validators);
     lastResults_.keep(kCupFixtures, event.response);
     if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
                                         texts_.language(), kCupFixtures),
                  kCupFixtures, Alert::A)) {
         return;
     }
+    tookFixtures(kCupFixtures, older, event.validators);
     obtenerDatosInglaterra();
 }
 
@@ -151,15 +154,32 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
+    const bool older = app_.freshness().isOlder(address(kLeagueFixtures), event.validators);
     lastResults_.keep(kLeagueFixtures, event.response);
     if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
                                            texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
         return;
     }
-    // Both fixtures documents are in: what changed since the last look at followed matches.
-    alerts_.checkAll();
+    tookFixtures(kLeagueFixtures, older, event.validators);
+    // Both fixtures documents are in: what changed since the last look at followed matches,
+    // unless one of them is older than what was already seen, which has nothing new to tell.
+    if (!olderCopy_) {
+        alerts_.checkAll();
+    }
     obtenerDatosGoleadoresChampions();
+}
+
+void CargarData::tookFixtures(const char* path, bool older,
+                              const platform::Validators& validators) {
+    if (older) {
+        // The lists need fixtures to show, so an older copy still fills them, but it sets
+        // nothing back: neither the age the next copy is measured against nor what the alerts
+        // saw.
+        olderCopy_ = true;
+        return;
+    }
+    app_.freshness().accepted(address(path), validators);
 }
 
 void CargarData::obtenerDatosGoleadoresChampions() {

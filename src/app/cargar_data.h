@@ -80,6 +80,8 @@ private:
     // The lists as the kept copy has them; false, with the lists half-filled, when it cannot be
     // read whole after all.
     bool readLastResults(const LastResults::Copy& copy);
+    // A fixtures document went into the lists: its age is kept unless it was `older`.
+    void tookFixtures(const char* path, bool older, const platform::Validators& validators);
     // The lists are complete: the match list opens on them.
     void deliver();
 
@@ -97,6 +99,8 @@ private:
     platform::RequestId image_ = 0;
     // While the finished chain opens the match list, which may ask for a download again.
     bool delivering_ = false;
+    // A fixtures document of this download was older than one already accepted.
+    bool olderCopy_ = false;
 };
 
 } // namespace velmora::app

@@ -113,14 +113,17 @@ void LiveRefresh::due() {
     request(0);
 }
 
-void LiveRefresh::request(std::size_t document) {
+std::string LiveRefresh::address(std::size_t document) const {
     std::string address = app_.settings().feedBaseAddress;
     if (!address.empty() && address.back() != '/') {
         address += '/';
     }
-    address += documents_[document].path;
+    return address + documents_[document].path;
+}
+
+void LiveRefresh::request(std::size_t document) {
     current_ = app_.platform().net().request(
-        address,
+        address(document),
         [this, document](const platform::NetworkEvent& event) { received(document, event); },
         app_.settings().feedTimeoutS, documents_[document].known);
 }
@@ -140,6 +143,9 @@ void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& e
     } else if (event.response.empty() || event.response == "null") {
         failed(document, "no document in the reply");
         return;
+    } else if (app_.freshness().isOlder(address(document), event.validators)) {
+        // A stale copy changes nothing, and its validators are not kept: the next round asks
+        // again with those of the copy already taken.
     } else {
         fresh_.resetArrays();
         noReminders_.beginDocument(false, 0, "");
@@ -155,6 +161,7 @@ void LiveRefresh::received(std::size_t document, const platform::NetworkEvent& e
         // next document releases.
         arrived_.insert(arrived_.end(), decoded.begin(), decoded.end());
         doc.known = event.validators;
+        app_.freshness().accepted(address(document), event.validators);
     }
     if (document + 1 < documents_.size()) {
         request(document + 1);

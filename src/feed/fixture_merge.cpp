@@ -1,5 +1,7 @@
 #include "feed/fixture_merge.h"
 
+#include "feed/match_progress.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -82,7 +84,10 @@ std::vector<MergedFixture> mergeFixtures(std::pmr::vector<Partido>& listed,
         }
         const std::size_t position = found->second.front();
         found->second.pop_front();
-        if (!changes(listed[position], record)) {
+        const MatchProgress was = progressOf(listed[position]);
+        const MatchProgress is = progressOf(record);
+        if (stateGoesBack(was, is) || scoreGoesBack(was, is) ||
+            !changes(listed[position], record)) {
             continue;
         }
         merged.push_back({position, listed[position]});

@@ -19,7 +19,9 @@ struct MergedFixture {
 // into the `listed` ones they stand for: the score, the state, the message, who goes through,
 // the events, the possession, the shoot-out and, for a moved match, its kick-off and dates.
 // A fixture is known by its two teams and its stage; a listed fixture without a fresh one, and
-// a fresh one without a listed one, are left alone, so the list keeps its length and order.
+// a fresh one without a listed one, are left alone, so the list keeps its length and order; so
+// is a fresh one that goes back on its listed one (a finished match no longer finished, a score
+// lower outside play), which only a stale copy brings.
 // Answers the changed fixtures in list order.
 std::vector<MergedFixture> mergeFixtures(std::pmr::vector<Partido>& listed,
                                          std::span<const Partido> fresh);

@@ -128,5 +128,34 @@ TEST(FixtureMerge, AFixtureListedTwiceTakesTheFreshCopiesInOrder) {
     EXPECT_EQ(list[1].resul_visit, 4);
 }
 
+TEST(FixtureMerge, ACopyThatGoesBackOnAListedFixtureLeavesItAlone) {
+    const struct {
+        const char* name;
+        const char* listedState;
+        int listedHome;
+        const char* freshState;
+        int freshHome;
+        bool taken;
+    } cases[] = {
+        {"finished, then in play again", "FINISHED", 2, "LIVE", 2, false},
+        {"finished, then a lower score", "FINISHED", 2, "FINISHED", 1, false},
+        {"a goal taken back in play", "LIVE", 2, "LIVE", 1, true},
+        {"in play, then finished lower", "LIVE", 2, "FINISHED", 1, false},
+        {"in play, then finished", "LIVE", 2, "FINISHED", 2, true},
+    };
+    for (const auto& c : cases) {
+        std::pmr::vector<Partido> list{fixture("LIVERPOOL", "ARSENAL", kLeague)};
+        list[0].write({.estado = c.listedState});
+        list[0].resul_local = c.listedHome;
+        Partido fresh = fixture("LIVERPOOL", "ARSENAL", kLeague);
+        fresh.write({.estado = c.freshState});
+        fresh.resul_local = c.freshHome;
+        const auto merged = mergeFixtures(list, std::vector<Partido>{fresh});
+        EXPECT_EQ(merged.size(), c.taken ? 1u : 0u) << c.name;
+        EXPECT_EQ(list[0].estado, c.taken ? c.freshState : c.listedState) << c.name;
+        EXPECT_EQ(list[0].resul_local, c.taken ? c.freshHome : c.listedHome) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velmora::feed
