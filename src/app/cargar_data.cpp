@@ -133,6 +133,9 @@ void CargarData::insertPartidos(NetworkEvent& event) {
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
     const bool older = app_.freshness().isOlder(address(kCupFixtures), event.validators);
+    if (older) {
+        standInForOlder(kCupFixtures, event);
+    }
     lastResults_.keep(kCupFixtures, event.response);
     if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
                                         texts_.language(), kCupFixtures),
@@ -155,6 +158,9 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
     const bool older = app_.freshness().isOlder(address(kLeagueFixtures), event.validators);
+    if (older) {
+        standInForOlder(kLeagueFixtures, event);
+    }
     lastResults_.keep(kLeagueFixtures, event.response);
     if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
                                            texts_.language(), kLeagueFixtures),
@@ -170,12 +176,22 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
     obtenerDatosGoleadoresChampions();
 }
 
+void CargarData::standInForOlder(const char* path, NetworkEvent& event) {
+    const auto copy = lastResults_.copy();
+    auto kept = copy ? lastResults_.read(*copy, path) : std::nullopt;
+    if (!kept) {
+        logLine(std::string("No last results to stand in for the older ") + path + "; it is shown");
+        return;
+    }
+    logLine(std::string("The last results' ") + path + " stands in for the older copy");
+    event.response = std::move(*kept);
+}
+
 void CargarData::tookFixtures(const char* path, bool older,
                               const platform::Validators& validators) {
     if (older) {
-        // The lists need fixtures to show, so an older copy still fills them, but it sets
-        // nothing back: neither the age the next copy is measured against nor what the alerts
-        // saw.
+        // Whatever filled the lists in its place, it sets nothing back: neither the age the
+        // next copy is measured against nor what the alerts saw.
         olderCopy_ = true;
         return;
     }

@@ -80,6 +80,10 @@ private:
     // The lists as the kept copy has them; false, with the lists half-filled, when it cannot be
     // read whole after all.
     bool readLastResults(const LastResults::Copy& copy);
+    // A fixtures document older than one already taken is replaced by the last complete
+    // download's copy of it, which is not older than what that download took, when there is
+    // one; otherwise the lists need it all the same.
+    void standInForOlder(const char* path, platform::NetworkEvent& event);
     // A fixtures document went into the lists: its age is kept unless it was `older`.
     void tookFixtures(const char* path, bool older, const platform::Validators& validators);
     // The lists are complete: the match list opens on them.
