@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_settings.h"
+#include "app/document_freshness.h"
 #include "app/followed_teams.h"
 #include "app/limites.h"
 #include "app/storage_alert.h"
@@ -11,8 +12,8 @@
 namespace velmora::app {
 
 // The app's context: the platform it runs on, its settings, the store, the translator, the
-// followed teams and the visible area. It is built first and refers to nothing built after it;
-// a test builds a fresh one per case.
+// followed teams, the age of the fixtures last taken and the visible area. It is built first and
+// refers to nothing built after it; a test builds a fresh one per case.
 class App {
 public:
     App(platform::Platform& platform, AppSettings settings);
@@ -26,6 +27,7 @@ public:
     const FollowedTeams& following() const { return following_; }
     const Limites& limites() const { return limites_; }
     StorageAlert& storageAlert() { return storageAlert_; }
+    DocumentFreshness& freshness() { return freshness_; }
 
 private:
     platform::Platform& platform_;
@@ -33,6 +35,7 @@ private:
     store::FileSqlite store_;
     i18n::Traductor traductor_;
     FollowedTeams following_{store_};
+    DocumentFreshness freshness_{store_};
     Limites limites_;
     StorageAlert storageAlert_;
 };

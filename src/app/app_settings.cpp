@@ -85,6 +85,10 @@ void readInto(AppSettings& s, const std::filesystem::path& file) {
     }
     const std::pair<const char*, bool*> switches[] = {
         {"reminders/only_followed", &s.remindersOnlyFollowed},
+        {"alerts/kickoff", &s.alerts.kickoff},
+        {"alerts/goals", &s.alerts.goals},
+        {"alerts/red_cards", &s.alerts.redCards},
+        {"alerts/full_time", &s.alerts.fullTime},
     };
     for (const auto& [key, target] : switches) {
         const QString name = QString::fromLatin1(key);

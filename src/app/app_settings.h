@@ -6,6 +6,15 @@
 
 namespace velmora::app {
 
+// Which kinds of alert a followed team's match posts; every kind as shipped.
+struct AlertKinds {
+    bool kickoff = true;
+    // Goals and goals taken back.
+    bool goals = true;
+    bool redCards = true;
+    bool fullTime = true;
+};
+
 // Settings of the build, read from velmora.conf beside the resources; a file given with
 // --config overrides what it names, and the command line overrides both.
 struct AppSettings {
@@ -32,6 +41,7 @@ struct AppSettings {
     // Seconds between two quiet refreshes of the fixtures while something is live; 0 turns the
     // quiet refresh off.
     int liveRefreshS = 30;
+    AlertKinds alerts;
 };
 
 // Takes `address` as the feed's base address when it is an http or https address with a host;

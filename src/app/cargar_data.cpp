@@ -121,6 +121,7 @@ void CargarData::obtenerDatos() {
     app_.platform().net().cancel(image_);
     texts_ = i18n::Frases(app_.traductor());
     lastResults_.begin();
+    olderCopy_ = false;
     spin_.crearSpin();
     logLine("partidos: " + address(kCupFixtures));
     requestText(kCupFixtures, &CargarData::insertPartidos);
@@ -131,13 +132,18 @@ void CargarData::insertPartidos(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    cupValidators_ = std::move(event.validators);
+    const bool older = app_.freshness().isOlder(address(kCupFixtures), event.validators);
+    if (older) {
+        standInForOlder(kCupFixtures, event);
+    }
+    cupValidators_ = event.validators;
     lastResults_.keep(kCupFixtures, event.response);
     if (unusable(documents_.cupFixtures(feed::DocumentBody::taken(event.response),
                                         texts_.language(), kCupFixtures),
                  kCupFixtures, Alert::A)) {
         return;
     }
+    tookFixtures(kCupFixtures, older, event.validators);
     obtenerDatosInglaterra();
 }
 
@@ -152,16 +158,46 @@ void CargarData::insertPartidosInglaterra(NetworkEvent& event) {
         return;
     }
     logLine("ENTRO A DESCARGAR PARTIDOS");
-    leagueValidators_ = std::move(event.validators);
+    const bool older = app_.freshness().isOlder(address(kLeagueFixtures), event.validators);
+    if (older) {
+        standInForOlder(kLeagueFixtures, event);
+    }
+    leagueValidators_ = event.validators;
     lastResults_.keep(kLeagueFixtures, event.response);
     if (unusable(documents_.leagueFixtures(feed::DocumentBody::taken(event.response),
                                            texts_.language(), kLeagueFixtures),
                  kLeagueFixtures, Alert::A)) {
         return;
     }
-    // Both fixtures documents are in: what changed since the last look at followed matches.
-    alerts_.checkAll();
+    tookFixtures(kLeagueFixtures, older, event.validators);
+    // Both fixtures documents are in: what changed since the last look at followed matches,
+    // unless one of them is older than what was already seen, which has nothing new to tell.
+    if (!olderCopy_) {
+        alerts_.checkAll();
+    }
     obtenerDatosGoleadoresChampions();
+}
+
+void CargarData::standInForOlder(const char* path, NetworkEvent& event) {
+    const auto copy = lastResults_.copy();
+    auto kept = copy ? lastResults_.read(*copy, path) : std::nullopt;
+    if (!kept) {
+        logLine(std::string("No last results to stand in for the older ") + path + "; it is shown");
+        return;
+    }
+    logLine(std::string("The last results' ") + path + " stands in for the older copy");
+    event.response = std::move(*kept);
+}
+
+void CargarData::tookFixtures(const char* path, bool older,
+                              const platform::Validators& validators) {
+    if (older) {
+        // Whatever filled the lists in its place, it sets nothing back: neither the age the
+        // next copy is measured against nor what the alerts saw.
+        olderCopy_ = true;
+        return;
+    }
+    app_.freshness().accepted(address(path), validators);
 }
 
 void CargarData::obtenerDatosGoleadoresChampions() {

@@ -93,6 +93,12 @@ private:
     // The lists as the kept copy has them; false, with the lists half-filled, when it cannot be
     // read whole after all.
     bool readLastResults(const LastResults::Copy& copy);
+    // A fixtures document older than one already taken is replaced by the last complete
+    // download's copy of it, which is not older than what that download took, when there is
+    // one; otherwise the lists need it all the same.
+    void standInForOlder(const char* path, platform::NetworkEvent& event);
+    // A fixtures document went into the lists: its age is kept unless it was `older`.
+    void tookFixtures(const char* path, bool older, const platform::Validators& validators);
     // The lists are complete, from documents with `cup` and `league` as validators, as fresh
     // as at `freshUtc`: the match list opens on them.
     void deliver(platform::Validators cup, platform::Validators league, std::int64_t freshUtc);
@@ -115,6 +121,8 @@ private:
     platform::RequestId image_ = 0;
     // While the finished chain opens the match list, which may ask for a download again.
     bool delivering_ = false;
+    // A fixtures document of this download was older than one already accepted.
+    bool olderCopy_ = false;
 };
 
 } // namespace velmora::app

@@ -31,20 +31,9 @@ bool sameSeen(const store::SeenMatch& a, const store::SeenMatch& b) {
 
 FollowedAlerts::FollowedAlerts(feed::FeedLists& lists, FollowedTeams& following,
                                platform::LocalNotifications& notifications,
-                               const i18n::Traductor& traductor)
-    : lists_(lists), following_(following), notifications_(notifications), traductor_(traductor) {}
-
-void FollowedAlerts::loadSeen() {
-    // Read on first use, not at construction: the database opens later, at start-up.
-    if (seenLoaded_) {
-        return;
-    }
-    seenLoaded_ = true;
-    for (store::SeenMatch& seen : following_.tables().seenMatches()) {
-        std::string key = seen.match;
-        seen_.emplace(std::move(key), std::move(seen));
-    }
-}
+                               const i18n::Traductor& traductor, AlertKinds kinds)
+    : lists_(lists), following_(following), notifications_(notifications), traductor_(traductor),
+      kinds_(kinds) {}
 
 void FollowedAlerts::checkAll() {
     if (following_.empty()) {
@@ -71,22 +60,38 @@ void FollowedAlerts::check(const feed::Partido& partido) {
     if (!following_.followsEither(partido)) {
         return;
     }
-    loadSeen();
-    store::SeenMatch now = feed::seenNow(partido);
-    const auto found = seen_.find(now.match);
-    if (found != seen_.end() && sameSeen(found->second, now)) {
+    const store::SeenMatch* seen = following_.lastSeen(feed::matchKey(partido));
+    if (!seen) {
+        following_.remember(feed::seenNow(partido));
+        return;
+    }
+    const store::SeenMatch before = *seen;
+    const store::SeenMatch now = feed::seenAfter(before, partido);
+    if (sameSeen(before, now)) {
         return;
     }
     // Stored before posting: a kill in between loses an alert rather than repeating one.
-    following_.tables().remember(now);
-    if (found == seen_.end()) {
-        seen_.emplace(now.match, now);
-        return;
-    }
-    const store::SeenMatch before = std::exchange(found->second, now);
+    following_.remember(now);
     for (const feed::MatchAlert& alert : feed::alertsSince(before, partido)) {
-        post(partido, alert);
+        if (wanted(alert.kind)) {
+            post(partido, alert);
+        }
     }
+}
+
+bool FollowedAlerts::wanted(feed::AlertKind kind) const {
+    switch (kind) {
+    case feed::AlertKind::KickOff:
+        return kinds_.kickoff;
+    case feed::AlertKind::Goal:
+    case feed::AlertKind::GoalDisallowed:
+        return kinds_.goals;
+    case feed::AlertKind::RedCard:
+        return kinds_.redCards;
+    case feed::AlertKind::FullTime:
+        return kinds_.fullTime;
+    }
+    return true;
 }
 
 void FollowedAlerts::post(const feed::Partido& partido, const feed::MatchAlert& alert) {

@@ -164,14 +164,18 @@ void LiveRefresh::hideOfflineLine() {
     sign_.hideOffline();
 }
 
-void LiveRefresh::request(std::size_t document) {
+std::string LiveRefresh::address(std::size_t document) const {
     std::string address = app_.settings().feedBaseAddress;
     if (!address.empty() && address.back() != '/') {
         address += '/';
     }
-    address += documents_[document].path;
+    return address + documents_[document].path;
+}
+
+void LiveRefresh::request(std::size_t document) {
     current_ = app_.platform().net().request(
-        address, [this, document](platform::NetworkEvent& event) { received(document, event); },
+        address(document),
+        [this, document](platform::NetworkEvent& event) { received(document, event); },
         app_.settings().feedTimeoutS, documents_[document].known);
 }
 
@@ -197,6 +201,9 @@ void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) 
     } else if (event.response.empty() || event.response == "null") {
         failed(document, "no document in the reply");
         return;
+    } else if (app_.freshness().isOlder(address(document), event.validators)) {
+        // A stale copy changes nothing, and its validators are not kept: the next round asks
+        // again with those of the copy already taken.
     } else {
         // Only the league document's records carry the shoot-out.
         if (const auto problem =
@@ -207,6 +214,7 @@ void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) 
         }
         arrived_ = true;
         doc.known = event.validators;
+        app_.freshness().accepted(address(document), event.validators);
     }
     if (document + 1 < documents_.size()) {
         request(document + 1);

@@ -71,6 +71,7 @@ private:
     void arm(int delayMs);
     void due();
     bool somethingLive() const;
+    std::string address(std::size_t document) const;
     void request(std::size_t document);
     void received(std::size_t document, platform::NetworkEvent& event);
     void failed(std::size_t document, const std::string& why);

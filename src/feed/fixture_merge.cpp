@@ -2,6 +2,7 @@
 
 #include "feed/date_texts.h"
 #include "feed/fixture_decoder.h"
+#include "feed/match_progress.h"
 #include "platform/log/console_log.h"
 
 #include <algorithm>
@@ -225,6 +226,13 @@ std::vector<MergedFixture> FixtureMerge::apply(std::pmr::vector<Partido>& listed
     std::vector<MergedFixture> merged;
     merged.reserve(kept_.size());
     for (const Kept& k : kept_) {
+        // Only a stale copy goes back on what is listed (a finished match no longer finished, a
+        // score lower outside play): it is left alone.
+        const MatchProgress was = progressOf(listed[k.position]);
+        const MatchProgress is = progressOf(k.fresh);
+        if (stateGoesBack(was, is) || scoreGoesBack(was, is)) {
+            continue;
+        }
         merged.push_back({k.position, listed[k.position]});
         carry(listed[k.position], k.fresh);
     }

@@ -29,7 +29,9 @@ struct MergedFixture {
 // moved match, its kick-off and dates. The teams, the stage, the stadium, the channel and the
 // line-ups wait for the next full download and are not even read. A fixture is known by its two
 // teams and its stage; a listed fixture without a fresh one, and a fresh one without a listed
-// one, are left alone, so the list keeps its length and order.
+// one, are left alone, so the list keeps its length and order; so is a fresh one that goes back
+// on its listed one (a finished match no longer finished, a score lower outside play), which
+// only a stale copy brings.
 //
 // A copy is read while it arrives, into records of its own, and written into the list later in
 // one step (`apply`), so that nothing changes under a finger on the screen.

@@ -1,14 +1,12 @@
 #include "feed/match_alerts.h"
 
+#include "feed/match_progress.h"
+
 #include <algorithm>
 #include <string_view>
 
 namespace velmora::feed {
 namespace {
-
-bool inPlay(std::string_view estado) {
-    return estado == "LIVE" || estado == "EXTRATIME" || estado == "PENALTIES";
-}
 
 // The minutes of one kind of event, in the feed's order, for one side ("L-" home, "V-" away,
 // empty for both); an event text is "L-23' Player".
@@ -56,16 +54,31 @@ std::string matchKey(const Partido& partido) {
 store::SeenMatch seenNow(const Partido& partido) {
     store::SeenMatch seen;
     seen.match = matchKey(partido);
-    const bool scored = partido.estado == "FINISHED" || inPlay(partido.estado);
-    seen.home = scored ? partido.resul_local.value_or(-1) : -1;
-    seen.away = scored ? partido.resul_visit.value_or(-1) : -1;
-    seen.state = std::string(partido.estado);
+    const MatchProgress progress = progressOf(partido);
+    seen.home = progress.home;
+    seen.away = progress.away;
+    seen.state = std::string(progress.state);
     seen.redCards = redCards(partido);
     return seen;
 }
 
+store::SeenMatch seenAfter(const store::SeenMatch& seen, const Partido& now) {
+    store::SeenMatch after = seenNow(now);
+    const MatchProgress earlier{seen.state, seen.home, seen.away};
+    const MatchProgress later{after.state, after.home, after.away};
+    if (stateGoesBack(earlier, later)) {
+        after.state = seen.state;
+    }
+    if (stateGoesBack(earlier, later) || scoreGoesBack(earlier, later)) {
+        after.home = seen.home;
+        after.away = seen.away;
+    }
+    after.redCards = std::max(after.redCards, seen.redCards);
+    return after;
+}
+
 std::vector<MatchAlert> alertsSince(const store::SeenMatch& seen, const Partido& now) {
-    const store::SeenMatch current = seenNow(now);
+    const store::SeenMatch current = seenAfter(seen, now);
     std::vector<MatchAlert> alerts;
     const bool wasPlaying = inPlay(seen.state) || seen.state == "FINISHED";
     if (!wasPlaying && inPlay(current.state)) {

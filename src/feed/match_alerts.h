@@ -25,10 +25,15 @@ std::string matchKey(const Partido& partido);
 // The parts of a match the alerts compare, as the store keeps them.
 store::SeenMatch seenNow(const Partido& partido);
 
+// What the alerts hold of a match after a look at `now`: its parts, except that a finished match
+// stays finished and a score does not drop outside play, so that a stale or muddled copy of a
+// document neither alerts nor sets what the next copy is compared with back.
+store::SeenMatch seenAfter(const store::SeenMatch& seen, const Partido& now);
+
 // What happened between what was last seen of a match and the record now, in the order a
 // viewer would have seen it: the kick-off, each goal one by one (home goals first when one
 // refresh brings goals on both sides, since the feed does not order them), a goal taken back
-// when a score falls, each new red card, and the end.
+// when a score falls in play, each new red card, and the end; nothing that goes back.
 std::vector<MatchAlert> alertsSince(const store::SeenMatch& seen, const Partido& now);
 
 } // namespace velmora::feed

@@ -24,7 +24,7 @@ void FollowStar::draw() {
 }
 
 void FollowStar::toggle() {
-    following_.setFollowed(team_, !following_.isFollowed(team_));
+    following_.setFollowed(team_, !following_.isFollowed(team_), lists_.retornarPartidos().partido);
     // The pressed button keeps itself alive until its handler returns, so it may go now.
     draw();
 }

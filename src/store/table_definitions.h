@@ -35,7 +35,14 @@ inline constexpr TableDefinition kFollowedMatches{
     "CREATE TABLE IF NOT EXISTS FOLLOWED_MATCHES (MATCH TEXT PRIMARY KEY, HOME INTEGER NOT NULL, "
     "AWAY INTEGER NOT NULL, STATE TEXT NOT NULL, RED_CARDS INTEGER NOT NULL)"};
 
+// The Last-Modified of the fixtures document last accepted from each address, so that an older
+// copy served after it (a stale cache) is known as one, also after a restart.
+inline constexpr TableDefinition kFeedDocuments{
+    "FEED_DOCUMENTS", "CREATE TABLE IF NOT EXISTS FEED_DOCUMENTS (ADDRESS TEXT PRIMARY KEY, "
+                      "LAST_MODIFIED TEXT NOT NULL)"};
+
 inline constexpr std::array kTables{kTablaParametros, kTablaNotificaciones, kTablaIdioma,
-                                    kTablaPartido,    kFollowedTeams,       kFollowedMatches};
+                                    kTablaPartido,    kFollowedTeams,       kFollowedMatches,
+                                    kFeedDocuments};
 
 } // namespace velmora::store

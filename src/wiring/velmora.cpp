@@ -21,7 +21,8 @@ template <typename Interface, typename Module> Interface& chosen(Interface* stan
 Velmora::Velmora(platform::Platform& platform, app::AppSettings settings, StandIns standIns)
     : app_(platform, std::move(settings)), publicidad_(platform, app_.settings()), spin_(platform),
       tabs_(app_), languageScreen_(app_), navbar_(app_, languageScreen_),
-      followedAlerts_(feed_, app_.following(), platform.notifications(), app_.traductor()),
+      followedAlerts_(feed_, app_.following(), platform.notifications(), app_.traductor(),
+                      app_.settings().alerts),
       cargarData_(app_, feed_, followedAlerts_, chosen<app::Spinner>(standIns.spin, spin_),
                   chosen<app::TopBar>(standIns.navbar, navbar_)),
       shell_{chosen<app::TopBar>(standIns.navbar, navbar_),

@@ -33,10 +33,11 @@ feed::Partido fixture(const std::string& home, const std::string& away, const st
 
 // One launch of the app's alert side on a documents folder that outlives it.
 struct Launch {
-    Launch(const std::filesystem::path& documents, const std::string& language)
+    Launch(const std::filesystem::path& documents, const std::string& language,
+           AlertKinds kinds = {})
         : device(runtime, {platform::PlatformProfile::Android, "Test", language, documents}),
           notifications(runtime, device), traductor(store), following(store),
-          alerts(lists, following, notifications, traductor) {
+          alerts(lists, following, notifications, traductor, kinds) {
         store.crearBD(documents);
         store.crearTablaIdioma();
         store.insertDatosIdioma(1, language);
@@ -48,6 +49,11 @@ struct Launch {
         lists.resetArrays();
         lists.retornarPartidos().partido.assign(fixtures.begin(), fixtures.end());
         alerts.checkAll();
+    }
+
+    // The star's tap, with this download's fixtures listed.
+    void follow(const std::string& team) {
+        following.setFollowed(team, true, lists.retornarPartidos().partido);
     }
 
     std::vector<std::string> delivered() const {
@@ -69,6 +75,131 @@ struct Launch {
 };
 
 using Texts = std::vector<std::string>;
+
+// A followed match through a sequence of documents: the tap on the star, full downloads, and
+// restarts of the app between them, each case with what it must have posted at its end.
+struct Step {
+    enum Kind { Follow, Document, Restart } kind;
+    feed::Partido fixture = {};
+};
+
+Step follow() {
+    return {Step::Follow};
+}
+Step restart() {
+    return {Step::Restart};
+}
+Step document(const std::string& estado, std::optional<int> home, std::optional<int> away,
+              std::vector<feed::MatchEvent> events = {}) {
+    return {Step::Document, fixture("VALENCIA", "MAN UNITED", estado, home, away, events)};
+}
+
+struct SequenceCase {
+    const char* name;
+    std::vector<Step> steps;
+    Texts expected;
+    AlertKinds kinds = {};
+};
+
+Texts run(const SequenceCase& c) {
+    testing::TempDir dir;
+    auto app = std::make_unique<Launch>(dir.path(), "en", c.kinds);
+    Texts delivered;
+    for (const Step& step : c.steps) {
+        switch (step.kind) {
+        case Step::Follow:
+            app->follow("Man United");
+            break;
+        case Step::Document:
+            app->download({step.fixture});
+            break;
+        case Step::Restart:
+            for (auto& text : app->delivered()) {
+                delivered.push_back(std::move(text));
+            }
+            app.reset();
+            app = std::make_unique<Launch>(dir.path(), "en", c.kinds);
+            break;
+        }
+    }
+    for (auto& text : app->delivered()) {
+        delivered.push_back(std::move(text));
+    }
+    return delivered;
+}
+
+TEST(FollowedAlerts, ASequenceOfDocumentsAlertsEachEventOnceAndNeverGoesBack) {
+    const feed::MatchEvent away12{"goal", "V-12' Rashford"};
+    const feed::MatchEvent home50{"goal", "L-50' Guedes"};
+    const feed::MatchEvent home58{"goal", "L-58' Rodrigo"};
+    const feed::MatchEvent red70{"red", "V-70' Jones"};
+    const std::vector<SequenceCase> cases{
+        {"followed in play, two goals in one refresh, then full time",
+         {document("LIVE", 0, 1, {away12}), follow(),
+          document("LIVE", 2, 1, {away12, home50, home58}),
+          document("FINISHED", 2, 1, {away12, home50, home58})},
+         {"Goal! | VALENCIA 1 - 1 MAN UNITED (50')", "Goal! | VALENCIA 2 - 1 MAN UNITED (58')",
+          "Full time | VALENCIA 2 - 1 MAN UNITED"}},
+        {"followed at 0-0 in play, nothing happens until full time",
+         {document("LIVE", 0, 0), follow(), document("LIVE", 0, 0), document("FINISHED", 0, 0)},
+         {"Full time | VALENCIA 0 - 0 MAN UNITED"}},
+        {"followed before kick-off: kick-off, red card, full time",
+         {document("TIMED", std::nullopt, std::nullopt), follow(), document("LIVE", 0, 0),
+          document("LIVE", 0, 0, {red70}), document("FINISHED", 0, 0, {red70})},
+         {"Kick-off! | VALENCIA 0 - 0 MAN UNITED", "Red card | VALENCIA 0 - 0 MAN UNITED (70')",
+          "Full time | VALENCIA 0 - 0 MAN UNITED"}},
+        {"a goal disallowed while in play",
+         {document("LIVE", 1, 0, {home50}), follow(), document("LIVE", 0, 0),
+          document("FINISHED", 0, 0)},
+         {"Goal disallowed | VALENCIA 0 - 0 MAN UNITED", "Full time | VALENCIA 0 - 0 MAN UNITED"}},
+        {"after full time a lower score and an earlier state are ignored",
+         {document("LIVE", 2, 1), follow(), document("FINISHED", 2, 1), document("FINISHED", 1, 1),
+          document("LIVE", 0, 1, {away12}), document("FINISHED", 2, 1)},
+         {"Full time | VALENCIA 2 - 1 MAN UNITED"}},
+        {"a score that drops outside play is no goal disallowed",
+         {document("LIVE", 2, 1), follow(), document("FINISHED", 1, 1)},
+         {"Full time | VALENCIA 2 - 1 MAN UNITED"}},
+        {"a restart between two documents",
+         {document("LIVE", 0, 1, {away12}), follow(), restart(),
+          document("FINISHED", 1, 1, {away12, home50}), restart(),
+          document("FINISHED", 1, 1, {away12, home50})},
+         {"Goal! | VALENCIA 1 - 1 MAN UNITED (50')", "Full time | VALENCIA 1 - 1 MAN UNITED"}},
+        {"following a team already followed keeps what was seen",
+         {document("LIVE", 0, 0), follow(), document("LIVE", 1, 0, {home50}), follow(),
+          document("FINISHED", 1, 0, {home50})},
+         {"Goal! | VALENCIA 1 - 0 MAN UNITED (50')", "Full time | VALENCIA 1 - 0 MAN UNITED"}},
+    };
+    for (const SequenceCase& c : cases) {
+        EXPECT_EQ(run(c), c.expected) << c.name;
+    }
+}
+
+TEST(FollowedAlerts, EachKindSwitchedOffIsNotPostedAndDoesNotComeLater) {
+    const feed::MatchEvent home50{"goal", "L-50' Guedes"};
+    const feed::MatchEvent red70{"red", "V-70' Jones"};
+    const std::vector<Step> match{document("TIMED", std::nullopt, std::nullopt),
+                                  follow(),
+                                  document("LIVE", 0, 0),
+                                  document("LIVE", 1, 0, {home50}),
+                                  document("LIVE", 0, 0),
+                                  document("LIVE", 0, 0, {red70}),
+                                  document("FINISHED", 0, 0, {red70})};
+    const std::string kickOff = "Kick-off! | VALENCIA 0 - 0 MAN UNITED";
+    const std::string goal = "Goal! | VALENCIA 1 - 0 MAN UNITED (50')";
+    const std::string disallowed = "Goal disallowed | VALENCIA 0 - 0 MAN UNITED";
+    const std::string red = "Red card | VALENCIA 0 - 0 MAN UNITED (70')";
+    const std::string fullTime = "Full time | VALENCIA 0 - 0 MAN UNITED";
+    const std::vector<SequenceCase> cases{
+        {"all on", match, {kickOff, goal, disallowed, red, fullTime}},
+        {"kick-off off", match, {goal, disallowed, red, fullTime}, {.kickoff = false}},
+        {"goals off", match, {kickOff, red, fullTime}, {.goals = false}},
+        {"red cards off", match, {kickOff, goal, disallowed, fullTime}, {.redCards = false}},
+        {"full time off", match, {kickOff, goal, disallowed, red}, {.fullTime = false}},
+    };
+    for (const SequenceCase& c : cases) {
+        EXPECT_EQ(run(c), c.expected) << c.name;
+    }
+}
 
 TEST(FollowedAlerts, FirstSightIsQuietThenEachChangeAlertsOnce) {
     testing::TempDir dir;

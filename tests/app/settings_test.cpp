@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace velmora::app {
 namespace {
@@ -58,6 +59,30 @@ TEST(SettingsSwitches, OnlyFollowedRemindersTakeTrueOrFalseAndKeepTheShippedValu
     for (const auto& c : cases) {
         EXPECT_EQ(withOverride(c.ini).remindersOnlyFollowed, c.onlyFollowed) << c.ini;
     }
+}
+
+TEST(SettingsSwitches, EachAlertKindTurnsOffAloneAndABadValueIsLoggedAndKeepsItOn) {
+    const struct {
+        std::string ini;
+        AlertKinds expected;
+    } cases[] = {
+        {"", {}},
+        {"[alerts]\nkickoff=false\n", {.kickoff = false}},
+        {"[alerts]\ngoals=off\n", {.goals = false}},
+        {"[alerts]\nred_cards=0\n", {.redCards = false}},
+        {"[alerts]\nfull_time=no\n", {.fullTime = false}},
+        {"[alerts]\nkickoff=sometimes\ngoals=false\n", {.goals = false}},
+    };
+    for (const auto& c : cases) {
+        const AlertKinds kinds = withOverride(c.ini).alerts;
+        EXPECT_EQ(std::tie(kinds.kickoff, kinds.goals, kinds.redCards, kinds.fullTime),
+                  std::tie(c.expected.kickoff, c.expected.goals, c.expected.redCards,
+                           c.expected.fullTime))
+            << c.ini;
+    }
+    platform::LogCapture log;
+    withOverride("[alerts]\nkickoff=sometimes\n");
+    EXPECT_TRUE(log.contains("Setting alerts/kickoff must be true or false; keeping true"));
 }
 
 TEST(SettingsNumbers, RefreshPeriodTakesZeroForOffAndKeepsThePreviousValueOutOfRange) {

@@ -203,5 +203,38 @@ TEST(FixtureMerge, ABrokenDocumentChangesNothingAndABrokenFixtureOnlyItself) {
     EXPECT_EQ(listed.matches()[merged[0].position].resul_local, 2);
 }
 
+TEST(FixtureMerge, ACopyThatGoesBackOnAListedFixtureLeavesItAlone) {
+    const struct {
+        const char* name;
+        const char* listedState;
+        int listedHome;
+        const char* freshState;
+        int freshHome;
+        bool taken;
+    } cases[] = {
+        {"finished, then in play again", "FINISHED", 2, "LIVE", 2, false},
+        {"finished, then a lower score", "FINISHED", 2, "FINISHED", 1, false},
+        {"a goal taken back in play", "LIVE", 2, "LIVE", 1, true},
+        {"in play, then finished lower", "LIVE", 2, "FINISHED", 1, false},
+        {"in play, then finished", "LIVE", 2, "FINISHED", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Listed listed(FixtureDocument()
+                          .match("Liverpool", "Arsenal")
+                          .state(c.listedState)
+                          .score(c.listedHome, 0));
+        const auto merged = listed.refresh(FixtureDocument()
+                                               .match("Liverpool", "Arsenal")
+                                               .state(c.freshState)
+                                               .score(c.freshHome, 0));
+        ASSERT_FALSE(listed.problem);
+        const feed::Partido& record = listed.matches()[0];
+        EXPECT_EQ(merged.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(record.estado, c.taken ? c.freshState : c.listedState);
+        EXPECT_EQ(record.resul_local, c.taken ? c.freshHome : c.listedHome);
+    }
+}
+
 } // namespace
 } // namespace velmora::feedtest

@@ -50,7 +50,7 @@ double fittingSize(const std::string& name, TextStyle style) {
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites),
-      star_(context.platform, context.following) {}
+      star_(context.platform, context.following, context.feed) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,

@@ -26,7 +26,7 @@ constexpr double kIpadTabWidth = 192;
 DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites,
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}),
-      star_(context.platform, context.following) {}
+      star_(context.platform, context.following, context.feed) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
                                      const std::string& returnScene) {
