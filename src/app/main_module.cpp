@@ -148,13 +148,21 @@ void MainModule::interface() {
 }
 
 void MainModule::alertButton() {
+    // A back key while the question shows answers "No", as a dialog does on Android, so the
+    // question never stacks on itself.
+    if (exitAlert_) {
+        platform_.alerts().cancel(*exitAlert_);
+        exitAlert_.reset();
+        return;
+    }
     const i18n::Frases& t = launchTexts_;
-    platform_.alerts().show({t(kAppName), t(kExitQuestion), {t("Si"), t("No")}},
-                            [this](const platform::AlertEvent& event) {
-                                if (event.action == "clicked" && event.index == 1) {
-                                    platform_.device().quit();
-                                }
-                            });
+    exitAlert_ = platform_.alerts().show({t(kAppName), t(kExitQuestion), {t("Si"), t("No")}},
+                                         [this](const platform::AlertEvent& event) {
+                                             exitAlert_.reset();
+                                             if (event.action == "clicked" && event.index == 1) {
+                                                 platform_.device().quit();
+                                             }
+                                         });
 }
 
 void MainModule::DidReceiveRemoteNotification(const platform::PushNotification& notification) {

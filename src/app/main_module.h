@@ -10,6 +10,7 @@
 #include "store/file_sqlite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::app {
@@ -56,6 +57,8 @@ private:
     // The exit alert's texts, in the language of the launch.
     i18n::Frases launchTexts_;
     int backKeyListener_ = 0;
+    // The exit question while it shows.
+    std::optional<platform::AlertId> exitAlert_;
     std::shared_ptr<platform::Group> mainGroup_;
     std::shared_ptr<platform::RectNode> backgroundSplash_;
     std::shared_ptr<platform::ImageNode> logo_;

@@ -3,6 +3,8 @@
 #include "feed/records.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora::screens {
@@ -20,6 +22,8 @@ struct PartidoEquipo {
     std::string hora; // HH:MM
     // The match's 1-based position in the match list, which opens its detail.
     std::size_t matchIndex = 0;
+    // What a match in play runs its clock from.
+    std::optional<std::int64_t> kickoffUtc = std::nullopt;
 };
 
 // The team-fixture record of the match at `position` (0-based) of the match list.
@@ -38,7 +42,8 @@ inline PartidoEquipo partidoEquipoOf(const feed::Partido& partido, std::size_t p
             std::move(resultado),
             std::string(partido.estado),
             std::string(partido.hora.substr(0, 5)),
-            position + 1};
+            position + 1,
+            partido.kickoffUtc};
 }
 
 } // namespace velmora::screens

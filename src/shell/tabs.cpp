@@ -18,6 +18,10 @@ platform::Color colour(style::Colour c) {
     return {c.r, c.g, c.b, 1};
 }
 
+constexpr int kSlideToEndMs = 200;
+// Closer than this to the bar's end counts as at the end.
+constexpr double kRestTolerance = 0.5;
+
 } // namespace
 
 Tabs::Tabs(app::App& app) : app_(app) {}
@@ -48,7 +52,21 @@ void Tabs::crearTabs() {
     bar.height = kBarHeight;
     bar.direction = platform::ScrollDirection::Horizontal;
     bar.bounce = false;
+    // A slide that leaves the last tab partly in view carries on to the bar's end, so its label
+    // is never left cut at the screen's edge.
+    auto resting = std::make_shared<std::weak_ptr<platform::ScrollView>>();
+    bar.onRest = [resting, width = tabWidth_](double position) {
+        const auto view = resting->lock();
+        if (!view) {
+            return;
+        }
+        const double end = view->maxScrollPosition();
+        if (position > end - width && position < end - kRestTolerance) {
+            view->scrollTo(end, kSlideToEndMs);
+        }
+    };
     scroll_ = platform::ScrollView::create(platform.widgets(), group_.get(), std::move(bar));
+    *resting = scroll_;
     platform::Group& strip = scroll_->content();
     std::weak_ptr<platform::ScrollView> scroll = scroll_;
     for (int i = 1; i <= shown; ++i) {

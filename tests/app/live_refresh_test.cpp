@@ -105,7 +105,9 @@ TEST_F(LiveRefreshTest, AnOpenTeamDetailRedrawsTheRowOfAMatchThatEnded) {
         }
         return found;
     };
-    EXPECT_EQ(centreTexts(), std::vector<std::string>{"20:00"});
+    // In play: the score, with its running clock.
+    EXPECT_EQ(centreTexts(), std::vector<std::string>{"0 - 0"});
+    EXPECT_NE(testing::findNamedNode(harness_->platform().display().root(), "clock"), nullptr);
 
     auto ended = kEvening;
     ended[0].status = "FINISHED";
@@ -114,6 +116,7 @@ TEST_F(LiveRefreshTest, AnOpenTeamDetailRedrawsTheRowOfAMatchThatEnded) {
     harness_->advance(kPeriodMs + 1000);
     harness_->settle();
     EXPECT_EQ(centreTexts(), std::vector<std::string>{"2 - 1"});
+    EXPECT_EQ(testing::findNamedNode(harness_->platform().display().root(), "clock"), nullptr);
 
     ASSERT_TRUE(harness_->tapImage("images/btn_volver_white.png"));
     harness_->advance(1500);
@@ -134,7 +137,7 @@ TEST_F(LiveRefreshTest, AnOpenSquadDetailRewritesTheScoreOfAMatchThatEnded) {
             testing::findNamedNode(harness_->platform().display().root(), "DetallePlantilla"));
         return page && testing::findTextNode(*page, text) != nullptr;
     };
-    ASSERT_TRUE(shown("20:00"));
+    ASSERT_TRUE(shown("0 - 0"));
 
     auto ended = kEvening;
     ended[0].status = "FINISHED";
@@ -143,7 +146,7 @@ TEST_F(LiveRefreshTest, AnOpenSquadDetailRewritesTheScoreOfAMatchThatEnded) {
     harness_->advance(kPeriodMs + 1000);
     harness_->settle();
     EXPECT_TRUE(shown("2 - 1"));
-    EXPECT_FALSE(shown("20:00"));
+    EXPECT_FALSE(shown("0 - 0"));
 }
 
 TEST_F(LiveRefreshTest, APostponedMatchLosesItsReminderAndAMovedOneGetsItAtItsNewTime) {

@@ -173,6 +173,22 @@ TEST(ExitAlert, SiQuitsAtOnce) {
     EXPECT_TRUE(harness.platform().device().quitRequested());
 }
 
+TEST(ExitAlert, ASecondBackAnswersNoInsteadOfStackingAnotherQuestion) {
+    AppHarness harness(withLanguage("es"));
+    harness.start();
+    harness.advance(1500);
+    harness.backKey();
+    ASSERT_TRUE(harness.platform().alerts().showing());
+    harness.backKey();
+    EXPECT_FALSE(harness.platform().alerts().showing());
+    EXPECT_FALSE(harness.platform().device().quitRequested());
+    // Closed by the key, the question still comes back on the next press and still quits.
+    harness.backKey();
+    ASSERT_NE(harness.platform().alerts().current(), nullptr);
+    EXPECT_TRUE(harness.tapText("Si"));
+    EXPECT_TRUE(harness.platform().device().quitRequested());
+}
+
 TEST(ExitAlert, KeepsTheStartUpLanguageAfterTheUserChangesIt) {
     AppHarness harness(withLanguage("en"));
     harness.start();
@@ -201,9 +217,11 @@ TEST(ExitAlert, NoneOnIos) {
     harness.start();
     // Still on the splash: past it the download chain may show alerts of its own.
     harness.advance(3000);
+    platform::LogCapture log;
     harness.backKey();
     EXPECT_FALSE(harness.platform().alerts().showing());
     EXPECT_FALSE(harness.platform().device().quitRequested());
+    EXPECT_TRUE(log.contains("key back: no back key on ios"));
 }
 
 TEST(Startup, BadgeLeftByAReminderIsClearedAtLaunch) {

@@ -161,6 +161,31 @@ TEST_F(WideTabBarTest, BarScrollsSidewaysAndTheTeamsTabOpensItsScene) {
     EXPECT_TRUE(harness.platform().ads().bannerVisible);
 }
 
+// The bar slides 224 units at most (five tabs of 160 in 576); the last tab shows once it has slid
+// more than 64.
+TEST_F(WideTabBarTest, ASlideThatShowsPartOfTheLastTabCarriesOnUntilItsLabelIsWhole) {
+    startToMatchList();
+    const struct {
+        double slide;
+        bool lastTabShown;
+    } cases[] = {{40, false}, {100, true}, {200, true}, {400, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slide);
+        // Back to the bar's start, then a slow slide that does not fling.
+        driver().drag({200, 164}, {600, 164}, 400);
+        harness.advance(1000);
+        driver().drag({620, 164}, {620 - c.slide, 164}, 1500);
+        harness.advance(1000);
+        const QJsonArray label = drawn("text", "TEAMS")["bounds"].toArray();
+        ASSERT_EQ(!label.isEmpty(), c.lastTabShown);
+        if (c.lastTabShown) {
+            const QRectF visible = harness.platform().display().canvas().visibleArea();
+            EXPECT_GE(label[0].toDouble(), visible.left());
+            EXPECT_LE(label[0].toDouble() + label[2].toDouble(), visible.right());
+        }
+    }
+}
+
 // Tabs 3 and 4 share a scene and a label: the mark must follow the tab pressed, not the scene.
 TEST_F(WideTabBarTest, TheMarkFollowsEachTabPressed) {
     startToMatchList();

@@ -97,6 +97,7 @@ void Driver::drag(QPointF from, QPointF to, double ms) {
 
 void Driver::backKey() {
     if (platform_.device().profile() != PlatformProfile::Android) {
+        logLine("key back: no back key on ios");
         return;
     }
     Input& input = platform_.input();

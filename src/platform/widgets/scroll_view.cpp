@@ -293,6 +293,7 @@ void ScrollView::fling(double velocity) {
                                      -overshoot, maxScrollPosition() + overshoot);
     const double distance = std::abs(target - position);
     if (distance < 1e-9) {
+        rested();
         return;
     }
     // Starting at the finger's speed and stopping at the target means slowing evenly over
@@ -308,8 +309,21 @@ void ScrollView::fling(double velocity) {
 void ScrollView::settleIntoRange() {
     const double position = scrollPosition();
     const double target = std::clamp(position, 0.0, maxScrollPosition());
-    if (std::abs(target - position) > 1e-9) {
-        animateTo(target, kBounceBackMs, QEasingCurve::OutQuad);
+    if (std::abs(target - position) <= 1e-9) {
+        rested();
+        return;
+    }
+    std::weak_ptr<ScrollView> weak = weak_from_this();
+    animateTo(target, kBounceBackMs, QEasingCurve::OutQuad, [weak] {
+        if (auto self = weak.lock()) {
+            self->rested();
+        }
+    });
+}
+
+void ScrollView::rested() {
+    if (options_.onRest) {
+        options_.onRest(scrollPosition());
     }
 }
 

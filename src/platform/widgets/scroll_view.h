@@ -24,6 +24,8 @@ struct ScrollViewOptions {
     // Hears every touch the view handles, its own and those handed to it, whether or not the
     // view scrolls; the side menu closes itself with it.
     std::function<void(const TouchEvent&)> listener;
+    // Hears where the view comes to rest after a drag, its fling and any bounce back.
+    std::function<void(double position)> onRest;
 };
 
 // A clipped window on a content group that the finger drags along one direction, with a fling
@@ -110,6 +112,7 @@ private:
     double releaseVelocity() const;
     void fling(double velocity);
     void settleIntoRange();
+    void rested();
     void animateTo(double position, double timeMs, QEasingCurve::Type easing,
                    std::function<void()> onComplete = {});
     void stopMotion();

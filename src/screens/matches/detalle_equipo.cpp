@@ -2,6 +2,7 @@
 
 #include "platform/widgets/scroll_view.h"
 #include "screens/matches/detail_frame.h"
+#include "screens/matches/fixture_centre.h"
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/team_pictures.h"
@@ -50,7 +51,8 @@ double fittingSize(const std::string& name, TextStyle style) {
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites),
-      star_(context.platform, context.following, context.feed) {}
+      star_(context.platform, context.following, context.feed),
+      clock_(context.platform.runtime(), context.platform.device(), context.traductor) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
                                   const std::vector<screens::PartidoEquipo>& matches,
@@ -203,11 +205,13 @@ void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
     team(partido.equipo_local, left + kPictureInset, left + kNameInset, TextAlign::Left, 0);
     team(partido.equipo_visitante, right - kPictureInset, right - kNameInset, TextAlign::Right, 1);
 
-    const CentreText centreLine =
-        centreText(partido, [&](std::string_view key) { return traductor.traducir(key); });
-    display.newText(&slot, centreLine.text, centre, middle,
-                    TextStyle{"Helvetica-Bold", centreLine.size, kCentreWidth, TextAlign::Center,
-                              toColor(style::kWhite)});
+    const FixtureCentre centreLine =
+        fixtureCentre(partido.estado, partido.resultado, partido.hora,
+                      [&](std::string_view key) { return traductor.traducir(key); });
+    drawFixtureCentre(display, slot, centreLine, centre, middle,
+                      TextStyle{"Helvetica-Bold", centreLine.toBeDefined ? 22.0 : 31.0,
+                                kCentreWidth, TextAlign::Center, toColor(style::kWhite)},
+                      {clock_, partido.kickoffUtc, partido.estado});
 }
 
 void DetalleEquipo::openMatch(std::size_t matchIndex) {

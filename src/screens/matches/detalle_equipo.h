@@ -5,6 +5,7 @@
 #include "platform/widgets/widget_button.h"
 #include "screens/follow_star.h"
 #include "screens/matches/detail_frame.h"
+#include "screens/matches/list/match_clock.h"
 #include "screens/near_view_rows.h"
 #include "screens/screen_context.h"
 
@@ -59,6 +60,7 @@ private:
     screens::ScreenContext& context_;
     DetailFrame frame_;
     screens::FollowStar star_;
+    MatchClock clock_;
     std::vector<screens::PartidoEquipo> matches_;
     std::shared_ptr<platform::ScrollView> view_;
     std::optional<screens::NearViewRows> rows_;

@@ -11,7 +11,10 @@ namespace {
 constexpr double kCentre = platform::Canvas::kWidth / 2;
 constexpr double kGoalkeeperY = 145;
 constexpr double kShirtScale = 0.7;
-constexpr double kFormationLeft = 112;
+// The formation label sits in the strip above the goal line, left of the goal, where no pitch
+// line runs: from the pitch's left edge, and its centre below the pitch's top edge.
+constexpr double kFormationInset = 30;
+constexpr double kFormationBelowTop = 17;
 constexpr double kShirtHeight = 100;
 constexpr const char* kNoShirt = "images/shirts/noLineup.png";
 constexpr double kNameSize = 21;
@@ -64,8 +67,10 @@ bool drawFormation(Painter& d, platform::Group* g, const std::optional<std::stri
         noLineupNotice(d, g, pitch.top + 330);
         return false;
     }
-    d.caption(g, formationText(*lineup), kFormationLeft, pitch.top + 30,
-              {"Helvetica", 24, 0, TextAlign::Left, color(style::kLightBlue)}, kLeft);
+    // White like the lines and the names: the blue of the rest of the view is lost on the green.
+    d.caption(g, formationText(*lineup), kCentre - pitch.width / 2 + kFormationInset,
+              pitch.top + kFormationBelowTop,
+              {"Helvetica-Bold", 24, 0, TextAlign::Left, color(style::kWhite)}, kLeft);
 
     const double goalkeeperNameY =
         jugador(d, g, "images/shirts/Fportero.png", lineup->goalkeeper, kCentre, kGoalkeeperY,

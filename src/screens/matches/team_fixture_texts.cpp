@@ -15,15 +15,4 @@ StageParts splitStage(std::string_view fase) {
     return {std::string(fase.substr(0, at)), std::string(fase.substr(at + kStageSeparator.size()))};
 }
 
-CentreText centreText(const screens::PartidoEquipo& partido,
-                      const std::function<std::string(std::string_view)>& traducir) {
-    if (partido.estado == "TBD") {
-        return {traducir("Horario a definir"), 22};
-    }
-    if (partido.estado == "FINISHED") {
-        return {partido.resultado, 31};
-    }
-    return {partido.hora, 31};
-}
-
 } // namespace velmora::matches

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "screens/partido_equipo.h"
-
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +12,5 @@ struct StageParts {
     std::string roundName;
 };
 StageParts splitStage(std::string_view fase);
-
-// The centre of a fixture row: the kick-off time, the final score once finished, or the words
-// for a time not fixed yet, which are set smaller.
-struct CentreText {
-    std::string text;
-    double size;
-};
-CentreText centreText(const screens::PartidoEquipo& partido,
-                      const std::function<std::string(std::string_view)>& traducir);
 
 } // namespace velmora::matches

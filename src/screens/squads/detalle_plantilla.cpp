@@ -163,14 +163,16 @@ void DetallePlantilla::addPages(const std::string& equipo, SquadMatches matches)
     const QPointF topLeft = context_.limites.topLeft();
     const QPointF bottomRight = context_.limites.bottomRight();
     const platform::Device& device = context_.platform.device();
-    const PageFrame frame{context_.platform.widgets(),
-                          i18n::Frases(context_.traductor),
-                          topLeft.x(),
-                          bottomRight.x() - topLeft.x(),
-                          topLeft.y() + style::kTopBarHeight + kStripHeight,
-                          bottomRight.y(),
-                          matches::localDate(device, device.nowSeconds()),
-                          [this](std::size_t index) { openMatch(index); }};
+    const PageFrame frame{
+        context_.platform.widgets(),
+        i18n::Frases(context_.traductor),
+        topLeft.x(),
+        bottomRight.x() - topLeft.x(),
+        topLeft.y() + style::kTopBarHeight + kStripHeight,
+        bottomRight.y(),
+        matches::localDate(device, device.nowSeconds()),
+        [this](std::size_t index) { openMatch(index); },
+        matches::MatchClock(context_.platform.runtime(), device, context_.traductor)};
     matchPages_.clear();
     pages_.clear();
     const auto addMatchPage = [this, &frame](std::vector<PartidoPlantilla> games,

@@ -36,6 +36,7 @@ PartidoPlantilla squadMatchOf(const feed::Partido& partido, std::size_t index) {
     game.estado = partido.estado;
     game.hora = partido.hora.substr(0, 5);
     game.matchIndex = index + 1;
+    game.kickoffUtc = partido.kickoffUtc;
     return game;
 }
 

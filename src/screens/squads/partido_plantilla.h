@@ -3,6 +3,8 @@
 #include "feed/records.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +27,8 @@ struct PartidoPlantilla {
     std::string hora; // HH:MM
     // The match's 1-based position in the match list, which opens its detail.
     std::size_t matchIndex = 0;
+    // What a match in play runs its clock from.
+    std::optional<std::int64_t> kickoffUtc = std::nullopt;
 };
 
 // One competition a club plays in: the stage text before its first " | ", and its matches.

@@ -1,5 +1,6 @@
 #include "screens/squads/squad_pages.h"
 
+#include "screens/matches/fixture_centre.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/opening_match.h"
 #include "text/display_names.h"
@@ -63,15 +64,6 @@ std::shared_ptr<platform::ScrollView> noticePage(const PageFrame& frame, Group* 
 
 } // namespace
 
-std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size) {
-    if (game.estado == "TBD") {
-        size = 22;
-        return texts("Horario a definir");
-    }
-    size = 30;
-    return game.estado == "FINISHED" ? game.resultado : game.hora;
-}
-
 MatchPage::MatchPage(const PageFrame& frame, Group* parent, std::vector<PartidoPlantilla> games,
                      MatchBands bands)
     : frame_(frame), bands_(bands), games_(std::move(games)) {
@@ -83,10 +75,7 @@ MatchPage::MatchPage(const PageFrame& frame, Group* parent, std::vector<PartidoP
     rows_.emplace(
         frame_.widgets.display, view_->content(), frame_.bottom - frame_.top,
         [this](std::size_t game, Group& slot) { return buildGame(game, slot); },
-        [this](std::size_t game) {
-            buttons_.erase(game);
-            centres_.erase(game);
-        });
+        [this](std::size_t game) { buttons_.erase(game); });
     const double bandsHeight = bands_ == MatchBands::DateAndRound ? kHeaderBand : 2 * kDateBand;
     rows_->layout().reserve(games_.size());
     for (std::size_t i = 0; i < games_.size(); ++i) {
@@ -130,10 +119,8 @@ std::optional<double> MatchPage::openingTop() const {
 
 void MatchPage::update(std::size_t game, PartidoPlantilla fresh) {
     games_.at(game) = std::move(fresh);
-    if (const auto drawn = centres_.find(game); drawn != centres_.end()) {
-        double size = 30;
-        drawn->second->setText(matchCentreText(frame_.texts, games_[game], size));
-        drawn->second->setFontSize(size);
+    if (rows_) {
+        rows_->redraw(game);
     }
 }
 
@@ -200,11 +187,13 @@ void MatchPage::matchRow(std::size_t game, Group& slot, double top) {
     };
     name(shown.equipo_local, kNameInset, TextAlign::Left);
     name(shown.equipo_visitante, frame_.width - kNameInset, TextAlign::Right);
-    double size = 30;
-    std::string centre = matchCentreText(frame_.texts, shown, size);
-    centres_[game] = screens::textAt(
-        display, &slot, std::move(centre), frame_.width / 2, middle,
-        TextStyle{"Helvetica-Bold", size, 100, TextAlign::Center, screens::colour(style::kWhite)});
+    const matches::FixtureCentre centre =
+        matches::fixtureCentre(shown.estado, shown.resultado, shown.hora,
+                               [this](std::string_view text) { return frame_.texts(text); });
+    matches::drawFixtureCentre(display, slot, centre, frame_.width / 2, middle,
+                               TextStyle{"Helvetica-Bold", centre.toBeDefined ? 22.0 : 30.0, 100,
+                                         TextAlign::Center, screens::colour(style::kWhite)},
+                               {frame_.clock, shown.kickoffUtc, shown.estado});
 }
 
 std::shared_ptr<platform::ScrollView>

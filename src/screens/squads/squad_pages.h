@@ -4,6 +4,7 @@
 #include "i18n/frases.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget_button.h"
+#include "screens/matches/list/match_clock.h"
 #include "screens/near_view_rows.h"
 #include "screens/squads/partido_plantilla.h"
 
@@ -27,6 +28,8 @@ struct PageFrame {
     double left = 0, width = 0, top = 0, bottom = 0;
     std::string today;
     std::function<void(std::size_t matchIndex)> openMatch;
+    // Runs the clocks of the matches in play.
+    matches::MatchClock clock;
 };
 
 // How a match page heads each of its rows: the date band with the stage's second part, or (the
@@ -47,8 +50,8 @@ public:
 
     const std::shared_ptr<platform::ScrollView>& view() const { return view_; }
     const std::vector<PartidoPlantilla>& games() const { return games_; }
-    // Game `game` as it stands now: a built row shows its score or time at once, one not built
-    // shows it when the page reaches it.
+    // Game `game` as it stands now: a built row is drawn again at once (a match that kicked off
+    // gets its clock), one not built shows it when the page reaches it.
     void update(std::size_t game, PartidoPlantilla fresh);
     // The built rows' buttons and those built later take touches, or none do.
     void setListening(bool listening);
@@ -66,16 +69,11 @@ private:
     std::vector<PartidoPlantilla> games_;
     std::shared_ptr<platform::ScrollView> view_;
     std::optional<screens::NearViewRows> rows_;
-    // The built rows' buttons and centre texts, by game.
+    // The built rows' buttons, by game.
     std::map<std::size_t, std::shared_ptr<platform::WidgetButton>> buttons_;
-    std::map<std::size_t, std::shared_ptr<platform::TextNode>> centres_;
     bool listening_ = true;
     bool shown_ = false;
 };
-
-// A match row's centre: the score of a finished match, else its time, or the notice that the
-// time is to be defined; `size` is set to its font size.
-std::string matchCentreText(const i18n::Frases& texts, const PartidoPlantilla& game, double& size);
 
 // The squad by position with a shirt per player, or the notice that no squad is published
 // (no record, or no goalkeepers in it).

@@ -79,24 +79,41 @@ TEST_F(TeamDetail, StageWithoutSeparatorGivesAnEmptyRoundAndCompetition) {
     EXPECT_FALSE(harness_->showsText("Amistoso"));
 }
 
-TEST_F(TeamDetail, CentreShowsTheScoreOnlyOnceFinishedAndTheTimeOtherwise) {
+TEST_F(TeamDetail, CentreShowsTheScoreInPlayAndFinishedAndTheTimeOtherwise) {
     startIn("en");
-    open("liverpool", kLiverpool);
-    harness_->advance(700);
+    std::vector<PartidoEquipo> matches = kLiverpool;
+    // Ten minutes in: the clock reads as on the match list.
+    matches[1].kickoffUtc = harness_->platform().device().nowSeconds() - 600;
+    open("liverpool", matches);
+    harness_->advance(1200);
     struct Centre {
+        const char* what;
         const char* text;
         double size;
+        bool clock;
     };
     const Centre shown[] = {
-        {"4 - 0", 31}, {"20:00", 31}, {"16:30", 31}, {"To be defined", 22}, {"16:00", 31}};
+        {"finished", "4 - 0", 31, false},  {"live", "1 - 0", 31, true},
+        {"postponed", "16:30", 31, false}, {"time to be defined", "To be defined", 22, false},
+        {"timed", "16:00", 31, false},
+    };
+    // The one clock, ticking since the kick-off, stands in the live match's row under its score.
+    const auto* clock = static_cast<const platform::TextNode*>(
+        testing::findNamedNode(harness_->platform().display().root(), "clock"));
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->text().starts_with("10:0")) << clock->text();
     for (const Centre& c : shown) {
         const platform::TextNode* node = text(c.text);
-        ASSERT_NE(node, nullptr) << c.text;
-        EXPECT_EQ(node->style().size, c.size) << c.text;
-        EXPECT_EQ(node->style().font, "Helvetica-Bold") << c.text;
+        ASSERT_NE(node, nullptr) << c.what;
+        EXPECT_EQ(node->style().size, c.size) << c.what;
+        EXPECT_EQ(node->style().font, "Helvetica-Bold") << c.what;
+        EXPECT_EQ(clock->parent() == node->parent(), c.clock) << c.what;
+        if (c.clock) {
+            EXPECT_GT(clock->y(), node->y()) << c.what;
+        }
     }
-    // The live match's and the undecided match's scores are not shown.
-    EXPECT_EQ(text("1 - 0"), nullptr);
+    // The live match's kick-off time and the undecided match's score are not shown.
+    EXPECT_EQ(text("20:00"), nullptr);
     EXPECT_EQ(text("2 - 2"), nullptr);
     EXPECT_EQ(text("17:45"), nullptr);
 }

@@ -71,7 +71,7 @@ TEST_F(SquadDetailTest, ClubGetsOneTabPerCompetitionEachWithItsOwnMatches) {
                 0.5);
 }
 
-TEST_F(SquadDetailTest, OnlyAFinishedMatchShowsItsScore) {
+TEST_F(SquadDetailTest, AMatchInPlayShowsItsScoreAndClockAndAFinishedOneItsScore) {
     auto& matches = feed().retornarPartidos().partido;
     const std::string stage = "English Premier League | Jornada 16";
     matches = {
@@ -82,16 +82,25 @@ TEST_F(SquadDetailTest, OnlyAFinishedMatchShowsItsScore) {
         partido("WATFORD", "CARDIFF CITY", stage, "FINISHED"),
     };
     matches[1].hora = "20:00:00";
+    // Ten minutes in, the clock reads as on the match list.
+    matches[1].kickoffUtc = harness.platform().device().nowSeconds() - 600;
     squadOf("WATFORD");
     openTeam("WATFORD");
+    harness.advance(1000);
     std::vector<std::string> centres;
+    std::vector<QRectF> boxes;
     for (const Drawn& d : drawn("pagina-1")) {
         if (!d.what.starts_with("images/") && std::abs(d.bounds.center().x() - 384) < 5) {
-            centres.push_back(d.what);
+            centres.push_back(d.what.starts_with("10:0") ? "clock" : d.what);
+            boxes.push_back(d.bounds);
         }
     }
     // A finished match without a score has an empty centre.
-    EXPECT_EQ(centres, (std::vector<std::string>{"2 - 1", "20:00", "To be defined", "21:00", ""}));
+    ASSERT_EQ(centres,
+              (std::vector<std::string>{"2 - 1", "1 - 0", "clock", "To be defined", "21:00", ""}));
+    // The clock hangs under the score, both inside the 60-unit row.
+    EXPECT_GE(boxes[2].top(), boxes[1].bottom() - 8);
+    EXPECT_LT(boxes[2].bottom() - boxes[1].top(), 60);
 }
 
 TEST_F(SquadDetailTest, TeamWithoutMatchesGetsNoTabsTheNoticeAndClosesAsUsual) {

@@ -96,14 +96,20 @@ MatchClock::MatchClock(platform::Runtime& runtime, const platform::Device& devic
 
 platform::TimerId MatchClock::restarFechas(const feed::Partido& partido,
                                            const std::shared_ptr<platform::TextNode>& label) {
-    // Only the two fields a tick reads; the record itself may go with the next download.
-    feed::Partido snapshot;
-    snapshot.kickoffUtc = partido.kickoffUtc;
-    snapshot.write({.estado = partido.estado});
-    if (!snapshot.kickoffUtc) {
+    if (!partido.kickoffUtc) {
         platform::logLine("Hora de inicio no valida: " + std::string(partido.fecha) + " " +
                           std::string(partido.hora));
     }
+    return startClock(partido.kickoffUtc, partido.estado, label);
+}
+
+platform::TimerId MatchClock::startClock(std::optional<std::int64_t> kickoffUtc,
+                                         std::string_view estado,
+                                         const std::shared_ptr<platform::TextNode>& label) const {
+    // Only the two fields a tick reads; the record itself may go with the next download.
+    feed::Partido snapshot;
+    snapshot.kickoffUtc = kickoffUtc;
+    snapshot.write({.estado = estado});
     std::weak_ptr<platform::TextNode> weak = label;
     // The tick carries its own copy of the clock, so it depends on nothing the list owns.
     return runtime_.addTimer(

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ public:
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
     platform::TimerId restarFechas(const feed::Partido& partido,
                                    const std::shared_ptr<platform::TextNode>& label);
+    // The same clock for a match known only by its kick-off instant and state, as the team
+    // pages keep it.
+    platform::TimerId startClock(std::optional<std::int64_t> kickoffUtc, std::string_view estado,
+                                 const std::shared_ptr<platform::TextNode>& label) const;
 
     // One tick: the clock's text for now, written into the label.
     void updateTime(const feed::Partido& partido, platform::TextNode& label) const;

@@ -11,12 +11,14 @@ RowCentre rowCentre(const feed::Partido& partido,
     if (partido.estado == "TBD") {
         return {traducir("Horario a definir"), CentreStyle::ToBeDefined};
     }
+    // Before the kick-off rule: a postponed match without a score would read as a match that
+    // still kicks off at its old time.
+    if (partido.estado == "POSTPONED") {
+        return {traducir("Postponed"), CentreStyle::Postponed};
+    }
     // A score with one side missing is no score to show either.
     if (!partido.resul_local || !partido.resul_visit || partido.estado == "TIMED") {
         return {std::string(partido.hora.substr(0, 5)), CentreStyle::KickOff};
-    }
-    if (partido.estado == "POSTPONED") {
-        return {traducir("Postponed"), CentreStyle::Postponed};
     }
     return {std::to_string(*partido.resul_local) + " - " + std::to_string(*partido.resul_visit),
             CentreStyle::Score};

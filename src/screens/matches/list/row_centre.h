@@ -16,7 +16,7 @@ bool isInPlay(std::string_view estado);
 enum class CentreStyle {
     ToBeDefined, // kick-off not fixed yet
     KickOff,     // kick-off time
-    Postponed,   // postponed, with a score already given
+    Postponed,   // postponed, with or without a score
     Score,       // the score
 };
 
@@ -26,8 +26,8 @@ struct RowCentre {
 };
 
 // The text in the middle of a match row, by the first rule that holds: "TBD" shows that the time
-// is to be fixed (even with a score), no score or "TIMED" shows the kick-off time, "POSTPONED"
-// says so, anything else shows the score.
+// is to be fixed (even with a score), "POSTPONED" says so (with or without a score), no score or
+// "TIMED" shows the kick-off time, anything else shows the score.
 RowCentre rowCentre(const feed::Partido& partido,
                     const std::function<std::string(std::string_view)>& traducir);
 

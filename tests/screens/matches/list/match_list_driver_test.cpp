@@ -202,12 +202,12 @@ TEST_F(MatchListDriverTest, RowsShowTheCentreTextMessageClockAndStarTheirRecordC
             "dump first.json\nwait 1500\ndump ticking.json\nwait 2000\ndump later.json\n", lang);
         ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
         const QJsonObject dump = readDump("ticking.json");
-        for (const QString& centre :
-             {QString(tbd), QString("21:45"), QString("22:00"), QString(postponed),
-              QString("0 - 1"), QString("2 - 2"), QString("1 - 1")}) {
+        for (const QString& centre : {QString(tbd), QString("21:45"), QString(postponed),
+                                      QString("0 - 1"), QString("2 - 2"), QString("1 - 1")}) {
             EXPECT_TRUE(text(dump, centre)) << lang << " " << centre.toStdString();
         }
         EXPECT_FALSE(text(dump, "3 - 1")) << "a TIMED match shows its time, not its score";
+        EXPECT_FALSE(text(dump, "22:00")) << "a postponed match does not show its old time";
         // The messages of the matches in extra time and on penalties replace their clocks; the
         // one of the match in play does not show.
         EXPECT_TRUE(text(dump, "Global 1-1"));
