@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace velmora::livetest {
 namespace {
@@ -129,6 +131,15 @@ protected:
         std::vector<std::string> found;
         const auto& partido = harness_->velmora().feed().retornarPartidos().partido;
         const std::int64_t now = harness_->platform().device().nowSeconds();
+        // Rows could match records that were themselves overwritten with another match's teams;
+        // no team plays twice on one day.
+        std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+        for (const feed::Partido& p : partido) {
+            if (!seen.emplace(p.fecha, p.eq_local, p.eq_visitante).second) {
+                found.push_back("two records of " + std::string(p.fecha) + " are " +
+                                std::string(p.eq_local) + " - " + std::string(p.eq_visitante));
+            }
+        }
         for (const auto& [index, row] : drawnRows()) {
             std::ostringstream where;
             where << "row " << kRowPrefix << index << ": ";
@@ -321,7 +332,7 @@ TEST_P(MatchRowsRecordsSeeded, EveryDrawnRowShowsItsOwnRecordAfterEveryStep) {
             for (const std::string& s : story) {
                 report << "\n  " << s;
             }
-            report << "\nrows that do not match their records:";
+            report << "\nrows or records that do not match:";
             for (const std::string& w : wrong) {
                 report << "\n  " << w;
             }
