@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs of the real executables for the benchmarks that measure a whole process: a feed server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peak memory of the app running the whole download chain: the real executable against the
 // real feed server, measured by the kernel, on seasons of 1, 10 and 100 times the usual size.
 // A start at scale 100 should stay within 3 times a start at scale 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning the two fixtures documents into every list (calendar, both sorts, groups, squads and
 // reminders), measured against its floor in the same run: a bare simdjson parse of the same
 // bytes. The season at ten times the size must cost no more than about ten times as much. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the app costs while it only shows live clocks: the real window on the real clock, on the
 // sample feed at a moment with matches in play, beside a trivial Qt window redrawing six labels
 // each second, both measured over the same seconds by the kernel. Needs an X display: run the

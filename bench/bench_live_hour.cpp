@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a virtual hour of a live evening costs the headless driver when nothing looks at the
 // screen: the whole app in-process on the sample feed served on loopback, at a moment with
 // matches in play, their clocks ticking each second, waiting one virtual hour at a time. With

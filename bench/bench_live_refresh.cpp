@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one quiet refresh costs when the feed says both documents are unchanged: the whole app
 // in-process on the sample feed served on loopback, at a moment with matches in play, one
 // refresh period at a time. The download hands its validators to the refresh, so every round,

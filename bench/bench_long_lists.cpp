@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/scene_id.h"
 #include "app/shell.h"
 #include "bench_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench_screen.h"
 #include "screens/matches/list/partidos.h"
 #include "text/ascii_case.h"

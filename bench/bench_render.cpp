@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench_screen.h"
 #include "platform/display/display.h"
 

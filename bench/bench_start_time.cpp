@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A start of the app headless against the local feed server, up to the match list built from
 // the whole download chain, against its floor in the same run: a bare Qt program that decodes
 // and draws one picture. The target is a ratio of at most 2.5.

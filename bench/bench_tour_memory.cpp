@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peak memory of the headless tour of the README: the real executable against the real feed
 // server at scale 1, the Spanish walk through every screen with its shots, measured by the
 // kernel. Beside it the same walk without its shots, so that what painting them costs shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building a match list translates several thousand short texts. The translator is measured on
 // a realistic mix of them and compared with the floor of any translation: one lookup of the
 // whole text in a hash table.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The manual pages, made by help2man from each program's own --help and --version, so that a
 # page never says other than the program; the sections --help has no room for (exit status,
 # files, environment) are written in roff in docs/man. Installed compressed, as Debian wants.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in the build folder. It holds the app, the sample feed
 # server (for those who host their own feed) and everything they read at run time.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared build rules: every project target gets the same warnings (errors unless VELMORA_WERROR
 # is off), and the sanitizer build instruments project code and its tests alike.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bracket picture's check on arbitrary bytes, as a download the server answered with 200:
 // a picture it accepts must have taken the target's place whole and be a PNG of at most the
 // largest side the app shows; one it refuses must leave the target alone and the download

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file's reader on arbitrary bytes: each input becomes velmora.conf and is read as
 // start-up reads the one beside the resources.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixtures documents' decoder on arbitrary bytes, read as the cup document and as the
 // league one (which also carries the league table and the squads). Besides surviving, every
 // accepted document must leave lists the screens can rely on: days in order and unique, each

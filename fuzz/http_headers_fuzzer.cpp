@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the HTTP client reads from a response's header fields, on arbitrary bytes taken as the
 // header block of a response (one "Name: value" field a line, as on the wire and as Qt hands
 // them over): their size against the cap and the validators kept for a later conditional

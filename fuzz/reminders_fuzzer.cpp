@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reminders file's reader on arbitrary bytes: the app's start reads the file from the
 // documents folder and sets the alarm for the earliest reminder it holds, so each input is
 // written there and a fresh set of notifications is started on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scorers documents' decoder on arbitrary bytes: it must survive, and every scorer it
 // keeps must have names within their limit.
 

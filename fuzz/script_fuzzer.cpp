@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless driver's script parser on arbitrary bytes: it must survive, and every command it
 // accepts must carry only finite numbers within the widest range any command allows, on lines
 // that count up through the text; a refusal must name its line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the fuzz targets' seed corpus from a feed the feed tool generated: each document whole
 // and cut down to its first few elements (small seeds run many times faster), a reminders file
 // written by the app's own notifications for the league's first kick-offs, a settings store

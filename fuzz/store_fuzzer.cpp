@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store on arbitrary database file bytes: each input becomes db.sqlite in a fresh
 // documents folder, and the store opens it (mending its tables or moving it aside and salvaging
 // what it can), then start-up's writes and the followed teams' reads and writes run on it.

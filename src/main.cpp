@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/app_settings.h"
 #include "platform/display/fonts.h"
 #include "platform/host/driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor a start of the app is measured against: a bare Qt program that starts the same
 // offscreen platform, decodes one picture, draws it on a phone-sized canvas and quits.
 

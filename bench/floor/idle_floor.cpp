@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the idle window is measured against: about the least a Qt window showing six
 // changing labels can cost, redrawing them once a second.
 

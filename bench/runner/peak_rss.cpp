@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program and writes its peak resident memory, in KiB, to a file. The benchmarks start
 // the programs they measure through it: a child's peak counts the memory of the process it was
 // started from (Linux keeps the larger of the two across exec), and the benchmark program has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/app_settings.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/bracket_image.h"
 
 #include "app/png_chunk_check.h"

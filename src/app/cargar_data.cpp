@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cargar_data.h"
 
 #include "app/app_name.h"

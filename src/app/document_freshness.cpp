@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document_freshness.h"
 
 #include "platform/log/console_log.h"

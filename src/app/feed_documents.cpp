@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/feed_documents.h"
 
 namespace velmora::app {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/followed_alerts.h"
 
 #include "app/match_payload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/followed_teams.h"
 
 #include "feed/match_alerts.h"

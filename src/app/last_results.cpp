@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/last_results.h"
 
 #include "platform/files/atomic_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/leftover_temp_files.h"
 
 #include "platform/log/console_log.h"

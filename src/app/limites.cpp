@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/limites.h"
 
 namespace velmora::app {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/live_refresh.h"
 
 #include "app/cargar_data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/main_module.h"
 
 #include "app/app_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/match_payload.h"
 
 #include "feed/match_alerts.h"

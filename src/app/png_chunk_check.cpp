@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/png_chunk_check.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/reminders.h"
 
 #include "app/match_payload.h"

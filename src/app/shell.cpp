@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/shell.h"
 
 namespace velmora::app {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage_alert.h"
 
 #include "app/app_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/calendar.h"
 
 #include "feed/short_text_hash.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/date_texts.h"
 
 #include "feed/local_time.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/document_body.h"
 
 #include <cstring>

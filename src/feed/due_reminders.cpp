@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/due_reminders.h"
 
 #include "feed/match_alerts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/feed_builder.h"
 
 #include "feed/calendar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/fixture_decoder.h"
 
 #include "feed/json_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/fixture_merge.h"
 
 #include "feed/date_texts.h"

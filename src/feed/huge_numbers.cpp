@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/huge_numbers.h"
 
 #include <charconv>

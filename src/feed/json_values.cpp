@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/json_values.h"
 
 #include "feed/huge_numbers.h"

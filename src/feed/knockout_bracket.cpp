@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/knockout_bracket.h"
 
 #include <algorithm>

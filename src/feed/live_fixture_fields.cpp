@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/live_fixture_fields.h"
 
 namespace velmora::feed {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/local_time.h"
 
 #include "text/fixed_digits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/match_progress.h"
 
 namespace velmora::feed {

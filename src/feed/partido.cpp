@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/record_arena.h"
 #include "feed/records.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/retained_chunks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/rosters.h"
 
 #include "feed/fixture_decoder.h"

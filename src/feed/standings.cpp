@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/standings.h"
 
 #include "text/ascii_case.h"

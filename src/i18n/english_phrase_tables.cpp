@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/phrase_tables.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/phrase_pattern.h"
 
 namespace velmora::i18n {

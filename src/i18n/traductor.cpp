@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/traductor.h"
 
 #include "i18n/phrase_tables.h"

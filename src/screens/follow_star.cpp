@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/follow_star.h"
 
 namespace velmora::screens {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/list_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/error_scene.h"
 
 #include "platform/display/canvas.h"

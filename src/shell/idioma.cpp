@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/idioma.h"
 
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/interface_rebuild.h"
 
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/navbar.h"
 
 #include "app/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/publicidad.h"
 
 #include "platform/log/console_log.h"

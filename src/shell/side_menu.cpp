@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/side_menu.h"
 
 #include "app/app.h"

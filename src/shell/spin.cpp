@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/spin.h"
 
 #include "platform/display/whole_area.h"

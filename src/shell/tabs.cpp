@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/tabs.h"
 
 #include "app/app.h"

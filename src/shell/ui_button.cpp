@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/ui_button.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/damaged_file.h"
 
 #include <chrono>

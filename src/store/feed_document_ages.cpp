@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/feed_document_ages.h"
 
 #include "store/sqlite_statement.h"

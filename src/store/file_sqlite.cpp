@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/file_sqlite.h"
 
 #include "platform/log/console_log.h"

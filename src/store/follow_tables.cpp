@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/follow_tables.h"
 
 #include "store/sqlite_statement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/sqlite_connection.h"
 
 #include "store/sqlite_statement.h"

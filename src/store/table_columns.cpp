@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/table_columns.h"
 
 #include "store/sqlite_connection.h"

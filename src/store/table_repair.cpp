@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/table_repair.h"
 
 #include "platform/log/console_log.h"

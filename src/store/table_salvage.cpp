@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/table_salvage.h"
 
 #include "platform/log/console_log.h"

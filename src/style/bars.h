@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The frame's bar heights, in screen units. The top bar draws "images/navbar.png" this tall, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The match row's message band, "images/partido_message.png": the pictures tool draws the pill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one set of colours of the app. The screens paint their texts and bars with these and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/image_names.h"
 
 #include "text/ascii_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/replace_all.h"
 
 namespace velmora::text {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/unicode_case.h"
 
 #include "text/ascii_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wiring/velmora.h"
 
 #include "app/match_payload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bracket image replaces the last one only when it is a whole PNG from a 2xx reply, of no
 // more than 4096 pixels a side; a transfer cut or damaged anywhere in the file is refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list the finished download opens starts no second download when the load state it was
 // given cannot be read back: one trigger, one chain.
 

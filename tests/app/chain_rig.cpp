@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/chain_rig.h"
 
 namespace velmora::feedtest {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The whole app against a real `velmora-feed serve` on a free loopback port, launched the way

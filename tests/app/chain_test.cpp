@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The download chain against the real feed server: every resource under every fault kind,
 // the alerts' two answers, and downloads that follow one another.
 

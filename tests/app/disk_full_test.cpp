@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A refresh on a disk that has filled up since the last download: the app must download and
 // show the list again, tell the user that it cannot save, and keep the previous reminders file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guard against a stale copy of a fixtures document: an older Last-Modified than the one
 // last accepted from the same address is refused and logged, also after a restart.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alerts of followed teams' matches as the app posts them: in the interface language, once
 // per event, also across a restart between two looks, and never for a team nobody follows.
 

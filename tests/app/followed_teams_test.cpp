@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Following a team: the key it is kept under, the table an older database gains, and what a
 // restart or a kill right after a tap leaves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real app killed with SIGKILL at random moments of a refresh and a language change, against
 // the sample feed server: whatever the moment, the database stays intact, the settings and the
 // reminders file stay readable, and the next start leaves no temporary file behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A start without network after a good launch: the error scene offers the last complete
 // download, which opens the lists as they were, marked offline, in the interface language.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The copy of the last complete download: written whole, read back only while sound, replaced
 // only by a newer complete download and bounded in size.
 

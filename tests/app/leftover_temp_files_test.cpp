@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up removes the temporary files an interrupted write of the app left, and nothing else.
 
 #include "app/leftover_temp_files.h"

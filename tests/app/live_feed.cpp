@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/live_feed.h"
 
 #include "support/fixture_document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Feeds for the quiet refresh's tests: a generated feed whose fixtures a test writes, served

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiet refresh against the two servers a feed comes from: the sample server moving its
 // season at every refresh, and nginx serving files that change on disk; both answer an
 // unchanged document with 304. What the app does is read from its screen dumps and its log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quiet refresh as a user meets it: the whole app on the virtual clock against a loopback
 // feed whose documents change under it; what it shows is read from the screen.
 

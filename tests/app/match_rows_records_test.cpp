@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match list against the stepping sample server, driven at random as a restless user would:
 // scrolls, flings, quiet refreshes, load-more, a match opened and closed, a team followed and the
 // language changed. After every step each drawn row must show the record it was built for: its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts against a stale cache: a fixtures document older (by its Last-Modified) than the one
 // last taken from the same address alerts nothing, shows no score it already went past and
 // leaves what was seen as it was.

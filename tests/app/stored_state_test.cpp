@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the app does with the stored state a previous launch, a crash or the device left behind:
 // start, change a setting, start again. The settings must end as the user left them wherever
 // the file allowed it, and the match list must show every time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dependencies point one way, from the composition root down to the platform. These checks read
 // every include of the sources and name each one that points the other way, so a stray include
 // fails on the day it is written rather than once other code has come to lean on it.

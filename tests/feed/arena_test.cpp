@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the records' memory comes from: the lists' arena for what they hold, the default
 // resource for any copy a screen keeps, and nothing of the old arena after a reset.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Documents that cannot be used as a whole, and single elements that are skipped without
 // sinking the rest of their document.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/builder_rig.h"
 
 #include "platform/host/host_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The feed's building blocks on their own: lists, translator, reminders and a store with the

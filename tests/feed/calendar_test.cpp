@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Match records in the device's local time, the day and stage calendar and the two sorts.
 
 #include "feed/builder_rig.h"

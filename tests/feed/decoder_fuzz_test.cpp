@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Randomised documents for the decoder, for a bounded time: mutated copies of a generated
 // season must never crash it, and whatever it accepts must leave consistent lists.
 

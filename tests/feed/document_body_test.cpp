@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A body taken by the parse: its bytes are gone once parsed, and nothing decoded from it still
 // points into them (the sanitized build reads any such pointer as a use after free). A lent
 // body is left as it was. A large taken body is parsed without its layout and with the

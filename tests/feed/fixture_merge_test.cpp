@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a quiet refresh writes into the listed fixtures: the live fields of the fixture that a
 // fresher copy of its document stands for, found by its teams and stage, and nothing else.
 

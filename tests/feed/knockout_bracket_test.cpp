@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The knock-out bracket drawn from the cup fixtures, checked against the 2018-19 Champions
 // League as it was played.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers written as text or out of range, and texts longer than anything a screen can show:
 // the element they stand in is kept, the value falls back or is cut, and the document's log
 // says so once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a followed match's alerts say between two looks at it: each event once, in order, with
 // the score it left and its minute.
 

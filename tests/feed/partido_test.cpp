@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a match record takes its texts: each write copies into the record's own memory, a copy
 // owns its memory, a move hands it over, and no runtime text can be assigned past the record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lists' arena: small blocks carved and dropped together, large ones (a list's storage)
 // given back as soon as the list outgrows them, and each repeated text held once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kick-off reminders: which matches get one, when it fires, its text, and how the scheduled
 // set lives across downloads and launches.
 

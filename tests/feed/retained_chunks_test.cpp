@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arena's upstream: what the lists give back at a reset serves the next download, and only
 // what a whole download left untouched goes back to malloc.
 

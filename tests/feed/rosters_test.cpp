@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scorer rows and squads: their text forms and document order.
 
 #include "feed/builder_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The word-wise comparison and hash of short texts: every length around a word's size, with
 // the difference at every place, since the tail is read as overlapping words.
 

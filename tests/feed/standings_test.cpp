@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Group tables: rows from the document, sorted by points, computed goal difference, goals and
 // each competition's last tie-break.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/phrase_pattern.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/frases.h"
 #include "i18n/traductor.h"
 #include "store/file_sqlite.h"

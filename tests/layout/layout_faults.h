@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reads one dump of the drawn objects and names what a user would see laid out wrong: a text

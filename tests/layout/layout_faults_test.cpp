@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout check on small dumps: each case plants one thing a user would see wrong, or one
 // that looks alike and is right, on a 9:16 visible area.
 

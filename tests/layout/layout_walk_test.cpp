@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen of the tour at every phone and tablet shape sold today, in both languages: the
 // whole app in process on the sample feed served over loopback, each screen's drawn objects read
 // for texts cut by the screen edge, texts run into each other and texts run into score boxes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which part of the 768 x 1024 canvas a screen shows, and at what zoom, from 3:4 tablets to
 // 21:9 phones and a landscape window.
 

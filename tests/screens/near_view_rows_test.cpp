@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/near_view_rows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/idioma.h"
 #include "shell/shell_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/navbar.h"
 #include "shell/shell_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_fixture.h"
 #include "tools/feed/feed_process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/scene_id.h"
 #include "shell/tab_table.h"
 #include "support/app_harness.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/shell_fixture.h"
 
 #include "platform/host/dump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/drawn.h"
 #include "platform/log/console_log.h"
 #include "support/app_harness.h"

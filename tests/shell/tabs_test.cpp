@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/scene_id.h"
 #include "platform/log/console_log.h"
 #include "shell/shell_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/log/console_log.h"
 #include "shell/ui_button.h"
 #include "support/app_harness.h"

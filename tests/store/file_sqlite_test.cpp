@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/log/console_log.h"
 #include "store/file_sqlite.h"
 #include "store/store_test_support.h"

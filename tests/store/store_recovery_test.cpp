@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a launch keeps of a db.sqlite that something damaged: the user's choices and followed
 // teams wherever their pages can still be read, in a fresh file that takes the next changes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/store_test_support.h"
 
 #include <random>

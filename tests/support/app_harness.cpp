@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/app_harness.h"
 
 #include "platform/display/renderer.h"

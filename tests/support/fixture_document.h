@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A fixtures document as the data server sends it, written by a few chained calls:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/recording_shell.h"
 
 namespace velmora::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/stage_search.h"
 
 #include <functional>

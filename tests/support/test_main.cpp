@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/fonts.h"
 
 #include <QGuiApplication>

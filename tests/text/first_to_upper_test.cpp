@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/first_to_upper.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/fixed_digits.h"
 
 #include <gtest/gtest.h>

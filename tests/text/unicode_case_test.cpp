@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/text_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a notification the app showed (a followed team's alert, a fired reminder) opens the
 // detail of the match it is about, against a real served feed on the virtual clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmora-assets: draws every picture the app names into its images folder.
 //
 //   velmora-assets --out DIR [--icon FILE]

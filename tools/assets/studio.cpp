@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/assets/studio.h"
 
 #include <QFontMetricsF>

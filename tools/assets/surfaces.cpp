@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "style/message_band.h"
 #include "tools/assets/catalogue.h"
 

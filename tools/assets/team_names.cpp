@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/assets/team_names.h"
 
 #include "text/ascii_case.h"

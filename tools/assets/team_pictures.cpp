@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/assets/catalogue.h"
 #include "tools/assets/shirt.h"
 #include "tools/assets/team_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/bracket_image.h"
 
 #include <QBuffer>

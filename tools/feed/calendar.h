@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // UTC instants as whole seconds since the epoch, and the calendar arithmetic the season needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/connection_stream.h"
 
 #include <algorithm>

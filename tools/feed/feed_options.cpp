@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/feed_options.h"
 
 #include "platform/command_line/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // velmora-feed's command line: the command (generate or serve) and its options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The data server: the files of one folder over plain HTTP, with faults that tests and demos

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/fixture_setup.h"
 
 #include "tools/teams/teams.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/guarded_server.h"
 
 #include "tools/feed/connection_stream.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/league.h"
 
 #include "tools/teams/teams.h"

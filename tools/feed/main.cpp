@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmora-feed: generates a season of sample feed documents and serves them over HTTP.
 
 #include "tools/feed/calendar.h"

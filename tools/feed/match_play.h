@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Plays one match far enough for its state: the score, the timeline of events, possession and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every team's players, by position, and the starting line-ups drawn from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A seeded source of choices. The engine's output sequence is fixed by the standard, and the

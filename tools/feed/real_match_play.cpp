@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/real_match_play.h"
 
 #include <algorithm>

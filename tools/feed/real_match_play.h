@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One real match as it stands a given time after its kick-off: the real half-time, full-time and

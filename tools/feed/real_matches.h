@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real 2018-19 season of both competitions, read from the files bundled with the tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/scorers.h"
 
 #include "tools/feed/people.h"

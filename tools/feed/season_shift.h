@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where the real 2018-19 season is replayed: moved by whole weeks so that a moment outside it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The teams that the sample feed names: league and cup clubs, national teams and the clubs of the

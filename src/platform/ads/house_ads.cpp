@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ads/house_ads.h"
 
 #include "platform/device/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ads/house_creatives.h"
 
 #include "platform/widgets/widget_theme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/command_line/command_line.h"
 
 #include <QCommandLineOption>

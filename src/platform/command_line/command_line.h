@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A program's command line, parsed by QCommandLineParser from one table of options. The same

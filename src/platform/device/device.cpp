@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/device/device.h"
 
 #include <cctype>

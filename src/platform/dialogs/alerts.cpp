@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dialogs/alerts.h"
 
 #include "platform/dialogs/dialog_button.h"

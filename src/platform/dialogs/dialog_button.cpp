@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dialogs/dialog_button.h"
 
 #include "platform/input/touch_event.h"

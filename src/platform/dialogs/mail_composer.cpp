@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dialogs/mail_composer.h"
 
 #include "platform/device/device.h"

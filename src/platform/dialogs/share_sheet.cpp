@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/dialogs/share_sheet.h"
 
 #include "platform/dialogs/dialog_button.h"

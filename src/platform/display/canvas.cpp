@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/canvas.h"
 
 #include <algorithm>

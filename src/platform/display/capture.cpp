@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/capture.h"
 
 #include "platform/display/drawn.h"

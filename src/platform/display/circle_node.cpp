@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/circle_node.h"
 
 namespace velmora::platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/damage_tracker.h"
 
 #include <unordered_map>

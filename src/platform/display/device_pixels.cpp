@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/device_pixels.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/display.h"
 
 namespace velmora::platform {

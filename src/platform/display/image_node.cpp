@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/image_node.h"
 
 namespace velmora::platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/layering.h"
 
 #include "platform/display/device_pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/line_node.h"
 
 #include <algorithm>

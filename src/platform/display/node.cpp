@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/node.h"
 
 #include "platform/display/group.h"

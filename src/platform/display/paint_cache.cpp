@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/paint_cache.h"
 
 #include <algorithm>

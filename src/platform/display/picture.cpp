@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/picture.h"
 
 #include "platform/display/image_size_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/png_row_writer.h"
 
 #include "platform/log/console_log.h"

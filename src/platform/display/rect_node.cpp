@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/rect_node.h"
 
 namespace velmora::platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/renderer.h"
 
 #include "platform/display/device_pixels.h"

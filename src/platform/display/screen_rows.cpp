@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/screen_rows.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/shape_node.h"
 
 namespace velmora::platform {

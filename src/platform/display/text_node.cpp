@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/text_node.h"
 
 #include "platform/display/fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/whole_area.h"
 
 namespace velmora::platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/driver.h"
 
 #include "platform/display/capture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/dump.h"
 
 #include "platform/display/drawn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/host_options.h"
 
 #include "platform/command_line/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/large_blocks.h"
 
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/scaled_damage.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/window_host.h"
 
 #include "platform/display/damage_tracker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/net/http_client.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/net/response_head.h"
 
 #include <algorithm>

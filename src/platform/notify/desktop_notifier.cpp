@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/notify/desktop_notifier.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/notify/local_notifications.h"
 
 #include "platform/files/atomic_file.h"

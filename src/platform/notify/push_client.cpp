@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/notify/push_client.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/runtime/runtime.h"
 
 #include "platform/display/node.h"

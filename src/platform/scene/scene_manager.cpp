@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/scene_manager.h"
 
 #include "platform/log/console_log.h"

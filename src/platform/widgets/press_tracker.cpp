@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/press_tracker.h"
 
 namespace velmora::platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/radio_switch.h"
 
 #include "platform/widgets/forward_to.h"

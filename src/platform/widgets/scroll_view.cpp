@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/scroll_view.h"
 
 #include "platform/widgets/forward_to.h"

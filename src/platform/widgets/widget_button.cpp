@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/widget_button.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/zoom_view.h"
 
 #include "platform/widgets/forward_to.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/detail_frame.h"
 
 #include "platform/display/whole_area.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/detalle_equipo.h"
 
 #include "platform/widgets/scroll_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/detalles.h"
 
 #include "app/scene_id.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/detalles.h"
 #include "screens/matches/free_text_readers.h"
 #include "screens/matches/lookups/team_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/fitted_name.h"
 
 #include "platform/display/fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/fixture_centre.h"
 
 #include "screens/matches/list/row_centre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/formation_drawing.h"
 
 #include "screens/matches/fitted_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/free_text_readers.h"
 
 #include "text/split.h"

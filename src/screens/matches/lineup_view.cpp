@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lineup_view.h"
 
 #include "platform/display/capture.h"

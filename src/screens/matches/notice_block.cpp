@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/notice_block.h"
 
 #include "platform/display/canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/opening_match.h"
 
 namespace velmora::matches {

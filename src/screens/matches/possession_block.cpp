@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/possession_block.h"
 
 #include "screens/matches/free_text_readers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/team_fixture_texts.h"
 
 namespace velmora::matches {

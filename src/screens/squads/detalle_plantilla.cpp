@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/squads/detalle_plantilla.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/squads/equipos.h"
 
 #include "screens/matches/list_parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/squads/squad_pages.h"
 
 #include "screens/matches/fixture_centre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/group_letter.h"
 
 namespace velmora::standings {

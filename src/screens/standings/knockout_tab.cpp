@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/knockout_tab.h"
 
 #include "feed/knockout_bracket.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/painter.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/scorers_tab.h"
 
 #include "screens/standings/scrollable_row.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/standings_screen.h"
 
 #include "app/scene_id.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/standings_screens.h"
 
 namespace velmora::standings {

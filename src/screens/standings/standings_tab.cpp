@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/standings_tab.h"
 
 #include "screens/standings/group_letter.h"

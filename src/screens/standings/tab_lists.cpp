@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/tab_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/tabla.h"
 
 #include "app/scene_id.h"

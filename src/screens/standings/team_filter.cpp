@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/team_filter.h"
 
 #include "text/ascii_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/damage_tracker.h"
 #include "platform/display/renderer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/display.h"
 #include "support/temp_dir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/layering.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One runaway text anywhere in the feed: the real app, headless, on the sample feed with a
 // single text grown to a megabyte, still opens the list, a match detail, a table, a scorer card
 // and a national squad, in a few megabytes more than on the clean feed. The limit on time is ten

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/decoded_images.h"
 #include "platform/display/display.h"
 #include "platform/display/paint_cache.h"

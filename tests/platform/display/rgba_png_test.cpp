@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quick reader of the app's own RGBA pictures: it must give exactly what Qt's reader gives,
 // and leave every other PNG, and every file it cannot read, to Qt's reader.
 

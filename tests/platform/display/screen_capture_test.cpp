@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/capture.h"
 #include "platform/display/display.h"
 #include "platform/display/renderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/headless_app.h"
 #include "support/temp_dir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/driver.h"
 #include "platform/host/headless_app.h"
 #include "platform/host/script.h"

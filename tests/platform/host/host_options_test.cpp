@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The app's command line through Qt's parser: every option's accepted forms, with the value it
 // takes, and its refused ones, with the error that names what was wrong.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/script.h"
 #include "platform/host/script_file.h"
 #include "support/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HTTP client against a loopback server in this process: text and file replies, HTTP error
 // statuses, redirects, cancelling, the real-time timeout and the bounds on what a response's
 // headers may bring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Desktop notifications reach the freedesktop notification service over a real D-Bus: a private
 // dbus-daemon per test, with a stand-in service that records what it is sent.
 

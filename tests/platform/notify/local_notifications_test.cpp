@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scheduled set of local notifications: kept in its own file across launches, fired on the
 // device clock.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the reminders file may not do to the app: a file too large to be one the app wrote, fire
 // times no calendar holds, and a disk that refuses the next write.
 

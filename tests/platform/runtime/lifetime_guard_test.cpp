@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ads/ad_client.h"
 #include "platform/display/group.h"
 #include "platform/runtime/lifetime_guard.h"

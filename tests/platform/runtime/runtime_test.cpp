@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/group.h"
 #include "platform/display/rect_node.h"
 #include "platform/runtime/runtime.h"

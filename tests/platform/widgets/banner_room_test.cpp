@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/scroll_view.h"
 #include "widget_fixture.h"
 

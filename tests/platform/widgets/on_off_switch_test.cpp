@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/on_off_switch.h"
 #include "platform/widgets/widget_theme.h"
 #include "widget_fixture.h"

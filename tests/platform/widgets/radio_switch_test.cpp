@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/radio_switch.h"
 #include "widget_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/log/console_log.h"
 #include "platform/widgets/widget_button.h"
 #include "widget_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/renderer.h"
 #include "platform/widgets/on_off_switch.h"
 #include "platform/widgets/scroll_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/fonts.h"
 #include "screens/matches/fitted_name.h"
 

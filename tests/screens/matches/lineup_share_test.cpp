@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/dump.h"
 #include "screens/matches/lineup_view.h"
 #include "screens/matches/match_detail_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lineup.h"
 
 #include <gtest/gtest.h>

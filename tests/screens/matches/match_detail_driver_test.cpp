@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The match detail end to end: the app binary on the sample feed server, driven by a script.
 
 #include "platform/host/headless_app.h"

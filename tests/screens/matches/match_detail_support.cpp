@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/match_detail_support.h"
 
 #include "platform/display/drawn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/partido_equipo.h"
 #include "support/detail_screen_test.h"
 #include "support/recording_shell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "squads_feed.h"
 #include "support/scene_fixture.h"
 

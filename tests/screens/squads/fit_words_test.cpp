@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list_parts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/squads/partido_plantilla.h"
 #include "squads_feed.h"
 

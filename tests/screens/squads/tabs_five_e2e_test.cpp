@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scorers and teams tabs end to end: the app binary headless with five tabs configured, on
 // the sample feed served over loopback.
 

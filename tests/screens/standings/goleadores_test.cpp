@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/goleadores.h"
 #include "support/scene_fixture.h"
 

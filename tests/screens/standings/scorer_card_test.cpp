@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/detail_screen_test.h"
 #include "support/stage_search.h"
 

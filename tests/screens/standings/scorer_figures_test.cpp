@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/scorer_figures.h"
 
 #include <gtest/gtest.h>

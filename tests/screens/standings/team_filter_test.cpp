@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/standings/group_letter.h"
 #include "screens/standings/standings_fixture.h"
 #include "screens/standings/team_filter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture the app can ask for exists in the build's images folder and decodes; the sizes
 // the screens rely on hold.
 

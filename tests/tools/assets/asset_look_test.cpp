@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a user sees in the pictures: language variants that really differ, pressed states that
 // show, transparent edges where a picture sits on a band, and shirts in their team's colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cup fixtures document: group stage calendar, other competitions, group tables, knock-outs.
 
 #include "tools/feed/feed_process.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/feed_json.h"
 
 namespace velmora::feedtest {

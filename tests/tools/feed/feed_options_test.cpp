@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmora-feed's command line through Qt's parser: each command's accepted forms, with the
 // value they take, and the refused ones, with the error that names what was wrong.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs the velmora-feed executable the way users and the end-to-end checks do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' fixtures documents against the generated feed: what the builder writes must be a
 // fixture the server could have sent, key for key and type for type, or tests built on it
 // would check the decoder against a form it never meets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `velmora-feed generate`: determinism, any moment of the year, scale and refused arguments.
 
 #include "tools/feed/feed_json.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/generated_feed.h"
 
 #include "tools/feed/feed_process.h"

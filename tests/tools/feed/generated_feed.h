@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One season generated once per test binary for a fixed moment, shared by the document checks.

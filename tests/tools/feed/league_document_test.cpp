@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The league fixtures document: calendar, names, states and the detail texts the app parses.
 
 #include "tools/feed/generated_feed.h"

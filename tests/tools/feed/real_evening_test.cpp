@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The app against the sample server stepping the real season on: the cup evening of
 // 2018-12-11 played out minute by minute ends at its real final scores.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real 2018-19 season: football's rules hold at any moment, the real results come out, and
 // a moment outside the season replays it moved by whole weeks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/feed/season.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both scorers documents: the fields the scorer card reads and figures that fit each other.
 
 #include "tools/feed/generated_feed.h"

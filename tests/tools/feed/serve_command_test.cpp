@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `velmora-feed serve` end to end on a free loopback port, with a real HTTP client.
 
 #include "tools/feed/feed_process.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The feed server against clients that open a connection and send their request head a byte a
 // second and never finish it: a probe must still be answered at once, and each slow client is
 // dropped once its head is overdue.

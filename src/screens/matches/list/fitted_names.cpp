@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/fitted_names.h"
 
 namespace velmora::matches {

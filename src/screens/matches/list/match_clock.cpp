@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/match_clock.h"
 
 #include "platform/log/console_log.h"

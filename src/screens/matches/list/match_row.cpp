@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/match_row.h"
 
 #include "screens/matches/list/row_centre.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/partidos.h"
 
 #include "platform/log/console_log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/row_centre.h"
 
 namespace velmora::matches {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/window_matches.h"
 
 #include <algorithm>

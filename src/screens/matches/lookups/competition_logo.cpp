@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lookups/competition_logo.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lookups/team_pictures.h"
 
 namespace velmora::matches {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/builder_rig.h"
 #include "platform/host/headless_app.h"
 #include "support/fixture_document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/host/headless_app.h"
 #include "screens/matches/list/match_list_support.h"
 #include "support/fixture_document.h"

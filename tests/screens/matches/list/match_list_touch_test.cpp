@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/list/match_list_support.h"
 
 #include <algorithm>

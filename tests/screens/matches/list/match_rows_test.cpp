@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/display/fonts.h"
 #include "screens/matches/list/match_list_support.h"
 #include "style/message_band.h"

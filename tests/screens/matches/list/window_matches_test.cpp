@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "feed/feed_lists.h"
 #include "screens/matches/list/match_list_support.h"
 #include "screens/matches/list/window_matches.h"

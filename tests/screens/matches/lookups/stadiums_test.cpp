@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lookups/stadiums.h"
 #include "text/text_case.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/matches/lookups/team_pictures.h"
 
 #include <gtest/gtest.h>
