@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "platform/log/console_log.h"
 #include "style/bars.h"
+#include "style/palette.h"
 
 #include <cmath>
 
@@ -15,6 +16,8 @@ using platform::TouchPhase;
 namespace {
 
 constexpr double kMenuWidth = 480;
+// The green edge the menu picture draws down its right side.
+constexpr double kEdgeWidth = 2;
 constexpr double kSwitchMargin = 24;
 
 } // namespace
@@ -62,6 +65,18 @@ void SideMenu::build() {
         background->setPosition(kMenuWidth / 2, platform::Canvas::kHeight / 2);
     } else {
         platform::logLine("Menu background missing: images/fondo_menu.png");
+    }
+    // On a phone taller than the picture, the panel goes on to the visible bottom in the
+    // picture's own last colours, its deepest surface and its green edge, without stretching
+    // the picture and its wordmark.
+    if (const double below = whole.bottom() - platform::Canvas::kHeight; below > 0) {
+        const double middle = platform::Canvas::kHeight + below / 2;
+        auto rest = display.newRect(menuGroup_.get(), kMenuWidth / 2, middle, kMenuWidth, below);
+        rest->setFill(
+            {style::kBackgroundDeep.r, style::kBackgroundDeep.g, style::kBackgroundDeep.b, 1});
+        auto edge = display.newRect(menuGroup_.get(), kMenuWidth - kEdgeWidth / 2, middle,
+                                    kEdgeWidth, below);
+        edge->setFill({style::kTabGreen.r, style::kTabGreen.g, style::kTabGreen.b, 0.5f});
     }
 
     const auto image = [&](const char* key) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "platform/display/canvas.h"
+#include "platform/host/dump.h"
 #include "shell/navbar.h"
 #include "shell/shell_fixture.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace velmora::testing {
@@ -83,6 +86,41 @@ TEST_F(SideMenuTest, OpeningTurnsEverythingOffAndSlidesInOverADimmedScreen) {
     const auto dimmed = drawn("file", "images/fondo_alpha.png")["bounds"].toArray();
     EXPECT_DOUBLE_EQ(dimmed[0].toDouble(), kVisibleLeft);
     EXPECT_DOUBLE_EQ(dimmed[2].toDouble(), 576);
+}
+
+// A phone taller than 9:16 shows more than the menu picture's 1024 units.
+class TallPhoneSideMenuTest : public ShellTest {
+public:
+    TallPhoneSideMenuTest() : ShellTest(tallPhone()) {}
+
+private:
+    static HarnessOptions tallPhone() {
+        HarnessOptions options;
+        options.screen = {1440, 3200};
+        return options;
+    }
+};
+
+TEST_F(TallPhoneSideMenuTest, ThePanelGoesOnToTheVisibleBottom) {
+    startToMatchList();
+    tapImage("images/btn_menu.png");
+    harness.advance(650);
+    const QRectF visible = harness.platform().display().canvas().visibleArea();
+    ASSERT_GT(visible.bottom(), platform::Canvas::kHeight);
+    const auto picture = drawn("file", "images/fondo_menu.png")["bounds"].toArray();
+    ASSERT_EQ(picture.size(), 4);
+    bool reachesBottom = false;
+    for (const QJsonValue& value : platform::dumpState(harness.platform())["objects"].toArray()) {
+        const QJsonObject object = value.toObject();
+        const QJsonArray b = object["bounds"].toArray();
+        reachesBottom =
+            reachesBottom ||
+            (object["kind"].toString() == "rect" && b[0].toDouble() == picture[0].toDouble() &&
+             b[2].toDouble() == picture[2].toDouble() &&
+             b[1].toDouble() == picture[1].toDouble() + picture[3].toDouble() &&
+             b[1].toDouble() + b[3].toDouble() == visible.bottom());
+    }
+    EXPECT_TRUE(reachesBottom) << "nothing of the panel under its picture";
 }
 
 TEST_F(SideMenuTest, OnlyALeftSwipeOfMoreThanEightUnitsClosesIt) {
