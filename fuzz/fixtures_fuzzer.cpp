@@ -3,10 +3,13 @@
 // league one (which also carries the league table and the squads). Besides surviving, every
 // accepted document must leave lists the screens can rely on: days in order and unique, each
 // match filed under a day and stage that exist, in kick-off order, no text beyond its limit.
-// The bytes without their layout, as a large document is parsed, read as the bytes do.
+// The bytes without their layout, as a large document is parsed, read as the bytes do. The quiet
+// refresh reads the same bytes as a fresher copy of the listed fixtures, through its own
+// partial reader, and leaves the lists as sound as it found them.
 
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
+#include "feed/fixture_merge.h"
 #include "i18n/traductor.h"
 #include "store/file_sqlite.h"
 
@@ -76,7 +79,25 @@ struct Decoder {
     feed::DueReminders reminders;
     feed::FeedLists lists;
     feed::FeedBuilder builder{lists, traductor, reminders};
+    feed::FixtureMerge merge{traductor};
 };
+
+// The same bytes as a refresh of what they listed: a fixture may change its state, score,
+// texts or kick-off, but the list keeps its length and every text its limit.
+void checkRefresh(Decoder& decoder, std::string_view body) {
+    auto& listed = decoder.lists.retornarPartidos().partido;
+    const std::size_t count = listed.size();
+    decoder.merge.index(listed);
+    decoder.merge.beginRound();
+    std::string fresh(body);
+    decoder.merge.read(listed, fresh, true, "en", "league");
+    decoder.merge.apply(listed);
+    require(listed.size() == count);
+    for (const feed::Partido& p : listed) {
+        require(p.eq_local.size() <= feed::kNameLimit && p.eq_visitante.size() <= feed::kNameLimit);
+        require(p.fase.size() <= feed::kTextLimit && p.estado.size() <= feed::kTextLimit);
+    }
+}
 
 } // namespace
 
@@ -90,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.reminders.take();
     checkLists(decoder.lists);
     checkLayoutDropped(body);
+    checkRefresh(decoder, body);
     return 0;
 }
