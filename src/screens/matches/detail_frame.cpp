@@ -5,7 +5,6 @@
 namespace velmora::matches {
 namespace {
 
-constexpr double kBackButtonSize = 90;
 // The back button's bottom edge is level with that of a top bar hanging from the visible top.
 constexpr double kTopBarBottom = 120;
 

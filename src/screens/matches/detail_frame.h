@@ -36,6 +36,8 @@ struct DetailFrameOptions {
 class DetailFrame {
 public:
     static constexpr int kSlideOutMs = 500;
+    // The back button's square, in the visible area's top left corner.
+    static constexpr double kBackButtonSize = 90;
 
     DetailFrame(platform::Platform& platform, const app::Limites& limites,
                 DetailFrameOptions options = {});

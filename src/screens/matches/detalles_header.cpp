@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screens/matches/detalles.h"
+#include "screens/matches/fitted_name.h"
 #include "screens/matches/free_text_readers.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "text/ascii_case.h"
@@ -16,6 +17,9 @@ constexpr double kScoreLine = 160;
 // The team pictures stand this far in from the visible edges, so that their names fit.
 constexpr double kTeamMargin = 105;
 constexpr double kTeamScale = 0.8;
+constexpr double kSmallestStageSize = 14;
+// Between the stage and the back button's square.
+constexpr double kStageGap = 10;
 
 using platform::TextAlign;
 
@@ -42,8 +46,15 @@ double Detalles::buildHeader() {
 
     dateCaption_ = d.caption(g, d.tr(text::toUpperAscii(p.fecha_detalles)), kCentre, caption + 22,
                              {"Helvetica-Bold", 21, 0, TextAlign::Center, color(style::kWhite)});
-    d.caption(g, d.tr(p.fase), kCentre, caption + 52,
-              {"Helvetica", 20, 0, TextAlign::Center, color(style::kLightBlue)});
+    // The stage keeps clear of the back button, by as much on the right so that it stays centred:
+    // a long one ("Champions League | Fase de Grupos - Jornada 6") is drawn smaller.
+    const platform::TextStyle stageStyle{"Helvetica", 20, 0, TextAlign::Center,
+                                         color(style::kLightBlue)};
+    const FittedName stage = fitName(
+        d.tr(p.fase), stageStyle, d.visibleWidth() - 2 * (DetailFrame::kBackButtonSize + kStageGap),
+        1, kSmallestStageSize);
+    d.caption(g, stage.text, kCentre, caption + 52,
+              {"Helvetica", stage.size, 0, TextAlign::Center, color(style::kLightBlue)});
 
     const double line = top + kScoreLine;
     scoreCaption_ = d.caption(g, scoreText(p), kCentre, line,
