@@ -6,13 +6,10 @@
 // over the real network, so that variant also reports how many replies an hour brought (on the
 // sample feed every one says the document is unchanged).
 
-#include "app/app_settings.h"
 #include "app_run.h"
-#include "platform/host/driver.h"
+#include "live_app.h"
 #include "platform/log/console_log.h"
-#include "wiring/velmora.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -35,22 +32,8 @@ void BM_LiveEveningVirtualHour(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir documents;
-        vp::PlatformConfig config;
-        config.wallStartMs = 1544560260000; // 2018-12-11T20:31:00Z
-        config.resources = VELMORA_RESOURCES_DIR;
-        config.device = {vp::PlatformProfile::Android, "Bench", "es",
-                         documents.path().toStdString()};
-        vp::Platform platform(config);
-        velmora::app::AppSettings settings =
-            velmora::app::loadSettings(std::string(VELMORA_RESOURCES_DIR) + "/velmora.conf", {});
-        settings.feedBaseAddress = feed.url();
-        settings.liveRefreshS = refresh ? settings.liveRefreshS : 0;
-        velmora::wiring::Velmora app(platform, settings);
-        app.start();
-        vp::Driver driver(platform, [] { QCoreApplication::processEvents(); });
-        driver.advance(4200);
-        driver.settle(10000);
+        velmora::bench::LiveApp live(feed.url(), refresh);
+        vp::Driver& driver = live.driver();
         driver.advance(2000);
         std::vector<double> hoursMs;
         std::size_t requests = 0;
@@ -60,10 +43,7 @@ void BM_LiveEveningVirtualHour(benchmark::State& state) {
             driver.advance(kHourMs);
             const auto end = std::chrono::steady_clock::now();
             hoursMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            requests += static_cast<std::size_t>(
-                std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-                    return line.find("not modified (304)") != std::string::npos;
-                }));
+            requests += velmora::bench::unchangedReplies(log);
         }
         std::sort(hoursMs.begin(), hoursMs.end());
         state.counters["median_ms_per_virtual_hour"] = hoursMs[hoursMs.size() / 2];

@@ -8,13 +8,10 @@
 // processor time is reported beside the wall time, which also holds the sample server's work on
 // each request (in a process of its own).
 
-#include "app/app_settings.h"
 #include "app_run.h"
-#include "platform/host/driver.h"
+#include "live_app.h"
 #include "platform/log/console_log.h"
-#include "wiring/velmora.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -46,22 +43,8 @@ void BM_RefreshAnswered304(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir documents;
-        vp::PlatformConfig config;
-        config.wallStartMs = 1544560260000; // 2018-12-11T20:31:00Z
-        config.resources = VELMORA_RESOURCES_DIR;
-        config.device = {vp::PlatformProfile::Android, "Bench", "es",
-                         documents.path().toStdString()};
-        vp::Platform platform(config);
-        velmora::app::AppSettings settings =
-            velmora::app::loadSettings(std::string(VELMORA_RESOURCES_DIR) + "/velmora.conf", {});
-        settings.feedBaseAddress = feed.url();
-        settings.liveRefreshS = state.range(1) != 0 ? settings.liveRefreshS : 0;
-        velmora::wiring::Velmora app(platform, settings);
-        app.start();
-        vp::Driver driver(platform, [] { QCoreApplication::processEvents(); });
-        driver.advance(4200);
-        driver.settle(10000);
+        velmora::bench::LiveApp live(feed.url(), state.range(1) != 0);
+        vp::Driver& driver = live.driver();
         constexpr double periodMs = 30'000;
         std::vector<double> roundsMs;
         std::vector<double> cpuMs;
@@ -74,10 +57,7 @@ void BM_RefreshAnswered304(benchmark::State& state) {
             const auto end = std::chrono::steady_clock::now();
             cpuMs.push_back(processCpuMs() - cpuStart);
             roundsMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            unchanged += static_cast<std::size_t>(
-                std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-                    return line.find("not modified (304)") != std::string::npos;
-                }));
+            unchanged += velmora::bench::unchangedReplies(log);
         }
         state.counters["median_ms_per_period"] = median(roundsMs);
         state.counters["median_app_cpu_ms_per_period"] = median(cpuMs);

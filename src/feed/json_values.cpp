@@ -44,6 +44,15 @@ std::string_view cutText(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
+// `whole` cut to `limit`, a cut counted in `cuts`.
+std::string_view cutCounted(std::string_view whole, std::size_t limit, SkipCount& cuts) {
+    const std::string_view text = cutText(whole, limit);
+    if (text.size() < whole.size()) {
+        cuts.cut(whole.size());
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<int> intValue(simdjson::dom::element value) {
@@ -107,11 +116,7 @@ std::optional<std::string_view> textValue(simdjson::ondemand::value value, std::
     if (value.get_string().get(whole) != simdjson::SUCCESS) {
         return std::nullopt;
     }
-    const std::string_view text = cutText(whole, limit);
-    if (text.size() < whole.size()) {
-        cuts.cut(whole.size());
-    }
-    return text;
+    return cutCounted(whole, limit, cuts);
 }
 
 std::optional<std::string_view> textValue(simdjson::dom::element value, std::size_t limit) {
@@ -128,11 +133,7 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
     if (value.get_string().get(whole) != simdjson::SUCCESS) {
         return std::nullopt;
     }
-    const std::string_view text = cutText(whole, limit);
-    if (text.size() < whole.size()) {
-        cuts.cut(whole.size());
-    }
-    return text;
+    return cutCounted(whole, limit, cuts);
 }
 
 ParsedDocument parseDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
