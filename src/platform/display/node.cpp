@@ -11,6 +11,7 @@ namespace {
 
 std::atomic<std::uint64_t> revision{1};
 std::atomic<std::uint64_t> versions{1};
+std::atomic<std::uint64_t> accessibleChanges{1};
 
 } // namespace
 
@@ -19,6 +20,18 @@ Node::Node(NodeKind kind)
 
 std::uint64_t displayRevision() {
     return revision.load(std::memory_order_relaxed);
+}
+
+std::uint64_t accessibleRevision() {
+    return accessibleChanges.load(std::memory_order_relaxed);
+}
+
+void Node::setAccessible(AccessibleInfo info) {
+    if (accessible_ && *accessible_ == info) {
+        return;
+    }
+    accessible_ = std::make_unique<AccessibleInfo>(std::move(info));
+    accessibleChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Node::changed() {

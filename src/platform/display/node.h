@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/display/accessible.h"
+
 #include <QRectF>
 #include <QTransform>
 #include <cstdint>
@@ -89,6 +91,11 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
+    // What a screen reader says of this node; null when the screen set nothing.
+    const AccessibleInfo* accessible() const { return accessible_.get(); }
+    // Setting the same info again changes nothing; a change is told to the screen reader.
+    void setAccessible(AccessibleInfo info);
+
 protected:
     // Every change to what a node shows or where: bumps the display revision and tells the
     // groups above that their bounds have to be worked out again.
@@ -112,6 +119,8 @@ private:
     TouchHandler touchHandler_;
     std::function<bool(double)> wheelHandler_;
     std::string name_;
+    // Few nodes carry one, so the others pay a pointer, not a whole record.
+    std::unique_ptr<AccessibleInfo> accessible_;
 };
 
 // Bumped by every change to any node, so a frame is painted only when something changed.
