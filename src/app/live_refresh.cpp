@@ -177,11 +177,14 @@ void LiveRefresh::request(std::size_t document) {
     current_ = app_.platform().net().request(
         address(document),
         [this, document](platform::NetworkEvent& event) { received(document, event); },
-        app_.settings().feedTimeoutS, documents_[document].known);
+        app_.settings().feedTimeoutS, documents_[document].known, std::move(body_));
 }
 
 void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) {
     current_ = 0;
+    // The body goes back with the next request, so a round after round of the same document
+    // fills the memory the first one took.
+    body_ = std::move(event.response);
     Document& doc = documents_[document];
     if (!listsAsIndexed()) {
         // A download started or ended meanwhile: it fills the list itself, from newer documents.
@@ -199,7 +202,7 @@ void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) 
     } else if (event.status != kOk) {
         failed(document, "status " + std::to_string(event.status));
         return;
-    } else if (event.response.empty() || event.response == "null") {
+    } else if (body_.empty() || body_ == "null") {
         failed(document, "no document in the reply");
         return;
     } else if (app_.freshness().isOlder(address(document), event.validators)) {
@@ -207,9 +210,8 @@ void LiveRefresh::received(std::size_t document, platform::NetworkEvent& event) 
         // again with those of the copy already taken.
     } else {
         // Only the league document's records carry the shoot-out.
-        if (const auto problem =
-                merge_.read(lists_.retornarPartidos().partido, event.response, !doc.cup,
-                            app_.traductor().consultarIdioma(), doc.path)) {
+        if (const auto problem = merge_.read(lists_.retornarPartidos().partido, body_, !doc.cup,
+                                             app_.traductor().consultarIdioma(), doc.path)) {
             failed(document, *problem);
             return;
         }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace velmora::app {
@@ -89,6 +90,8 @@ private:
     std::vector<FixtureListener*> listeners_;
     std::vector<FixtureListener*> observers_;
     feed::FixtureMerge merge_;
+    // The one buffer every refresh's body is read into and parsed in place.
+    std::string body_;
     // The download whose lists `merge_` indexes.
     std::uint64_t download_ = 0;
     // When the lists were last fresh from the feed: their download, or the last refresh.

@@ -101,8 +101,8 @@ RequestId HttpClient::request(const std::string& url, NetworkListener listener, 
 }
 
 RequestId HttpClient::request(const std::string& url, NetworkListener listener, int timeoutS,
-                              const Validators& known) {
-    return start(url, std::move(listener), timeoutS, nullptr, known);
+                              const Validators& known, std::string reused) {
+    return start(url, std::move(listener), timeoutS, nullptr, known, std::move(reused));
 }
 
 RequestId HttpClient::download(const std::string& url, const std::filesystem::path& target,
@@ -118,7 +118,8 @@ RequestId HttpClient::download(const std::string& url, const std::filesystem::pa
 }
 
 RequestId HttpClient::start(const std::string& url, NetworkListener listener, int timeoutS,
-                            std::unique_ptr<QFile> part, const Validators& known) {
+                            std::unique_ptr<QFile> part, const Validators& known,
+                            std::string reused) {
     if (!manager_) {
         manager_ = std::make_unique<QNetworkAccessManager>();
         manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -137,6 +138,8 @@ RequestId HttpClient::start(const std::string& url, NetworkListener listener, in
     pending.reply = reply;
     pending.listener = std::move(listener);
     pending.part = std::move(part);
+    pending.body = std::move(reused);
+    pending.body.clear();
     pending.timeoutS = timeoutS;
 
     auto* timer = new QTimer(reply);

@@ -35,9 +35,11 @@ public:
     RequestId request(const std::string& url, NetworkListener listener,
                       int timeoutS = kDefaultTimeoutS);
     // The same, asking for the body only if it changed since `known`: an unchanged document
-    // answers status 304 with no body.
+    // answers status 304 with no body. The body is read into `reused` (emptied first), whose
+    // memory a caller that asks again and again hands back each time: a body that fits it
+    // needs no new allocation, and the event's body is that same buffer.
     RequestId request(const std::string& url, NetworkListener listener, int timeoutS,
-                      const Validators& known);
+                      const Validators& known, std::string reused = {});
     // The body into a file: "began" when the response starts, then "ended" or a transport error.
     RequestId download(const std::string& url, const std::filesystem::path& target,
                        NetworkListener listener, int timeoutS = kDefaultTimeoutS);
@@ -62,7 +64,8 @@ private:
     };
 
     RequestId start(const std::string& url, NetworkListener listener, int timeoutS,
-                    std::unique_ptr<QFile> part, const Validators& known = {});
+                    std::unique_ptr<QFile> part, const Validators& known = {},
+                    std::string reused = {});
     // False, with the request ending, when the response's headers are over the limit.
     bool headersFit(RequestId id);
     void began(RequestId id);

@@ -320,6 +320,44 @@ TEST_F(HttpClientTest, ALargeBodyArrivesWholeWithRoomToParseInPlace) {
     }
 }
 
+TEST_F(HttpClientTest, AHandedBackBodyIsFilledInPlaceRequestAfterRequest) {
+    // A refresh asks for the same documents again and again: each reply, a 304 included, lands in
+    // the memory the one before it took, and the body's content is the new reply's alone.
+    std::string buffer;
+    const char* bufferAt = nullptr;
+    struct Case {
+        const char* path;
+        Validators known;
+        int status;
+    };
+    std::optional<Validators> versioned;
+    for (const Case& c :
+         {Case{"/big", {}, 200}, Case{"/text", {}, 200}, Case{"/versioned", {}, 200},
+          Case{"/versioned", {"\"v1\"", ""}, 304}, Case{"/chunked", {}, 200}}) {
+        std::optional<NetworkEvent> got;
+        client_->request(
+            url(c.path),
+            [&](NetworkEvent& e) {
+                buffer = std::move(e.response);
+                got = std::move(e);
+            },
+            HttpClient::kDefaultTimeoutS, c.known, std::move(buffer));
+        client_->waitWhileInFlight();
+        ASSERT_TRUE(got) << c.path;
+        ASSERT_FALSE(got->isError) << c.path << ": " << got->errorText;
+        EXPECT_EQ(got->status, c.status) << c.path;
+        const std::string expected = std::string(c.path) == "/text"        ? "hello"
+                                     : c.status == 304                     ? ""
+                                     : std::string(c.path) == "/versioned" ? "document"
+                                                                           : big_;
+        EXPECT_TRUE(buffer == expected) << c.path << ": " << buffer.size() << " bytes";
+        if (bufferAt) {
+            EXPECT_EQ(buffer.data(), bufferAt) << c.path << " was read into new memory";
+        }
+        bufferAt = buffer.data();
+    }
+}
+
 TEST_F(HttpClientTest, NoServerIsATransportError) {
     // A privileged port nothing listens on, so no other test can take it meanwhile.
     std::optional<NetworkEvent> got;
