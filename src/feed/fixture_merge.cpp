@@ -112,9 +112,7 @@ void FixtureMerge::index(std::span<const Partido> listed) {
 
 void FixtureMerge::beginRound() {
     kept_.clear();
-    for (auto& [key, slot] : slots_) {
-        slot.taken = 0;
-    }
+    ++round_;
 }
 
 std::optional<std::size_t> FixtureMerge::take(const LiveFixtureFields& fields) {
@@ -126,11 +124,19 @@ std::optional<std::size_t> FixtureMerge::take(const LiveFixtureFields& fields) {
     if (home == texts_.end() || away == texts_.end() || stage == texts_.end()) {
         return std::nullopt;
     }
-    const auto slot = slots_.find({home->second, away->second, stage->second});
-    if (slot == slots_.end() || slot->second.taken == slot->second.count) {
+    const auto found = slots_.find({home->second, away->second, stage->second});
+    if (found == slots_.end()) {
         return std::nullopt;
     }
-    return positions_[slot->second.first + slot->second.taken++];
+    Slot& slot = found->second;
+    if (slot.round != round_) {
+        slot.round = round_;
+        slot.taken = 0;
+    }
+    if (slot.taken == slot.count) {
+        return std::nullopt;
+    }
+    return positions_[slot.first + slot.taken++];
 }
 
 void FixtureMerge::keepIfChanged(const Partido& listed, std::size_t position,

@@ -45,7 +45,8 @@ public:
     // the index is made once per download, never per refresh, and holds no text of its own.
     void index(std::span<const Partido> listed);
 
-    // A new round of fresher copies: every indexed fixture can be found again.
+    // A new round of fresher copies: every indexed fixture can be found again. Costs the same
+    // whatever the size of the lists, so a round answered 304 costs nothing per fixture.
     void beginRound();
     // Reads one fixtures document of the round and keeps what it changes in the `listed`
     // records the index was made from. Answers the reason when the document as a whole cannot
@@ -70,12 +71,13 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     // A key's listed fixtures, `count` of them from `first` in `positions_`; `taken` of them
-    // found in this round. Should a feed ever list the same fixture twice, the n-th fresh copy
-    // goes to the n-th listed one.
+    // found in round `round` (none in any later round). Should a feed ever list the same fixture
+    // twice, the n-th fresh copy goes to the n-th listed one.
     struct Slot {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
         std::uint32_t taken = 0;
+        std::uint32_t round = 0;
     };
     struct Kept {
         std::size_t position;
@@ -94,6 +96,8 @@ private:
     std::unordered_map<Key, Slot, KeyHash> slots_;
     std::vector<std::size_t> positions_;
     std::vector<Kept> kept_;
+    // The round now read; a slot last taken in an earlier one has none taken in it.
+    std::uint32_t round_ = 0;
     // Reused from fixture to fixture.
     LiveFixtureFields fields_;
     std::string home_;

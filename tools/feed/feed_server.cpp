@@ -253,14 +253,15 @@ std::optional<fs::path> resolveUnder(const fs::path& root, std::string_view requ
 
 namespace {
 void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping,
-                  const httplib::Request& request, httplib::Response& response);
+                  EntityTagCache& tags, const httplib::Request& request,
+                  httplib::Response& response);
 } // namespace
 
 FeedServer::FeedServer(ServeOptions options)
     : options_(std::move(options)),
       server_(std::make_unique<GuardedServer>([](const std::string& line) { logLine(line); })) {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        serveRequest(options_, stopping_, request, response);
+        serveRequest(options_, stopping_, tags_, request, response);
     });
     server_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         std::string line = request.method + " " + request.path + " " +
@@ -280,7 +281,8 @@ FeedServer::~FeedServer() = default;
 namespace {
 
 void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping,
-                  const httplib::Request& request, httplib::Response& response) {
+                  EntityTagCache& tags, const httplib::Request& request,
+                  httplib::Response& response) {
     const auto file = resolveUnder(options.root, request.path);
     if (!file) {
         response.status = 403;
@@ -318,18 +320,34 @@ void serveRequest(const ServeOptions& options, const std::atomic<bool>& stopping
     }
     // Taken before the read: a version written meanwhile then never looks older than it is.
     const std::int64_t modified = modifiedAt(*file);
-    auto body = fs::is_regular_file(*file) ? readWhole(*file) : std::nullopt;
+    const auto stamp = fs::is_regular_file(*file) ? stampOf(*file) : std::nullopt;
+    const auto answerWith = [&](const std::string& tag) {
+        response.set_header("ETag", tag);
+        response.set_header("Last-Modified", httpDate(modified));
+        if (notModified(request, tag, modified)) {
+            response.status = 304;
+            return true;
+        }
+        return false;
+    };
+    if (fault == options.faults.end() && stamp) {
+        if (const auto tag = tags.find(*file, *stamp); tag && answerWith(*tag)) {
+            return;
+        }
+    }
+    auto body = stamp ? readWhole(*file) : std::nullopt;
     if (!body) {
         response.status = 404;
         response.set_content("404 Not Found\n", "text/plain");
         return;
     }
     if (fault == options.faults.end()) {
-        const std::string tag = entityTag(*body);
-        response.set_header("ETag", tag);
-        response.set_header("Last-Modified", httpDate(modified));
-        if (notModified(request, tag, modified)) {
-            response.status = 304;
+        std::string tag = entityTag(*body);
+        // Kept only when no other version was written during the read.
+        if (stampOf(*file) == stamp) {
+            tags.keep(*file, *stamp, tag);
+        }
+        if (answerWith(tag)) {
             return;
         }
         response.set_content(std::move(*body), contentTypeOf(*file));

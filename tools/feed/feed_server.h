@@ -4,6 +4,7 @@
 // The data server: the files of one folder over plain HTTP, with faults that tests and demos
 // switch on per path to see how the app copes with a broken server.
 
+#include "tools/feed/entity_tag_cache.h"
 #include "tools/feed/listen_address.h"
 
 #include <atomic>
@@ -63,6 +64,7 @@ private:
     std::filesystem::path canonicalRoot_;
     std::unique_ptr<GuardedServer> server_;
     std::atomic<bool> stopping_{false};
+    EntityTagCache tags_;
 };
 
 } // namespace velmora::feedgen

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -219,6 +220,36 @@ TEST_F(FeedServe, EveryFileCarriesValidatorsAndAnUnchangedOneIsAnswered304) {
             EXPECT_EQ(again->get_header_value("ETag"), tag) << path;
         }
     }
+}
+
+TEST_F(FeedServe, AFileRewrittenToTheSameSizeIsSentAgainUnderItsNewTag) {
+    // The server remembers each version's tag rather than hash it on every request; a rewrite
+    // in place that keeps the length must still read as a new version.
+    ServedFeed server(root(), {});
+    ASSERT_GT(server.port(), 0);
+    httplib::Client client = clientFor(server);
+    const std::string path = "/" + std::string(kBracket);
+    const auto first = client.Get(path);
+    ASSERT_TRUE(first);
+    const std::string oldTag = first->get_header_value("ETag");
+    const auto unchanged = client.Get(path, {{"If-None-Match", oldTag}});
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->status, 304);
+
+    std::string rewritten = readFile(root() / kBracket);
+    ASSERT_FALSE(rewritten.empty());
+    rewritten.back() = rewritten.back() == 'x' ? 'y' : 'x';
+    std::ofstream(root() / kBracket, std::ios::binary | std::ios::trunc) << rewritten;
+
+    const auto again = client.Get(path, {{"If-None-Match", oldTag}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    EXPECT_TRUE(again->body == rewritten);
+    const std::string newTag = again->get_header_value("ETag");
+    EXPECT_NE(newTag, oldTag);
+    const auto settled = client.Get(path, {{"If-None-Match", newTag}});
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->status, 304);
 }
 
 TEST(FeedServeStep, EachCupFixturesRequestAfterTheFirstMovesTheSeasonOnByOneStep) {
