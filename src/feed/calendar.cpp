@@ -104,7 +104,39 @@ void Calendar::fileStage(std::size_t day, std::string_view stage) {
     stages.emplace_back(stage);
 }
 
+bool Calendar::inInstantOrder() const {
+    std::int64_t previous = 0;
+    for (std::size_t i = 0; i < matches_.size(); ++i) {
+        const auto& instant = matches_[i].kickoffUtc;
+        if (!instant || (i >= firstNew_ && i > 0 && *instant < previous)) {
+            return false;
+        }
+        previous = *instant;
+    }
+    return true;
+}
+
 void Calendar::sort() {
+    // The sample server and most feeds list a document's matches in kick-off order, after the
+    // lists of earlier documents: then no place needs working out and no record moves.
+    if (!inInstantOrder()) {
+        sortMatches();
+    }
+    firstNew_ = matches_.size();
+    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
+        return a.fecha < b.fecha;
+    };
+    // A document in time order adds its days in order, and then no day moves.
+    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
+        return;
+    }
+    std::sort(days_.begin(), days_.end(), dayBefore);
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
+    }
+}
+
+void Calendar::sortMatches() {
     // Records are large, so the order is worked out on their places and each record then moves
     // once.
     const std::size_t count = matches_.size();
@@ -157,18 +189,6 @@ void Calendar::sort() {
         }
         matches_[at] = std::move(held);
         order[at] = at;
-    }
-    firstNew_ = count;
-    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
-        return a.fecha < b.fecha;
-    };
-    // A document in time order adds its days in order, and then no day moves.
-    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
-        return;
-    }
-    std::sort(days_.begin(), days_.end(), dayBefore);
-    for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
     }
 }
 
