@@ -70,14 +70,14 @@ Calendar::Calendar(FeedLists& lists, DateTexts& texts)
 void Calendar::place(const std::tm& local) {
     const Partido& partido = matches_.back();
     // A document lists a stage's matches together, so most records share the last one's day
-    // and stage and need no lookup.
-    if (lastDay_ < days_.size() && sameShortText(days_[lastDay_].fecha, partido.fecha)) {
-        const auto& stages = days_[lastDay_].fase;
-        if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
-            return;
-        }
-    } else {
+    // and stage and need no lookup; a round that goes back and forth between its days finds
+    // its stage last on each of them.
+    if (lastDay_ >= days_.size() || !sameShortText(days_[lastDay_].fecha, partido.fecha)) {
         lastDay_ = dayFor(partido, local);
+    }
+    const auto& stages = days_[lastDay_].fase;
+    if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
+        return;
     }
     fileStage(lastDay_, partido.fase);
 }

@@ -59,7 +59,8 @@ std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string
 
 } // namespace
 
-std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
+// Every fixture of a download is read through here, so its digit reads are inlined into it.
+[[gnu::flatten]] std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
     if (date.size() < 19) {
         return std::nullopt;
     }
