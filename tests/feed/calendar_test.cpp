@@ -231,6 +231,44 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
 }
 
+// A round goes back and forth between its days and stages: each day still holds each of its
+// stages once, in order of first appearance.
+TEST(CalendarDays, ARoundGoingBackAndForthGivesEachDayEachStageOnce) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const std::string other = "English Premier League | Jornada 17";
+    const std::string league = FixtureDocument()
+                                   .match("A", "B")
+                                   .kickoff("2018-12-15T12:30:00Z")
+                                   .match("C", "D")
+                                   .kickoff("2018-12-16T14:00:00Z")
+                                   .match("E", "F")
+                                   .kickoff("2018-12-15T15:00:00Z")
+                                   .match("G", "H")
+                                   .kickoff("2018-12-15T17:30:00Z")
+                                   .stage(other)
+                                   .match("I", "J")
+                                   .kickoff("2018-12-16T16:30:00Z")
+                                   .stage(other)
+                                   .match("K", "L")
+                                   .kickoff("2018-12-15T19:45:00Z")
+                                   .match("M", "N")
+                                   .kickoff("2018-12-16T12:00:00Z")
+                                   .text();
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
+    const auto& days = rig.lists.retornarPartidos().cat_fecha;
+    ASSERT_EQ(days.size(), 2u);
+    const auto stages = [](const feed::DiaPartidos& d) {
+        std::vector<std::string> s;
+        for (const auto& f : d.fase) {
+            s.emplace_back(f.stage);
+        }
+        return s;
+    };
+    EXPECT_EQ(stages(days[0]), (std::vector<std::string>{kLeagueStage, other}));
+    EXPECT_EQ(stages(days[1]), (std::vector<std::string>{kLeagueStage, other}));
+}
+
 // In the hour a clock change repeats, local text order is not time order: 01:10 winter time
 // comes after 01:30 and 01:50 summer time. The list follows the instants, within a document and
 // across both.
