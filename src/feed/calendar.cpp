@@ -117,8 +117,8 @@ bool Calendar::inInstantOrder() const {
 }
 
 void Calendar::sort() {
-    // The sample server and most feeds list a document's matches in kick-off order, after the
-    // lists of earlier documents: then no place needs working out and no record moves.
+    // A document that lists its matches in kick-off order, after the lists of earlier ones,
+    // needs no place worked out and moves no record.
     if (!inInstantOrder()) {
         sortMatches();
     }

@@ -19,8 +19,8 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date);
 
 // Local calendar time under the device zone's own rules, so half-hour zones and matches beyond
 // a summer-time change get their true local times. A round's matches share a few kick-off
-// times, and a document lists them in kick-off order, so each distinct instant is converted
-// once and the one converted last is checked first.
+// times and a document lists a round's matches together, so each distinct instant is
+// converted once and the one converted last is checked first.
 class LocalZone {
 public:
     using Convert = std::function<std::tm(std::int64_t)>;
