@@ -22,6 +22,7 @@
 #include <map>
 #include <simdjson.h>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,14 +38,26 @@ struct Documents {
     std::string league;
 };
 
+// The order a document lists its fixtures in: as the generator writes them (the cup group by
+// group, the league's rounds with some matches moved), or by kick-off.
+enum class Listing { AsGenerated, KickOffOrder };
+
 // The season at `kNow`, or `laterS` seconds on, with the same matches further played.
-const Documents& documentsAt(int scale, std::int64_t laterS = 0) {
-    static std::map<std::pair<int, std::int64_t>, Documents> cache;
-    const std::pair key{scale, laterS};
+const Documents& documentsAt(int scale, std::int64_t laterS = 0,
+                             Listing listing = Listing::AsGenerated) {
+    static std::map<std::tuple<int, std::int64_t, Listing>, Documents> cache;
+    const std::tuple key{scale, laterS, listing};
     auto it = cache.find(key);
     if (it == cache.end()) {
-        const feedgen::Season season =
+        feedgen::Season season =
             feedgen::generateSeason({kNow + laterS, laterS ? kNow : 0, 7, scale});
+        if (listing == Listing::KickOffOrder) {
+            const auto byKickOff = [](const feedgen::Fixture& a, const feedgen::Fixture& b) {
+                return a.kickoff < b.kickoff;
+            };
+            std::stable_sort(season.cupFixtures.begin(), season.cupFixtures.end(), byKickOff);
+            std::stable_sort(season.leagueFixtures.begin(), season.leagueFixtures.end(), byKickOff);
+        }
         it = cache
                  .emplace(key, Documents{feedgen::cupFixturesDocument(season).toStdString(),
                                          feedgen::leagueFixturesDocument(season).toStdString()})
@@ -115,9 +128,8 @@ void BM_BareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// Reports the medians of both and their ratio; the target is a ratio of at most 3.
-void BM_DecodeAndBuild(benchmark::State& state) {
-    const Documents& d = documentsAt(static_cast<int>(state.range(0)));
+// The decode and build of `d` against a bare parse of it: the medians of both and their ratio.
+void decodeAndBuild(benchmark::State& state, const Documents& d) {
     Builder b;
     simdjson::dom::parser parser;
     for (auto _ : state) {
@@ -130,7 +142,19 @@ void BM_DecodeAndBuild(benchmark::State& state) {
     state.counters["matches"] = static_cast<double>(b.lists.retornarPartidos().partido.size());
     state.counters["reminders"] = static_cast<double>(b.notifications.scheduled().size());
 }
+
+// The documents as the sample server writes them; the target is a ratio of at most 3.
+void BM_DecodeAndBuild(benchmark::State& state) {
+    decodeAndBuild(state, documentsAt(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_DecodeAndBuild)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The same fixtures listed by kick-off, as a feed that writes them in time order would: the
+// calendar then has nothing to sort.
+void BM_DecodeAndBuildInKickOffOrder(benchmark::State& state) {
+    decodeAndBuild(state, documentsAt(static_cast<int>(state.range(0)), 0, Listing::KickOffOrder));
+}
+BENCHMARK(BM_DecodeAndBuildInKickOffOrder)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // A quiet refresh whose two requests are both answered 200, with documents in turns ten minutes
 // apart, so that every round changes the matches in play: reading the documents into the one

@@ -70,14 +70,14 @@ Calendar::Calendar(FeedLists& lists, DateTexts& texts)
 void Calendar::place(const std::tm& local) {
     const Partido& partido = matches_.back();
     // A document lists a stage's matches together, so most records share the last one's day
-    // and stage and need no lookup.
-    if (lastDay_ < days_.size() && sameShortText(days_[lastDay_].fecha, partido.fecha)) {
-        const auto& stages = days_[lastDay_].fase;
-        if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
-            return;
-        }
-    } else {
+    // and stage and need no lookup; a round that goes back and forth between its days finds
+    // its stage last on each of them.
+    if (lastDay_ >= days_.size() || !sameShortText(days_[lastDay_].fecha, partido.fecha)) {
         lastDay_ = dayFor(partido, local);
+    }
+    const auto& stages = days_[lastDay_].fase;
+    if (!stages.empty() && sameShortText(stages.back().stage, partido.fase)) {
+        return;
     }
     fileStage(lastDay_, partido.fase);
 }
@@ -104,7 +104,39 @@ void Calendar::fileStage(std::size_t day, std::string_view stage) {
     stages.emplace_back(stage);
 }
 
+bool Calendar::inInstantOrder() const {
+    std::int64_t previous = 0;
+    for (std::size_t i = 0; i < matches_.size(); ++i) {
+        const auto& instant = matches_[i].kickoffUtc;
+        if (!instant || (i >= firstNew_ && i > 0 && *instant < previous)) {
+            return false;
+        }
+        previous = *instant;
+    }
+    return true;
+}
+
 void Calendar::sort() {
+    // A document that lists its matches in kick-off order, after the lists of earlier ones,
+    // needs no place worked out and moves no record.
+    if (!inInstantOrder()) {
+        sortMatches();
+    }
+    firstNew_ = matches_.size();
+    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
+        return a.fecha < b.fecha;
+    };
+    // A document in time order adds its days in order, and then no day moves.
+    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
+        return;
+    }
+    std::sort(days_.begin(), days_.end(), dayBefore);
+    for (std::size_t i = 0; i < days_.size(); ++i) {
+        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
+    }
+}
+
+void Calendar::sortMatches() {
     // Records are large, so the order is worked out on their places and each record then moves
     // once.
     const std::size_t count = matches_.size();
@@ -157,18 +189,6 @@ void Calendar::sort() {
         }
         matches_[at] = std::move(held);
         order[at] = at;
-    }
-    firstNew_ = count;
-    const auto dayBefore = [](const DiaPartidos& a, const DiaPartidos& b) {
-        return a.fecha < b.fecha;
-    };
-    // A document in time order adds its days in order, and then no day moves.
-    if (std::is_sorted(days_.begin(), days_.end(), dayBefore)) {
-        return;
-    }
-    std::sort(days_.begin(), days_.end(), dayBefore);
-    for (std::size_t i = 0; i < days_.size(); ++i) {
-        dayIndex_.find(std::string_view(days_[i].fecha))->second = i;
     }
 }
 

@@ -34,6 +34,11 @@ public:
     void sort();
 
 private:
+    // Every record has an instant and the new ones go on from the earlier ones' last without
+    // going back; equal instants already stand in their order of arrival, as a stable sort
+    // leaves them.
+    bool inInstantOrder() const;
+    void sortMatches();
     std::size_t dayFor(const Partido& partido, const std::tm& local);
     void fileStage(std::size_t day, std::string_view stage);
 

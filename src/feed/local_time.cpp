@@ -4,7 +4,6 @@
 #include "text/fixed_digits.h"
 
 #include <array>
-#include <bit>
 
 namespace velmora::feed {
 namespace {
@@ -60,7 +59,8 @@ std::optional<CalendarFields> readDateAndTime(std::string_view date, std::string
 
 } // namespace
 
-std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
+// Every fixture of a download is read through here, so its digit reads are inlined into it.
+[[gnu::flatten]] std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
     if (date.size() < 19) {
         return std::nullopt;
     }
@@ -75,17 +75,18 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date) {
 }
 
 LocalZone::LocalZone(Convert convert)
-    : convert_(convert ? std::move(convert) : Convert(cLocalTime)), held_(kHeld) {}
+    : convert_(convert ? std::move(convert) : Convert(cLocalTime)) {}
 
 const std::tm& LocalZone::at(std::int64_t epochSeconds) {
-    // Kick-offs fall on round minutes, so the instant is mixed before its top bits pick a place.
-    constexpr int kShift = 64 - std::countr_zero(kHeld);
-    const auto mixed = static_cast<std::uint64_t>(epochSeconds) * 0x9e3779b97f4a7c15ULL;
-    Held& held = held_[mixed >> kShift];
-    if (!held.set || held.instant != epochSeconds) {
-        held = {true, epochSeconds, convert_(epochSeconds)};
+    if (last_ && last_->first == epochSeconds) {
+        return last_->second;
     }
-    return held.local;
+    auto it = held_.find(epochSeconds);
+    if (it == held_.end()) {
+        it = held_.emplace(epochSeconds, convert_(epochSeconds)).first;
+    }
+    last_ = &*it;
+    return it->second;
 }
 
 std::string dateText(const std::tm& local) {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace velmora::feed {
 
@@ -19,8 +19,8 @@ std::optional<std::int64_t> parseKickoffUtc(std::string_view date);
 
 // Local calendar time under the device zone's own rules, so half-hour zones and matches beyond
 // a summer-time change get their true local times. A round's matches share a few kick-off
-// times, so conversions are kept by instant, in a fixed table where a later instant may take an
-// earlier one's place (which is then converted again when it comes back).
+// times and a document lists a round's matches together, so each distinct instant is
+// converted once and the one converted last is checked first.
 class LocalZone {
 public:
     using Convert = std::function<std::tm(std::int64_t)>;
@@ -30,20 +30,14 @@ public:
     LocalZone(const LocalZone&) = delete;
     LocalZone& operator=(const LocalZone&) = delete;
 
-    // Held by the zone until the next call.
+    // Held by the zone as long as it lives.
     const std::tm& at(std::int64_t epochSeconds);
 
 private:
-    struct Held {
-        bool set = false;
-        std::int64_t instant = 0;
-        std::tm local{};
-    };
-    // A season has a few hundred kick-off times; more than that only costs conversions.
-    static constexpr std::size_t kHeld = 512;
-
     Convert convert_;
-    std::vector<Held> held_;
+    // Elements of the map keep their place when it grows.
+    std::unordered_map<std::int64_t, std::tm> held_;
+    const std::pair<const std::int64_t, std::tm>* last_ = nullptr;
 };
 
 // "YYYY-MM-DD" and "HH:MM:SS" of a calendar time.

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "2018-12-31", "21:15:00", "Monday 31, December 2018"}),
     zoneCaseName);
 
-// More kick-off times in one document than the zone keeps conversions for: each record still
-// gets the local texts of its own instant, not of one it shares a place with.
+// Hundreds of distinct kick-off times in one document: each record gets the local texts of its
+// own instant, not of one converted before it.
 TEST(CalendarRecords, EveryKickOffOfAVeryLongDocumentGetsItsOwnLocalTime) {
     ZoneScope zone("UTC");
     BuilderRig rig;
@@ -231,6 +231,44 @@ TEST(CalendarDays, StagesGroupByDayInOrderOfFirstAppearanceCupFirst) {
     EXPECT_EQ(homeTeams(matches), (std::vector<std::string>{"L3", "C7", "L1", "C3", "C1", "C5"}));
 }
 
+// A round goes back and forth between its days and stages: each day still holds each of its
+// stages once, in order of first appearance.
+TEST(CalendarDays, ARoundGoingBackAndForthGivesEachDayEachStageOnce) {
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    const std::string other = "English Premier League | Jornada 17";
+    const std::string league = FixtureDocument()
+                                   .match("A", "B")
+                                   .kickoff("2018-12-15T12:30:00Z")
+                                   .match("C", "D")
+                                   .kickoff("2018-12-16T14:00:00Z")
+                                   .match("E", "F")
+                                   .kickoff("2018-12-15T15:00:00Z")
+                                   .match("G", "H")
+                                   .kickoff("2018-12-15T17:30:00Z")
+                                   .stage(other)
+                                   .match("I", "J")
+                                   .kickoff("2018-12-16T16:30:00Z")
+                                   .stage(other)
+                                   .match("K", "L")
+                                   .kickoff("2018-12-15T19:45:00Z")
+                                   .match("M", "N")
+                                   .kickoff("2018-12-16T12:00:00Z")
+                                   .text();
+    ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "league"));
+    const auto& days = rig.lists.retornarPartidos().cat_fecha;
+    ASSERT_EQ(days.size(), 2u);
+    const auto stages = [](const feed::DiaPartidos& d) {
+        std::vector<std::string> s;
+        for (const auto& f : d.fase) {
+            s.emplace_back(f.stage);
+        }
+        return s;
+    };
+    EXPECT_EQ(stages(days[0]), (std::vector<std::string>{kLeagueStage, other}));
+    EXPECT_EQ(stages(days[1]), (std::vector<std::string>{kLeagueStage, other}));
+}
+
 // In the hour a clock change repeats, local text order is not time order: 01:10 winter time
 // comes after 01:30 and 01:50 summer time. The list follows the instants, within a document and
 // across both.
@@ -296,6 +334,95 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
         }
     }
 }
+
+struct Kickoff {
+    const char* home;
+    const char* utc;
+};
+
+struct OrderCase {
+    const char* name;
+    std::vector<Kickoff> cup;
+    std::vector<Kickoff> league;
+    std::vector<std::string> homes;
+    std::vector<std::string> days;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CalendarArrivalOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// Documents that already list their matches in kick-off order are left as they came; one that
+// goes back anywhere, even only at its first or last match, is sorted. Either way equal
+// kick-offs keep their order of arrival, the cup's first.
+TEST_P(CalendarArrivalOrder, MatchesEndInKickOffOrderTiesAsTheyArrived) {
+    const OrderCase& c = GetParam();
+    ZoneScope zone("UTC");
+    BuilderRig rig;
+    FixtureDocument cup(kCupStage);
+    for (const Kickoff& k : c.cup) {
+        cup.match(k.home, "X").kickoff(k.utc);
+    }
+    FixtureDocument league;
+    for (const Kickoff& k : c.league) {
+        league.match(k.home, "X").kickoff(k.utc);
+    }
+    ASSERT_FALSE(rig.builder.cupFixtures(cup.text(), "en", "cup"));
+    ASSERT_FALSE(rig.builder.leagueFixtures(league.text(), "en", "league"));
+    auto [days, matches] = rig.lists.retornarPartidos();
+    EXPECT_EQ(homeTeams(matches), c.homes);
+    std::vector<std::string> dates;
+    for (const auto& day : days) {
+        dates.emplace_back(day.fecha);
+    }
+    EXPECT_EQ(dates, c.days);
+    for (std::size_t i = 1; i < matches.size(); ++i) {
+        EXPECT_LE(*matches[i - 1].kickoffUtc, *matches[i].kickoffUtc) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalendarArrivalOrder,
+    ::testing::Values(OrderCase{"BothInOrderWithTies",
+                                {{"C1", "2018-12-10T10:00:00Z"},
+                                 {"C2", "2018-12-10T12:00:00Z"},
+                                 {"C3", "2018-12-10T12:00:00Z"}},
+                                {{"L1", "2018-12-10T12:00:00Z"},
+                                 {"L2", "2018-12-10T12:00:00Z"},
+                                 {"L3", "2018-12-11T15:00:00Z"}},
+                                {"C1", "C2", "C3", "L1", "L2", "L3"},
+                                {"2018-12-10", "2018-12-11"}},
+                      OrderCase{"LeagueInOrderButStartingBeforeTheCupsLast",
+                                {{"C1", "2018-12-10T12:00:00Z"}, {"C2", "2018-12-12T12:00:00Z"}},
+                                {{"L1", "2018-12-11T12:00:00Z"}, {"L2", "2018-12-13T12:00:00Z"}},
+                                {"C1", "L1", "C2", "L2"},
+                                {"2018-12-10", "2018-12-11", "2018-12-12", "2018-12-13"}},
+                      OrderCase{"OnlyTheLastMatchGoesBack",
+                                {},
+                                {{"L1", "2018-12-10T10:00:00Z"},
+                                 {"L2", "2018-12-10T12:00:00Z"},
+                                 {"L3", "2018-12-11T14:00:00Z"},
+                                 {"L4", "2018-12-10T11:00:00Z"}},
+                                {"L1", "L4", "L2", "L3"},
+                                {"2018-12-10", "2018-12-11"}},
+                      OrderCase{"OnlyTheFirstMatchIsLate",
+                                {{"C1", "2018-12-12T10:00:00Z"},
+                                 {"C2", "2018-12-10T12:00:00Z"},
+                                 {"C3", "2018-12-11T12:00:00Z"}},
+                                {},
+                                {"C2", "C3", "C1"},
+                                {"2018-12-10", "2018-12-11", "2018-12-12"}},
+                      OrderCase{"OutOfOrderTiesKeepArrival",
+                                {{"C1", "2018-12-10T12:00:00Z"}, {"C2", "2018-12-10T10:00:00Z"}},
+                                {{"L1", "2018-12-10T12:00:00Z"},
+                                 {"L2", "2018-12-10T10:00:00Z"},
+                                 {"L3", "2018-12-10T12:00:00Z"},
+                                 {"L4", "2018-12-10T10:00:00Z"}},
+                                {"C2", "L2", "L4", "C1", "L1", "L3"},
+                                {"2018-12-10"}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 // A record made by hand may have no kick-off instant, and then cannot be placed among instants:
 // the whole list goes in the order of its local texts instead (ties in list order), even the
