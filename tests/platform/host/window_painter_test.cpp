@@ -107,6 +107,16 @@ TEST(WindowPainter, PaintingTheChangesGivesTheWholeNewWindow) {
              s.content->setY(s.content->y() - 20 * s.unitsPerPixel());
              s.display.newRect(s.content.get(), 288, 700, 576, 40)->setFill({1, 0, 0, 1});
          }},
+        {"the list scrolls while the clock moves apart from it",
+         [](Screen& s) {
+             s.content->setY(s.content->y() - 7 * s.unitsPerPixel());
+             s.clock->setY(s.clock->y() + 3 * s.unitsPerPixel());
+         }},
+        {"the list scrolls while a row fades",
+         [](Screen& s) {
+             s.content->setY(s.content->y() - 7 * s.unitsPerPixel());
+             s.content->children()[3]->setAlpha(0.5);
+         }},
         {"the list scrolls past the whole view",
          [](Screen& s) { s.content->setY(s.content->y() - 900 * s.unitsPerPixel()); }},
     };
