@@ -52,7 +52,9 @@ public:
         // app (a network reply, a due timer), so what it starts then starts now. While
         // something moves, only the frames move them, once each. Before the loop sleeps again
         // the next frame is set: at the display's next refresh while something moves or
-        // changed, else when the next timer falls due, else never.
+        // changed, else when the next timer falls due, else never. A timer of our own sets the
+        // pace rather than requestUpdate, which on X without a compositor only adds an idle
+        // delay of Qt's after whenever it is asked, in step with nothing.
         QCoreApplication::instance()->installEventFilter(this);
         QObject::connect(QAbstractEventDispatcher::instance(),
                          &QAbstractEventDispatcher::aboutToBlock, &frames_,
