@@ -21,8 +21,8 @@
 #include <QPainter>
 #include <QWindow>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -191,7 +191,7 @@ void flingThroughWindow(benchmark::State& state, ListWindow& app) {
     constexpr double kEventEveryMs = 4;
     constexpr int kFlickEvents = 12;
     double framesPerSecond = 0;
-    double msPerFrame = 0;
+    double cpuMsPerFrame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         app.list().scrollTo(0, 0);
@@ -202,10 +202,11 @@ void flingThroughWindow(benchmark::State& state, ListWindow& app) {
         double stepped = 0;
         std::optional<std::pair<vp::TouchPhase, QPointF>> queued;
         int event = 0;
+        int frames = 0;
         int coastFrames = 0;
         double released = -1;
         double nextEvent = 0;
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         while (released < 0 || runtime.tweensRunning() || input.touchActive()) {
             const bool busy = runtime.tweensRunning() || input.touchActive() || queued;
             const double nextFrame = now + pacer.untilNextFrame(now, busy, INFINITY);
@@ -223,6 +224,7 @@ void flingThroughWindow(benchmark::State& state, ListWindow& app) {
                 continue;
             }
             now = nextFrame;
+            ++frames;
             pacer.frameStarted(now);
             runtime.step(now - stepped);
             stepped = now;
@@ -237,14 +239,13 @@ void flingThroughWindow(benchmark::State& state, ListWindow& app) {
             }
             painter.paintChanges(window.store);
         }
-        const double wallMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
+        // The process's processor time, every thread's.
+        const double cpuMs = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         framesPerSecond = coastFrames * 1000.0 / std::max(now - released, 1.0);
-        msPerFrame = wallMs / std::max(coastFrames, 1);
+        cpuMsPerFrame = cpuMs / std::max(frames, 1);
     }
     state.counters["frames_per_s"] = framesPerSecond;
-    state.counters["wall_ms_per_frame"] = msPerFrame;
+    state.counters["cpu_ms_per_frame"] = cpuMsPerFrame;
 }
 
 void BM_WindowFrame_Drag(benchmark::State& state) {
