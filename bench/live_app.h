@@ -29,6 +29,7 @@ public:
     }
 
     platform::Driver& driver() { return driver_; }
+    platform::Platform& platform() { return platform_; }
 
 private:
     static platform::PlatformConfig config(const QTemporaryDir& documents) {

@@ -18,6 +18,14 @@ QPoint devicePoint(const QRectF& box, const QTransform& toDevice) {
     return {qRound(corner.x()), qRound(corner.y())};
 }
 
+QRect innerPixels(const QRectF& r) {
+    const int left = static_cast<int>(std::ceil(r.left()));
+    const int top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
 QRect textReach(const TextNode& text, const QTransform& toDevice) {
     constexpr int kPad = 3;
     const QRectF box = text.localBounds();

@@ -23,6 +23,9 @@ QSize deviceSize(const QRectF& box, const QTransform& toDevice);
 // On whole device pixels, so that the copy is a plain copy or blend.
 QPoint devicePoint(const QRectF& box, const QTransform& toDevice);
 
+// The whole device pixels inside a rectangle, rounding inwards.
+QRect innerPixels(const QRectF& r);
+
 // Where the picture of a text reaches, in device pixels from its box's corner: every glyph, as a
 // word longer than the wrapping width, italics and accents reach past the laid-out box.
 QRect textReach(const TextNode& text, const QTransform& toDevice);

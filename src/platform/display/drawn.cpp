@@ -94,12 +94,15 @@ void forEachDrawn(const Group& root, const QRectF& visibleArea,
 }
 
 DrawnFrame drawnFrame(const Display& display) {
+    return drawnFrame(display, display.canvas().toScreen());
+}
+
+DrawnFrame drawnFrame(const Display& display, const QTransform& toSurface) {
     const Canvas& canvas = display.canvas();
-    const QTransform toDevice = canvas.toScreen();
     DrawnFrame frame;
     const auto collect = [&](const DrawnNode& drawn) {
         frame.nodes.push_back(drawn);
-        frame.ink.push_back(inkPixels(drawn, toDevice));
+        frame.ink.push_back(inkPixels(drawn, toSurface));
     };
     forEachDrawn(display.root(), canvas.visibleArea(), collect);
     forEachDrawn(display.overlay(), canvas.visibleArea(), collect);

@@ -42,5 +42,7 @@ struct DrawnFrame {
     std::vector<QRect> ink;
 };
 DrawnFrame drawnFrame(const Display& display);
+// The same with the ink in the pixels of a surface that shows the stage through `toSurface`.
+DrawnFrame drawnFrame(const Display& display, const QTransform& toSurface);
 
 } // namespace velmora::platform

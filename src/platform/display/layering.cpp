@@ -5,21 +5,8 @@
 #include "platform/display/image_node.h"
 
 #include <QRectF>
-#include <cmath>
 
 namespace velmora::platform {
-namespace {
-
-// The whole device pixels inside a rectangle, rounding inwards.
-QRect innerPixels(const QRectF& r) {
-    const int left = static_cast<int>(std::ceil(r.left()));
-    const int top = static_cast<int>(std::ceil(r.top()));
-    const int right = static_cast<int>(std::floor(r.right()));
-    const int bottom = static_cast<int>(std::floor(r.bottom()));
-    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
-}
-
-} // namespace
 
 QRect outerPixels(const DrawnNode& drawn, const QTransform& toDevice) {
     return toDevice.mapRect(drawn.bounds).toAlignedRect().adjusted(-1, -1, 1, 1) &

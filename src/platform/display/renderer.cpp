@@ -295,14 +295,18 @@ void paintStage(QPainter& painter, const Display& display, const DrawnFrame& fra
         paintWhole(painter, display, frame.nodes);
         return;
     }
-    const QTransform toDevice = display.canvas().toScreen();
+    paintSurface(painter, frame, display.canvas().toScreen(), display.paintCache(), area & screen);
+}
+
+void paintSurface(QPainter& painter, const DrawnFrame& frame, const QTransform& toSurface,
+                  PaintCache& cache, const QRegion& area) {
     setRenderHints(painter);
     // A rectangle at a time: Qt splits a fill across its thread pool once it spans about a
     // hundred lines, which a clip of many rectangles reaches, and then every clock tick wakes a
     // dozen threads.
-    Layering layering(frame.nodes, toDevice, display.paintCache());
-    for (const QRect& rect : area& screen) {
-        paintRect(painter, frame, toDevice, display.paintCache(), layering, rect);
+    Layering layering(frame.nodes, toSurface, cache);
+    for (const QRect& rect : area) {
+        paintRect(painter, frame, toSurface, cache, layering, rect);
     }
     resetPainter(painter);
 }

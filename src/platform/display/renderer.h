@@ -18,6 +18,13 @@ void paintStage(QPainter& painter, const Display& display, const QRegion& area);
 void paintStage(QPainter& painter, const Display& display, const DrawnFrame& frame,
                 const QRegion& area);
 
+// Paints only `area` of a surface that shows the stage through `toSurface` (canvas units to the
+// surface's pixels), each pixel as painting the whole stage there would, from `frame` as seen
+// through the same transform. `cache` holds the pictures and texts at that surface's scale.
+// Whatever the stage does not cover (the bars around a screen shown in a wider window) is black.
+void paintSurface(QPainter& painter, const DrawnFrame& frame, const QTransform& toSurface,
+                  PaintCache& cache, const QRegion& area);
+
 // The device screen as it looks now.
 QImage renderScreen(const Display& display);
 

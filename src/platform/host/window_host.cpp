@@ -1,36 +1,42 @@
 // SPDX-License-Identifier: MIT
 #include "platform/host/window_host.h"
 
-#include "platform/display/damage_tracker.h"
-#include "platform/display/renderer.h"
-#include "platform/host/scaled_damage.h"
+#include "platform/host/frame_pacer.h"
+#include "platform/host/window_painter.h"
 #include "platform/notify/desktop_notifier.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QRasterWindow>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QTransform>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmora::platform {
 namespace {
 
-class PhoneWindow : public QRasterWindow {
+class PhoneWindow : public QWindow {
 public:
-    explicit PhoneWindow(Platform& platform) : platform_(platform) {
+    explicit PhoneWindow(Platform& platform)
+        : platform_(platform), store_(this), painter_(platform.display()),
+          pacer_(screen() ? screen()->refreshRate() : 0) {
+        setSurfaceType(QSurface::RasterSurface);
         setTitle(QStringLiteral("Velmora"));
         const QSize device = platform.display().canvas().screen();
         // Open at the device's shape, as large as the desktop comfortably allows.
@@ -40,12 +46,15 @@ public:
         resize(device.toSizeF().scaled(device.toSizeF() * fit, Qt::KeepAspectRatio).toSize());
         frames_.setTimerType(Qt::PreciseTimer);
         frames_.setSingleShot(true);
-        QObject::connect(&frames_, &QTimer::timeout, [this] { catchUp(); });
+        QObject::connect(&frames_, &QTimer::timeout, [this] { frame(); });
         clock_.start();
-        // The clocks catch up with real time before any event reaches the app (a touch, a
-        // network reply, a due timer), so what it starts then starts now; and before the loop
-        // sleeps again the changed pixels are repainted and the next wake-up is set: at the next
-        // frame while something moves, else when the next timer falls due, else never.
+        // While nothing moves, the clocks catch up with real time before any event reaches the
+        // app (a network reply, a due timer), so what it starts then starts now. While
+        // something moves, only the frames move them, once each. Before the loop sleeps again
+        // the next frame is set: at the display's next refresh while something moves or
+        // changed, else when the next timer falls due, else never. A timer of our own sets the
+        // pace rather than requestUpdate, which on X without a compositor only adds an idle
+        // delay of Qt's after whenever it is asked, in step with nothing.
         QCoreApplication::instance()->installEventFilter(this);
         QObject::connect(QAbstractEventDispatcher::instance(),
                          &QAbstractEventDispatcher::aboutToBlock, &frames_,
@@ -53,34 +62,28 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent*) override {
-        catchUp();
+        if (!moving()) {
+            catchUp();
+        }
         return false;
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPainter painter(this);
-        const bool scaled = !deviceToWindow().isIdentity();
-        const QRect device(QPoint(0, 0), platform_.display().canvas().screen());
-        if (scaled && stage_.size() != device.size()) {
-            stage_ = renderScreen(platform_.display());
-        }
-        if (!scaled) {
-            paintStage(painter, platform_.display(), e->region());
+    void exposeEvent(QExposeEvent*) override {
+        if (!isExposed()) {
             return;
         }
-        for (const QRect& rect : e->region()) {
-            // The device's screen keeps its shape in any window: bars fill the rest. The stage
-            // is kept at the device's own size, repainted where it changed, and scaled into
-            // place only where the window needs it.
-            painter.setClipRect(rect);
-            painter.fillRect(rect, Qt::black);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(deviceToWindow().mapRect(QRectF(device)), stage_);
+        if (store_.size() != size()) {
+            store_.resize(size());
         }
+        painter_.paintChanges(store_);
+        store_.flush(QRegion(QRect(QPoint(0, 0), size())));
     }
 
-    void resizeEvent(QResizeEvent*) override { update(); }
+    void resizeEvent(QResizeEvent* e) override {
+        store_.resize(e->size());
+        painted_.reset();
+    }
 
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) {
@@ -100,11 +103,14 @@ protected:
     void wheelEvent(QWheelEvent* e) override {
         const QPointF at = toCanvas(e->position());
         const double steps = e->angleDelta().y() / 120.0;
-        if (e->modifiers() & Qt::ControlModifier) {
-            platform_.input().zoom(at, steps);
-        } else {
-            platform_.input().wheel(at, steps);
-        }
+        const bool zoom = e->modifiers() & Qt::ControlModifier;
+        queue([this, at, steps, zoom] {
+            if (zoom) {
+                platform_.input().zoom(at, steps);
+            } else {
+                platform_.input().wheel(at, steps);
+            }
+        });
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (isBack(e)) {
@@ -127,24 +133,32 @@ private:
                e->key() == Qt::Key_Back;
     }
 
-    // The device's screen scaled evenly to fit the window, centred.
-    QTransform deviceToWindow() const {
-        const QSizeF device = platform_.display().canvas().screen().toSizeF();
-        const double scale = std::min(width() / device.width(), height() / device.height());
-        QTransform transform;
-        transform.translate((width() - device.width() * scale) / 2,
-                            (height() - device.height() * scale) / 2);
-        transform.scale(scale, scale);
-        return transform;
-    }
-
     QPointF toCanvas(QPointF windowPoint) const {
-        const QPointF onDevice = deviceToWindow().inverted().map(windowPoint);
-        return platform_.display().canvas().toCanvas(onDevice);
+        const QTransform toWindow =
+            WindowPainter::deviceToWindow(platform_.display().canvas().screen(), size());
+        return platform_.display().canvas().toCanvas(toWindow.inverted().map(windowPoint));
     }
 
+    // A touch reaches the app at the next frame, with that frame's time; of the moves that
+    // came in since the last frame only the latest counts, as the finger is there now.
     void touch(TouchPhase phase, QPointF windowPoint) {
-        platform_.input().touch(phase, toCanvas(windowPoint));
+        const QPointF at = toCanvas(windowPoint);
+        const bool move = phase == TouchPhase::Moved;
+        if (move && lastQueuedIsMove_) {
+            input_.pop_back();
+        }
+        queue([this, phase, at] { platform_.input().touch(phase, at); });
+        lastQueuedIsMove_ = move;
+    }
+
+    void queue(std::function<void()> event) {
+        input_.push_back(std::move(event));
+        lastQueuedIsMove_ = false;
+    }
+
+    bool moving() const {
+        return platform_.runtime().tweensRunning() || platform_.input().touchActive() ||
+               !input_.empty();
     }
 
     double elapsedMs() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
@@ -162,26 +176,31 @@ private:
         stepping_ = false;
     }
 
+    // One frame: the clocks move to now, the touches since the last frame reach the app, and
+    // what changed is painted.
+    void frame() {
+        if (stepping_) {
+            return;
+        }
+        pacer_.frameStarted(elapsedMs());
+        catchUp();
+        std::vector<std::function<void()>> events = std::exchange(input_, {});
+        lastQueuedIsMove_ = false;
+        for (const auto& event : events) {
+            event();
+        }
+        if (isExposed() && painted_ != displayRevision()) {
+            painted_ = displayRevision();
+            painter_.paintChanges(store_);
+        }
+    }
+
     void beforeSleep() {
-        if (displayRevision() != checked_) {
-            checked_ = displayRevision();
-            const QRegion changed = damage_.changedPixels(platform_.display());
-            if (!changed.isEmpty()) {
-                if (deviceToWindow().isIdentity()) {
-                    update(changed);
-                } else {
-                    repaintStage(changed);
-                    update(scaledDamage(changed, deviceToWindow()));
-                }
-            }
-        }
         Runtime& runtime = platform_.runtime();
-        double delayMs = std::numeric_limits<double>::infinity();
-        if (runtime.tweensRunning() || platform_.input().touchActive()) {
-            delayMs = Runtime::kFrameMs;
-        } else {
-            delayMs = runtime.nextTimerDueMs() - runtime.timeMs() - (elapsedMs() - last_);
-        }
+        const double now = elapsedMs();
+        const bool busy = moving() || (isExposed() && painted_ != displayRevision());
+        const double delayMs = pacer_.untilNextFrame(
+            now, busy, runtime.nextTimerDueMs() - runtime.timeMs() - (now - last_));
         if (!std::isfinite(delayMs)) {
             frames_.stop();
             return;
@@ -193,25 +212,19 @@ private:
         }
     }
 
-    void repaintStage(const QRegion& changed) {
-        const QSize device = platform_.display().canvas().screen();
-        if (stage_.size() != device) {
-            stage_ = renderScreen(platform_.display());
-            return;
-        }
-        QPainter painter(&stage_);
-        paintStage(painter, platform_.display(), damage_.lastLook(), changed);
-    }
-
     Platform& platform_;
-    // The device's screen as last painted, for a window that shows it scaled.
-    QImage stage_;
+    QBackingStore store_;
+    WindowPainter painter_;
     QTimer frames_;
     QElapsedTimer clock_;
-    DamageTracker damage_;
+    FramePacer pacer_;
     double last_ = 0;
     bool stepping_ = false;
-    std::uint64_t checked_ = 0;
+    std::vector<std::function<void()>> input_;
+    bool lastQueuedIsMove_ = false;
+    // The display's revision the window last painted; none before the first paint and after
+    // a resize.
+    std::optional<std::uint64_t> painted_;
 };
 
 } // namespace
