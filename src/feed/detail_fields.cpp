@@ -7,20 +7,15 @@ namespace {
 using simdjson::SUCCESS;
 using simdjson::ondemand::value;
 
-std::optional<std::string_view>* slotFor(DetailFixtureFields& f, std::string_view key) {
-    if (key == "stadium") {
-        return &f.stadium;
+// The place of each key read here, in `DetailFixtureFields` order.
+int placeOf(std::string_view key) {
+    constexpr std::string_view kKeys[] = {"stadium", "tv", "localSquad", "visitorSquad"};
+    for (int place = 0; place < 4; ++place) {
+        if (key == kKeys[place]) {
+            return place;
+        }
     }
-    if (key == "tv") {
-        return &f.tv;
-    }
-    if (key == "localSquad") {
-        return &f.localSquad;
-    }
-    if (key == "visitorSquad") {
-        return &f.visitorSquad;
-    }
-    return nullptr;
+    return -1;
 }
 
 } // namespace
@@ -33,6 +28,11 @@ bool readDetailFixture(value fixture, DetailFixtureFields& fields, std::string& 
         problem = "not an object";
         return false;
     }
+    std::optional<std::string_view>* const slots[] = {&fields.stadium, &fields.tv,
+                                                      &fields.localSquad, &fields.visitorSquad};
+    // As in the download's decode, only the last value of a key that is not null counts, so a
+    // wrong type is held against the key until another value takes its place.
+    std::string_view wrong[4];
     for (auto field : object) {
         std::string_view key;
         value v;
@@ -40,13 +40,16 @@ bool readDetailFixture(value fixture, DetailFixtureFields& fields, std::string& 
             problem = "not an object";
             return false;
         }
-        std::optional<std::string_view>* slot = slotFor(fields, key);
+        const int place = placeOf(key);
         bool null = false;
-        if (!slot || (v.is_null().get(null) == SUCCESS && null)) {
+        if (place < 0 || (v.is_null().get(null) == SUCCESS && null)) {
             continue;
         }
-        *slot = textValue(v, kTextLimit, notes);
-        if (!*slot) {
+        *slots[place] = textValue(v, kTextLimit, notes);
+        wrong[place] = *slots[place] ? std::string_view() : key;
+    }
+    for (const std::string_view key : wrong) {
+        if (!key.empty()) {
             problem = "\"" + std::string(key) + "\" is not a text";
             return false;
         }

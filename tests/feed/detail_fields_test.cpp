@@ -76,14 +76,15 @@ TEST(DetailsWhenOpened, TheDownloadLeavesThemUnreadAndTheOpeningReadsWhatTheFixt
         {"null is absent, empty is empty",
          [](FixtureDocument& d) { d.raw("stadium", "null").text("tv", ""); },
          {std::nullopt, "", std::nullopt, std::nullopt}},
-        {"the last of a repeated key wins, a null after it changes nothing",
+        {"the last of a repeated key wins, of any type; a null after it changes nothing",
          [](FixtureDocument& d) {
              d = FixtureDocument();
              d.rawFixture(R"({"homeTeamName": "Liverpool", "awayTeamName": "Arsenal",
                  "date": "2018-12-12T20:00:00Z", "status": "TIMED", "stage": "Jornada 16",
-                 "stadium": "First", "tv": "Channel", "stadium": "Second", "tv": null})");
+                 "stadium": "First", "tv": "Channel", "stadium": "Second", "tv": null,
+                 "localSquad": 5, "localSquad": "A/B"})");
          },
-         {"Second", "Channel", std::nullopt, std::nullopt}},
+         {"Second", "Channel", "A/B", std::nullopt}},
         {"a text past its limit is cut",
          [&longText](FixtureDocument& d) { d.text("visitorSquad", longText); },
          {std::nullopt, std::nullopt, std::nullopt, longText.substr(0, feed::kTextLimit)}},
