@@ -82,7 +82,7 @@ void Detalles::fixturesChanged(const app::FixtureChanges& changes) {
     if (!isOpen() || !match_ || !mine || position_ >= matches.size()) {
         return;
     }
-    // A download since the opening keeps this position for another record, its details unread.
+    // A download since the opening may have put another record here, its details not read yet.
     context_.feed.readDetails(position_);
     match_ = matches[position_];
     updateHeader();
