@@ -5,6 +5,8 @@
 #include "feed/json_values.h"
 #include "platform/log/console_log.h"
 
+#include <unistd.h>
+
 namespace velmora::feed {
 namespace {
 
@@ -49,13 +51,19 @@ std::optional<DetailBodies::Spans> spansOf(simdjson::ondemand::parser& parser, c
     return spans;
 }
 
+bool written(std::FILE* file, std::string_view text) {
+    std::rewind(file);
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+           std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(text.size())) == 0;
+}
+
 } // namespace
 
 std::optional<DetailBodies::Spans> DetailBodies::keep(const DocumentBody& body,
                                                       std::string& problem) {
     const std::string_view text = body.text();
     const std::size_t padding = body.padding();
-    const auto number = static_cast<std::uint32_t>(documents_.size());
+    const auto number = static_cast<std::uint32_t>(kept_);
     std::optional<Spans> spans;
     if (padding >= simdjson::SIMDJSON_PADDING) {
         spans = spansOf(parser_, text.data(), text.size(), text.size() + padding, number, problem);
@@ -71,24 +79,28 @@ std::optional<DetailBodies::Spans> DetailBodies::keep(const DocumentBody& body,
     if (!spans) {
         return std::nullopt;
     }
-    Document kept;
-    kept.file = std::tmpfile();
-    if (!kept.file || std::fwrite(text.data(), 1, text.size(), kept.file) != text.size() ||
-        std::fflush(kept.file) != 0) {
-        if (kept.file) {
-            std::fclose(kept.file);
-            kept.file = nullptr;
-        }
+    // A file an earlier download wrote is written over: its pages are already there.
+    if (kept_ == documents_.size()) {
+        documents_.emplace_back();
+    }
+    Document& kept = documents_[kept_++];
+    if (!kept.file && kept.memory.empty()) {
+        kept.file = std::tmpfile();
+    }
+    if (kept.file && !written(kept.file, text)) {
+        std::fclose(kept.file);
+        kept.file = nullptr;
+    }
+    if (!kept.file) {
         platform::logLine("detalles: no temporary file takes the fixtures document; it is kept "
                           "in memory");
         kept.memory.assign(text);
     }
-    documents_.push_back(std::move(kept));
     return spans;
 }
 
 std::optional<std::string> DetailBodies::bytesOf(const DetailSpan& span, std::string& problem) {
-    if (span.document >= documents_.size()) {
+    if (span.document >= kept_) {
         problem = "its document is no longer kept";
         return std::nullopt;
     }
@@ -149,12 +161,19 @@ void DetailBodies::readInto(Partido& partido) {
 }
 
 void DetailBodies::clear() {
+    // The files stay open for the next download, their texts no longer read.
+    for (std::size_t i = 0; i < kept_; ++i) {
+        std::string().swap(documents_[i].memory);
+    }
+    kept_ = 0;
+}
+
+DetailBodies::~DetailBodies() {
     for (Document& document : documents_) {
         if (document.file) {
             std::fclose(document.file);
         }
     }
-    documents_.clear();
 }
 
 } // namespace velmora::feed

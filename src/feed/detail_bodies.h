@@ -19,8 +19,9 @@ namespace velmora::feed {
 // fixture's object here only when its detail first opens, then written into its record.
 //
 // A document is kept in an unnamed temporary file, which the system removes with the app, so
-// that a season's line-ups take no memory while nobody looks at them; only when no such file
-// can be made or written is it kept in memory instead, which the log says once per document.
+// that a season's line-ups take no memory while nobody looks at them; the next download writes
+// over it. Only when no such file can be made or written is it kept in memory instead, which
+// the log says once per document.
 class DetailBodies {
 public:
     // Where each element of a document's top-level "fixtures" array lies, in order; none for an
@@ -30,7 +31,7 @@ public:
     DetailBodies() = default;
     DetailBodies(const DetailBodies&) = delete;
     DetailBodies& operator=(const DetailBodies&) = delete;
-    ~DetailBodies() { clear(); }
+    ~DetailBodies();
 
     // Keeps the text of `body`, as the parse will read it, as one more document of the
     // download, and answers where its fixtures lie. None, with the reason, when its fixtures
@@ -53,7 +54,9 @@ private:
 
     std::optional<std::string> bytesOf(const DetailSpan& span, std::string& problem);
 
+    // The first `kept_` hold this download's documents; the rest wait for the next one.
     std::vector<Document> documents_;
+    std::size_t kept_ = 0;
     // One for the whole app: sized by the largest document to find fixtures in, given back
     // after a large one; the details read one fixture at a time.
     simdjson::ondemand::parser parser_;
