@@ -2,6 +2,8 @@
 // The peak memory of the headless tour of the README: the real executable against the real feed
 // server at scale 1, the Spanish walk through every screen with its shots, measured by the
 // kernel. Beside it the same walk without its shots, so that what painting them costs shows.
+// And the peak of a walk down the match list that opens twenty match details, each read from
+// the download as it opens, against the same walk that opens none.
 
 #include "app_run.h"
 
@@ -100,5 +102,69 @@ void BM_HeadlessTourPeakRss(benchmark::State& state) {
     state.counters["without_shots_mib"] = static_cast<double>(withoutShots->peakRssKib) / 1024.0;
 }
 BENCHMARK(BM_HeadlessTourPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Down the synthetic season's list from today, opening the rows at these heights of each view
+// in turn, each detail closed by its back button before the list moves on: twenty different
+// matches. Without the details, each opening's time passes in a wait instead, so that both walks
+// run as long and the list is built alike. A row that opened no detail leaves no back button,
+// and the run fails.
+std::string downTheList(bool openDetails) {
+    const std::vector<std::vector<int>> views{{340, 440, 540, 640, 740},
+                                              {340, 440, 540, 640, 740},
+                                              {340, 440, 540, 640, 740},
+                                              {340, 440},
+                                              {340, 440, 540}};
+    std::string script = "wait 4500\nsettle\n";
+    for (const auto& rows : views) {
+        for (const int y : rows) {
+            script += openDetails ? "tap 384 " + std::to_string(y) +
+                                        "\nwait 1200\ntap-image images/btn_volver_white.png\n"
+                                        "wait 800\n"
+                                  : std::string("wait 2000\n");
+        }
+        script += "drag 384 900 384 400 1500\nwait 1500\n";
+    }
+    return script;
+}
+
+std::optional<ProcessRun> walkDownTheList(const ServedFeed& feed, const std::string& name,
+                                          bool openDetails) {
+    const std::string dir = feed.path(name.c_str());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/walk.script") << downTheList(openDetails);
+    // No advertising, whose interstitial an opening may bring up over the list.
+    return runProcess({VELMORA_APP_BIN, "--feed", feed.url(), "--headless", "--ads", "off", "--now",
+                       kNow, "--documents", dir + "/documents", "--log", dir + "/run.log",
+                       "--script", dir + "/walk.script"});
+}
+
+// The target: the walk that opens twenty details peaks within 2 MiB of the one that opens none.
+void BM_TwentyDetailsPeakRss(benchmark::State& state) {
+    const ServedFeed feed(1);
+    if (!feed.problem().empty()) {
+        state.SkipWithError(feed.problem().c_str());
+        return;
+    }
+    std::optional<ProcessRun> withDetails;
+    std::optional<ProcessRun> withoutDetails;
+    for (auto _ : state) {
+        withDetails = walkDownTheList(feed, "details", true);
+        state.PauseTiming();
+        withoutDetails = walkDownTheList(feed, "no-details", false);
+        state.ResumeTiming();
+    }
+    if (!withDetails || !withoutDetails) {
+        state.SkipWithError("a walk down the list failed: see its run.log");
+        return;
+    }
+    const auto mib = [](const ProcessRun& run) {
+        return static_cast<double>(run.peakRssKib) / 1024.0;
+    };
+    state.counters["peak_rss_mib"] = mib(*withDetails);
+    state.counters["without_details_mib"] = mib(*withoutDetails);
+    state.counters["difference_mib"] = mib(*withDetails) - mib(*withoutDetails);
+}
+BENCHMARK(BM_TwentyDetailsPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,14 +3,16 @@
 // league one (which also carries the league table and the squads). Besides surviving, every
 // accepted document must leave lists the screens can rely on: days in order and unique, each
 // match filed under a day and stage that exist, in kick-off order, no text beyond its limit.
-// The bytes without their layout, as a large document is parsed, read as the bytes do. The quiet
-// refresh reads the same bytes as a fresher copy of the listed fixtures, through its own
-// partial reader, and leaves the lists as sound as it found them.
+// The bytes without their layout, as a large document is parsed, read as the bytes do. Every
+// listed match's details, read from the kept documents as its detail opens, read without fail
+// and within their limits. The quiet refresh reads the same bytes as a fresher copy of the listed
+// fixtures, through its own partial reader, and leaves the lists as sound as it found them.
 
 #include "feed/feed_builder.h"
 #include "feed/feed_lists.h"
 #include "feed/fixture_merge.h"
 #include "i18n/traductor.h"
+#include "platform/log/console_log.h"
 #include "store/file_sqlite.h"
 
 #include <cstdint>
@@ -99,6 +101,22 @@ void checkRefresh(Decoder& decoder, std::string_view body) {
     }
 }
 
+void checkDetails(feed::FeedLists& lists) {
+    const platform::LogCapture log;
+    auto& matches = lists.retornarPartidos().partido;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        lists.readDetails(i);
+        const feed::Partido& p = matches[i];
+        require(!p.detailSpan);
+        for (const auto* text : {&p.estadio, &p.tv, &p.formacion_local, &p.formacion_visitante}) {
+            require(!*text || (*text)->size() <= feed::kTextLimit);
+        }
+    }
+    for (const std::string& line : log.lines()) {
+        require(line.find("no longer reads") == std::string::npos);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.builder.leagueFixtures(body, "en", "league");
     decoder.reminders.take();
     checkLists(decoder.lists);
+    checkDetails(decoder.lists);
     checkLayoutDropped(body);
     checkRefresh(decoder, body);
     return 0;

@@ -78,9 +78,10 @@ std::string withoutLayout(std::string_view text) {
 } // namespace
 
 void DocumentBody::dropLayout() {
-    if (!owner_) {
+    if (!owner_ || layoutDropped_) {
         return;
     }
+    layoutDropped_ = true;
     std::string kept = withoutLayout(text_);
     // The first form goes with `kept` as this returns.
     owner_->swap(kept);

@@ -31,11 +31,13 @@ public:
     std::string_view text() const { return text_; }
     std::size_t padding() const { return padding_; }
     bool isTaken() const { return owner_ != nullptr; }
+    bool layoutDropped() const { return layoutDropped_; }
 
     // A taken body is rewritten without the spaces and line breaks that only lay the document
     // out, and its first form is freed, so that the parse holds no more of it than the tokens.
     // What the document says, and what is wrong with it, stays the same. As after `doneWith`,
-    // no other copy of this body may read its text. A lent one is left alone.
+    // no other copy of this body may read its text. A lent one is left alone, and so is one
+    // whose layout went already.
     void dropLayout();
 
     // The parse needs the text no more: a taken one is freed, and no copy of this body may read
@@ -53,6 +55,7 @@ private:
     std::string_view text_;
     std::size_t padding_ = 0;
     std::string* owner_ = nullptr;
+    bool layoutDropped_ = false;
 };
 
 } // namespace velmora::feed

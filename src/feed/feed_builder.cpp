@@ -53,9 +53,16 @@ FeedBuilder::leagueFixtures(DocumentBody body, const std::string& language, std:
 std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
                                                          const std::string& language,
                                                          std::string_view name, Fixtures kind) {
+    prepareDocument(parser_, document_, body);
+    std::string unkept;
+    const auto spans = lists_.detailBodies().keep(body, unkept);
     const ParsedDocument parsed = parseDocument(parser_, document_, body);
     if (!parsed.problem.empty()) {
         return parsed.problem;
+    }
+    if (!spans) {
+        platform::logLine(std::string(name) + ": its fixtures are not kept for the details (" +
+                          unkept + "); they are decoded with the list");
     }
     simdjson::dom::object document;
     simdjson::dom::array fixtures;
@@ -64,7 +71,7 @@ std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
         return std::string("no array \"fixtures\" at the top level");
     }
     SkipCount skipped;
-    addFixtures(fixtures, language, kind, skipped);
+    addFixtures(fixtures, spans ? *spans : DetailBodies::Spans(), language, kind, skipped);
     if (kind.cupOnly) {
         if (auto groups = arrayKey(document, "standingsChampions", name)) {
             buildGroups(*groups, TieBreak::DocumentOrder, lists_.retornarPosicionesChampions(),
@@ -82,8 +89,8 @@ std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
     return std::nullopt;
 }
 
-void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& language,
-                              Fixtures kind, SkipCount& skipped) {
+void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const DetailBodies::Spans& spans,
+                              const std::string& language, Fixtures kind, SkipCount& skipped) {
     DateTexts texts(traductor_, language);
     LocalZone zone(toLocal_);
     Calendar calendar(lists_, texts);
@@ -106,8 +113,9 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const std::string& 
             }
         }
         Partido& partido = calendar.append();
+        const auto span = place <= static_cast<int>(spans.size()) ? spans[place - 1] : std::nullopt;
         const std::tm* local =
-            decodeFixture(fields, kind.withPenalties, zone, partido, draft, problem, skipped);
+            decodeFixture(fields, kind.withPenalties, span, zone, partido, draft, problem, skipped);
         if (!local) {
             calendar.dropLast();
             skipped.skip("fixtures", "fixture " + std::to_string(place) + ": " + problem);

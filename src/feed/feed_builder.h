@@ -49,8 +49,8 @@ private:
     };
     std::optional<std::string> fixturesDocument(DocumentBody body, const std::string& language,
                                                 std::string_view name, Fixtures kind);
-    void addFixtures(simdjson::dom::array fixtures, const std::string& language, Fixtures kind,
-                     SkipCount& skipped);
+    void addFixtures(simdjson::dom::array fixtures, const DetailBodies::Spans& spans,
+                     const std::string& language, Fixtures kind, SkipCount& skipped);
 
     FeedLists& lists_;
     const i18n::Traductor& traductor_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "feed/detail_bodies.h"
 #include "feed/record_arena.h"
 #include "feed/records.h"
 #include "feed/retained_chunks.h"
@@ -38,6 +39,16 @@ public:
     std::pmr::vector<Goleador>& retornarGoleadoresChampions() { return championsScorers_; }
     std::pmr::vector<PlantillaEquipo>& retornarEquipos() { return squads_; }
 
+    // The download's fixtures documents, which the match details are read from.
+    DetailBodies& detailBodies() { return details_; }
+    // The detail fields of the listed match at `position`, read into its record the first time
+    // its detail opens, and kept there until the next download; no match there, nothing read.
+    void readDetails(std::size_t position) {
+        if (position < matches_.size()) {
+            details_.readInto(matches_[position]);
+        }
+    }
+
     void resetArrays() {
         forget(days_);
         forget(matches_);
@@ -46,6 +57,7 @@ public:
         forget(squads_);
         forget(championsScorers_);
         forget(scorers_);
+        details_.clear();
         arena_.release();
         chunks_.trim();
     }
@@ -70,6 +82,7 @@ private:
     std::pmr::vector<PlantillaEquipo> squads_{&arena_};
     std::pmr::vector<Goleador> championsScorers_{&arena_};
     std::pmr::vector<Goleador> scorers_{&arena_};
+    DetailBodies details_;
 };
 
 } // namespace velmora::feed

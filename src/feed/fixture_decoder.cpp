@@ -168,7 +168,8 @@ void matchTeamName(std::string_view name, std::string& into) {
     toMatchTeamName(into);
 }
 
-const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZone& zone,
+const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties,
+                             const std::optional<DetailSpan>& detailSpan, LocalZone& zone,
                              Partido& partido, FixtureDraft& draft, std::string& problem,
                              SkipCount& notes) {
     const auto required = [&notes](const Field& value, std::size_t limit) {
@@ -193,13 +194,17 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     };
     MatchTexts& texts = draft.texts;
     texts = {};
+    // A detail field left for later is still checked, so that a download skips the fixtures it
+    // always skipped, and its cut counted for the document's log line.
+    MatchTexts unread;
+    MatchTexts& details = detailSpan ? unread : texts;
     bool typesRight = readScore(f.result, partido, notes) &&
-                      optionalField(f.stadium, text, texts.estadio) &&
+                      optionalField(f.stadium, text, details.estadio) &&
                       optionalField(f.message, text, texts.mensaje) &&
                       optionalField(f.posession, text, texts.posesion) &&
-                      optionalField(f.localSquad, text, texts.formacion_local) &&
-                      optionalField(f.visitorSquad, text, texts.formacion_visitante) &&
-                      optionalField(f.tv, text, texts.tv);
+                      optionalField(f.localSquad, text, details.formacion_local) &&
+                      optionalField(f.visitorSquad, text, details.formacion_visitante) &&
+                      optionalField(f.tv, text, details.tv);
     if (typesRight && f.events) {
         typesRight = readEvents(*f.events, draft.events, notes);
         texts.eventos = draft.events;
@@ -223,6 +228,7 @@ const std::tm* decodeFixture(const FixtureFields& f, bool withPenalties, LocalZo
     draft.away = *away;
     toMatchTeamName(draft.away);
     partido.kickoffUtc = *utc;
+    partido.detailSpan = detailSpan;
     const std::tm& local = zone.at(*utc);
     draft.fecha = dateText(local);
     draft.hora = timeText(local);

@@ -44,7 +44,12 @@ struct FixtureDraft {
 // missing or has the wrong type. A score or next round that is no whole number is left out
 // instead, and counted in `notes` with the texts cut. `withPenalties`: only the league
 // document's records carry the shoot-out.
-const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties, LocalZone& zone,
+//
+// With `detailSpan` (where the fixture lies in the kept document) the stadium, the channel and
+// the line-ups are only checked, and left for the detail to read from there; without one they
+// are decoded here, as the record then has nowhere else to get them from.
+const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties,
+                             const std::optional<DetailSpan>& detailSpan, LocalZone& zone,
                              Partido& partido, FixtureDraft& draft, std::string& problem,
                              SkipCount& notes);
 

@@ -136,16 +136,25 @@ std::optional<std::string_view> textValue(simdjson::dom::element value, std::siz
     return cutCounted(whole, limit, cuts);
 }
 
-ParsedDocument parseDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
-                             DocumentBody body) {
-    const bool large = body.text().size() >= kLargeDocument;
-    if (large && body.isTaken()) {
+bool isLargeDocument(const DocumentBody& body) {
+    return body.layoutDropped() || body.text().size() >= kLargeDocument;
+}
+
+void prepareDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
+                     DocumentBody& body) {
+    if (isLargeDocument(body) && body.isTaken() && !body.layoutDropped()) {
         // The last document's buffers go first, so that the copy without layout is not made
         // beside them.
         document = simdjson::dom::document();
         parser = simdjson::dom::parser();
         body.dropLayout();
     }
+}
+
+ParsedDocument parseDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
+                             DocumentBody body) {
+    prepareDocument(parser, document, body);
+    const bool large = isLargeDocument(body);
     ParsedDocument parsed;
     auto error = parser
                      .parse_into_document(document, body.text().data(), body.text().size(),

@@ -67,6 +67,13 @@ std::optional<std::string_view> textValue(simdjson::ondemand::value value, std::
 // parsed without its layout, the last document's buffers given back first, and the parser's
 // index of the document's structure (four bytes a token) goes once the document is parsed.
 constexpr std::size_t kLargeDocument = std::size_t{8} << 20;
+// Whether `body` is a large document, also once its layout went.
+bool isLargeDocument(const DocumentBody& body);
+// Readies `body` for `parseDocument` (which does it itself otherwise), for a caller that reads
+// the text first: a large taken body loses its layout, the last document's buffers given back
+// first.
+void prepareDocument(simdjson::dom::parser& parser, simdjson::dom::document& document,
+                     DocumentBody& body);
 struct ParsedDocument {
     simdjson::dom::element root;
     std::string problem; // empty when parsed

@@ -92,6 +92,7 @@ void Partido::copyNumbers(const Partido& o) {
     resul_visit = o.resul_visit;
     kickoffUtc = o.kickoffUtc;
     siguiente_ronda = o.siguiente_ronda;
+    detailSpan = o.detailSpan;
 }
 
 HeldText& Partido::textOf(Partido& p, HeldText Partido::*field) {

@@ -145,6 +145,15 @@ struct MatchTexts {
     std::optional<ShootOutTexts> penalties = std::nullopt;
 };
 
+// Where a decoded fixture's object lies in the download's kept fixtures documents
+// (`DetailBodies`): which document, and the object's bytes in it.
+struct DetailSpan {
+    std::uint32_t document = 0;
+    std::uint32_t size = 0;
+    std::uint64_t offset = 0;
+    friend bool operator==(const DetailSpan&, const DetailSpan&) = default;
+};
+
 struct Partido {
     using allocator_type = Allocator;
     HeldText eq_local;
@@ -170,6 +179,10 @@ struct Partido {
     HeldOptional<HeldText> formacion_visitante;
     HeldOptional<HeldText> tv;
     HeldOptional<Penalties> penalties;
+    // A download reads the stadium, the channel and the line-ups only when the match's detail
+    // first opens: until then this says where the fixture's object lies, and those fields are
+    // absent. None once they are read, or for a record a download did not decode.
+    std::optional<DetailSpan> detailSpan;
 
     Partido() noexcept : memory_(std::pmr::get_default_resource()) {}
     explicit Partido(const Allocator& a) noexcept : memory_(a.resource()) {}

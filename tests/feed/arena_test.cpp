@@ -53,6 +53,8 @@ void buildLeague(BuilderRig& rig, std::optional<char> letter = std::nullopt) {
                 "centrocampistas": "Ruben Neves, Joao Moutinho", "delanteros": "Raul Jimenez"}])")
             .text();
     ASSERT_FALSE(rig.builder.leagueFixtures(texts(document), "en", "league"));
+    // As its detail opening reads them, so that every text of the record is in the arena.
+    rig.lists.readDetails(0);
     ASSERT_FALSE(rig.builder.scorers(
         texts(R"([{"player": "Raul Jimenez Rodriguez", "team": "Wolverhampton Wanderers FC",
              "minutesPlayed": "1440 minutes played", "goals": 5, "assists": 4, "shots": 30,

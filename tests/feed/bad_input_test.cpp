@@ -110,6 +110,7 @@ TEST(SkippedElements, NullOptionalKeysAreAbsentNotWrong) {
                                                 .raw("tv", "null")
                                                 .text(),
                                             "en", "league"));
+    rig.lists.readDetails(0);
     const auto& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_FALSE(p.estadio);
     EXPECT_FALSE(p.eventos);

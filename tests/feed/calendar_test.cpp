@@ -146,6 +146,7 @@ TEST(CalendarRecords, FieldsTakeTheirTextForms) {
                                    .penalties("a/G", "b/F")
                                    .text();
     ASSERT_FALSE(rig.builder.leagueFixtures(league, "en", "doc"));
+    rig.lists.readDetails(0);
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_EQ(p.eq_local, "ATLéTICO PERÚ");
     EXPECT_EQ(p.eq_visitante, "MéXICO FC");
@@ -165,6 +166,8 @@ TEST(CalendarRecords, FieldsTakeTheirTextForms) {
     EXPECT_EQ(p.fase, kLeagueStage);
     EXPECT_EQ(p.estado, "TIMED");
     EXPECT_EQ(p.tv, "TV");
+    EXPECT_EQ(p.formacion_local, "a/b");
+    EXPECT_EQ(p.formacion_visitante, "c/d");
 }
 
 TEST(CalendarRecords, NoScoreYetAndCupRecordsWithoutShootOut) {
@@ -325,7 +328,9 @@ TEST(CalendarOrder, ASeasonListedThreeTimesInterleavesIntoInstantOrder) {
     ASSERT_EQ(matches.size(), static_cast<std::size_t>(kCopies * kDays));
     for (int day = 0; day < kDays; ++day) {
         for (int copy = 0; copy < kCopies; ++copy) {
-            const auto& p = matches[static_cast<std::size_t>(day * kCopies + copy)];
+            const auto position = static_cast<std::size_t>(day * kCopies + copy);
+            rig.lists.readDetails(position);
+            const auto& p = matches[position];
             const std::string id = std::to_string(copy) + "-" + std::to_string(day);
             EXPECT_EQ(p.eq_local, "H" + id);
             EXPECT_EQ(p.eq_visitante, "A" + id);

@@ -81,6 +81,7 @@ TEST(TakenBody, IsFreedOnceParsedAndTheRecordsStandOnTheirOwn) {
             if (!c.usable) {
                 continue;
             }
+            rig.lists.readDetails(0);
             const auto& partidos = rig.lists.retornarPartidos().partido;
             ASSERT_EQ(partidos.size(), 1u);
             EXPECT_EQ(partidos[0].eq_local, feed::Text(kHomeShown));

@@ -144,6 +144,7 @@ TEST(FixtureMerge, KeysARefreshDoesNotReadLeaveTheListAsItWas) {
     EXPECT_TRUE(listed.refresh(fresh).empty());
     EXPECT_FALSE(listed.problem);
     EXPECT_EQ(listed.matches().size(), 3u);
+    listed.rig.lists.readDetails(0);
     EXPECT_EQ(listed.matches()[0].estadio, "Anfield");
 }
 

@@ -116,6 +116,7 @@ TEST(LenientNumbers, AHugeNumberInsideATextIsLeftAsWrittenAndBadNumbersStillRefu
                                                 .text(),
                                             "en", "league"));
     ASSERT_EQ(rig.lists.retornarPartidos().partido.size(), 1u);
+    rig.lists.readDetails(0);
     EXPECT_EQ(rig.lists.retornarPartidos().partido[0].tv, feed::Text(huge));
     for (const char* bad : {"01", "1.", "-", "1e"}) {
         EXPECT_TRUE(rig.builder.leagueFixtures(
@@ -157,6 +158,8 @@ TEST(BoundedTexts, AMegabyteNameIsCutToTwoHundredBytesAtACharacterAndLoggedOnceP
         "en", "league"));
     const auto& matches = rig.lists.retornarPartidos().partido;
     ASSERT_EQ(matches.size(), 2u);
+    rig.lists.readDetails(0);
+    rig.lists.readDetails(1);
     const feed::Partido& p = matches[0].eq_local.size() > 1 ? matches[0] : matches[1];
     // 1 + 2k bytes: the last whole "é" before the limit ends at byte 199.
     EXPECT_EQ(p.eq_local.size(), 199u);
@@ -189,6 +192,7 @@ TEST(BoundedTexts, TextsUpToTheirLimitAreKeptWhole) {
     const std::string text(4096, 't');
     ASSERT_FALSE(rig.builder.leagueFixtures(
         FixtureDocument().match(name, "B").text("stadium", text).text(), "en", "league"));
+    rig.lists.readDetails(0);
     const feed::Partido& p = rig.lists.retornarPartidos().partido.at(0);
     EXPECT_EQ(std::string_view(p.eq_local), name);
     ASSERT_TRUE(p.estadio);

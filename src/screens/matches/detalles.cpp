@@ -54,6 +54,7 @@ void Detalles::crearDetalles(const std::string& index, std::function<void()> onC
 
     context_.shell.publicidad.cargarAds();
     position_ = *chosen;
+    context_.feed.readDetails(*chosen);
     match_ = matches[*chosen];
     stadium_ = match_->estadio && !match_->estadio->empty()
                    ? std::string(*match_->estadio)
@@ -81,6 +82,8 @@ void Detalles::fixturesChanged(const app::FixtureChanges& changes) {
     if (!isOpen() || !match_ || !mine || position_ >= matches.size()) {
         return;
     }
+    // A download since the opening may have put another record here, its details not read yet.
+    context_.feed.readDetails(position_);
     match_ = matches[position_];
     updateHeader();
     // The view keeps its scroll position unless the content got shorter than it.
