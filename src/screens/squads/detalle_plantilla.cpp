@@ -5,6 +5,7 @@
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/squad_pages.h"
+#include "shell/accessible_as.h"
 #include "style/bars.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
@@ -148,10 +149,12 @@ void DetallePlantilla::addTabStrip() {
         tab.onRelease = [this, number](const platform::TouchEvent&, platform::WidgetButton&) {
             mostrarTabla(number);
         };
+        // The tab holds its label, and speaks for it.
+        auto entry = display.newGroup(&strip_->content());
         tabs_.push_back(
-            platform::WidgetButton::create(context_.platform.widgets(), &strip_->content(), tab));
+            platform::WidgetButton::create(context_.platform.widgets(), entry.get(), tab));
         tabTexts_.push_back(screens::textAt(
-            display, &strip_->content(), context_.traductor.traducir(labels_[i]), tab.x, tab.y,
+            display, entry.get(), context_.traductor.traducir(labels_[i]), tab.x, tab.y,
             TextStyle{"Helvetica", 21, 130, TextAlign::Center, screens::colour(style::kWhite)}));
     }
     indicator_ = display.newImage(&strip_->content(), "images/tab_barra_over.png");
@@ -211,6 +214,8 @@ void DetallePlantilla::mostrarTabla(int tab) {
         const bool current = static_cast<int>(i) + 1 == tab;
         tabs_[i]->setEnabled(!current);
         tabTexts_[i]->setColor(screens::colour(current ? style::kLightBlue : style::kLightGrey));
+        tabs_[i]->node()->parent()->setAccessible(
+            shell::accessibleAs(platform::AccessibleRole::PageTab, tabTexts_[i]->text(), current));
         if (i < pages_.size()) {
             pages_[i]->group().setVisible(current);
         }
