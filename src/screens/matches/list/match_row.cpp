@@ -217,12 +217,7 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
         entry.clock->setAnchor(0.5, 0);
         entry.clock->setName("clock:" + std::to_string(index));
-        entry.spokenClock = [weak = std::weak_ptr<Group>(row), speech](const std::string& clock) {
-            if (const auto named = weak.lock()) {
-                named->setAccessible(
-                    shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name(clock)));
-            }
-        };
+        entry.spokenClock = renamedByClock(row, speech);
     }
     return entry;
 }

@@ -4,6 +4,7 @@
 #include "i18n/fill_in.h"
 #include "screens/matches/list/row_centre.h"
 #include "screens/spoken_name.h"
+#include "shell/accessible_as.h"
 #include "text/display_names.h"
 
 namespace velmora::matches {
@@ -72,6 +73,17 @@ std::string MatchRowSpeech::name(std::string_view clock) const {
     addPart(spoken, clock);
     addPart(spoken, notes_);
     return spoken;
+}
+
+SpokenClockListener renamedByClock(const std::shared_ptr<platform::Group>& row,
+                                   MatchRowSpeech speech) {
+    return [weak = std::weak_ptr<platform::Group>(row),
+            speech = std::move(speech)](const std::string& clock) {
+        if (const auto named = weak.lock()) {
+            named->setAccessible(
+                shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name(clock)));
+        }
+    };
 }
 
 } // namespace velmora::matches

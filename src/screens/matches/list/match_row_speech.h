@@ -2,8 +2,11 @@
 #pragma once
 
 #include "feed/records.h"
+#include "platform/display/group.h"
+#include "screens/matches/list/match_clock.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,5 +28,9 @@ private:
     std::string teams_;
     std::string notes_;
 };
+
+// Renames `row` with `speech` and the clock's words whenever the clock's minute changes.
+SpokenClockListener renamedByClock(const std::shared_ptr<platform::Group>& row,
+                                   MatchRowSpeech speech);
 
 } // namespace velmora::matches
