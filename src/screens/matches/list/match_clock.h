@@ -71,6 +71,7 @@ public:
 
     // Starts the clock of `partido` in `label`. The timer belongs to the label: when the
     // label is gone the timer ends with it, and no tick ever writes into a dropped label.
+    // `spoken`, when given, hears the clock in words at once and then once a minute.
     platform::TimerId restarFechas(const feed::Partido& partido,
                                    const std::shared_ptr<platform::TextNode>& label,
                                    SpokenClockListener spoken = {});
