@@ -9,6 +9,7 @@
 #include "screens/matches/lookups/team_pictures.h"
 #include "screens/matches/opening_match.h"
 #include "screens/matches/team_fixture_texts.h"
+#include "shell/accessible_as.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
 #include "text/split.h"
@@ -52,7 +53,7 @@ double fittingSize(const std::string& name, TextStyle style) {
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites),
-      star_(context.platform, context.following, context.feed),
+      star_(context.platform, context.following, context.feed, context.traductor),
       clock_(context.platform.runtime(), context.platform.device(), context.traductor) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
@@ -69,7 +70,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
     matches_ = matches;
     drawHeader(screen, club, matches);
     drawRows(screen);
-    frame_.addBackButton();
+    frame_.addBackButton(context_.traductor.traducir("Volver"));
     frame_.slideIn();
     context_.updates.addFixtureListener(*this);
 }
@@ -174,6 +175,8 @@ void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
     heading->setAnchor(0, 0.5);
 
     const double middle = kRowHeaderHeight + kRowHeight / 2;
+    // The row under the heading speaks for its own texts.
+    auto match = display.newGroup(&slot);
     platform::WidgetButtonOptions row;
     row.id = std::to_string(partido.matchIndex);
     row.defaultFile = "images/fondo_partido.png";
@@ -186,33 +189,37 @@ void DetalleEquipo::drawRow(std::size_t entry, platform::Group& slot) {
     row.onRelease = [this, index = partido.matchIndex](
                         const platform::TouchEvent&, platform::WidgetButton&) { openMatch(index); };
     auto button =
-        platform::WidgetButton::create(context_.platform.widgets(), &slot, std::move(row));
+        platform::WidgetButton::create(context_.platform.widgets(), match.get(), std::move(row));
     button->setEnabled(listening_);
     buttons_[entry] = std::move(button);
     const auto canLoad = [&display](const std::string& path) { return display.canLoadImage(path); };
     const auto team = [&](const std::string& name, double pictureX, double nameX, TextAlign align,
                           double anchorX) {
         if (auto picture = display.newImage(
-                &slot, teamPicturePath(name, text::ImageNameForm::Form1, canLoad))) {
+                match.get(), teamPicturePath(name, text::ImageNameForm::Form1, canLoad))) {
             picture->setScale(kRowPictureScale, kRowPictureScale);
             picture->setPosition(pictureX, middle);
         }
         const std::string shown = traductor.traducir(text::replaceCharsC(name));
         TextStyle nameStyle{"Helvetica", kNameSize, kNameWidth, align, toColor(style::kWhite)};
         nameStyle.size = fittingSize(shown, nameStyle);
-        auto label = display.newText(&slot, shown, nameX, middle, nameStyle);
+        auto label = display.newText(match.get(), shown, nameX, middle, nameStyle);
         label->setAnchor(anchorX, 0.5);
     };
     team(partido.equipo_local, left + kPictureInset, left + kNameInset, TextAlign::Left, 0);
     team(partido.equipo_visitante, right - kPictureInset, right - kNameInset, TextAlign::Right, 1);
 
+    const auto traducir = [&traductor](std::string_view key) { return traductor.traducir(key); };
     const FixtureCentre centreLine =
-        fixtureCentre(partido.estado, partido.resultado, partido.hora,
-                      [&](std::string_view key) { return traductor.traducir(key); });
-    drawFixtureCentre(display, slot, centreLine, centre, middle,
+        fixtureCentre(partido.estado, partido.resultado, partido.hora, traducir);
+    const MatchRowSpeech speech =
+        fixtureSpeech(partido.equipo_local, partido.equipo_visitante, partido.estado,
+                      partido.resultado, partido.hora, traducir);
+    match->setAccessible(shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name()));
+    drawFixtureCentre(display, *match, centreLine, centre, middle,
                       TextStyle{"Helvetica-Bold", centreLine.toBeDefined ? 22.0 : 31.0,
                                 kCentreWidth, TextAlign::Center, toColor(style::kWhite)},
-                      {clock_, partido.kickoffUtc, partido.estado});
+                      {clock_, partido.kickoffUtc, partido.estado, renamedByClock(match, speech)});
 }
 
 void DetalleEquipo::openMatch(std::size_t matchIndex) {

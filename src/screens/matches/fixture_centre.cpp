@@ -4,6 +4,8 @@
 #include "screens/matches/list/row_centre.h"
 #include "style/palette.h"
 
+#include <cstdio>
+
 namespace velmora::matches {
 namespace {
 
@@ -29,6 +31,20 @@ FixtureCentre fixtureCentre(std::string_view estado, const std::string& resultad
     return {hora, false, false};
 }
 
+MatchRowSpeech fixtureSpeech(std::string_view home, std::string_view away, std::string_view estado,
+                             const std::string& resultado, const std::string& hora,
+                             const std::function<std::string(std::string_view)>& traducir) {
+    feed::Partido match;
+    match.write({.eq_local = home, .eq_visitante = away, .hora = hora, .estado = estado});
+    int homeGoals = 0;
+    int awayGoals = 0;
+    if (std::sscanf(resultado.c_str(), "%d - %d", &homeGoals, &awayGoals) == 2) {
+        match.resul_local = homeGoals;
+        match.resul_visit = awayGoals;
+    }
+    return MatchRowSpeech(match, traducir, false);
+}
+
 std::shared_ptr<platform::TextNode>
 drawFixtureCentre(platform::Display& display, platform::Group& row, const FixtureCentre& centre,
                   double x, double middle, platform::TextStyle style, const FixtureClock& running) {
@@ -41,7 +57,7 @@ drawFixtureCentre(platform::Display& display, platform::Group& row, const Fixtur
         &row, "--", x, middle + kClockBelowMiddle,
         {"Helvetica", kClockSize, 0, platform::TextAlign::Center, {green.r, green.g, green.b, 1}});
     label->setName("clock");
-    running.clock.startClock(running.kickoffUtc, running.estado, label);
+    running.clock.startClock(running.kickoffUtc, running.estado, label, running.spoken);
     return text;
 }
 

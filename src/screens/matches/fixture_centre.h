@@ -3,6 +3,7 @@
 
 #include "platform/display/display.h"
 #include "screens/matches/list/match_clock.h"
+#include "screens/matches/list/match_row_speech.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,11 +29,19 @@ FixtureCentre fixtureCentre(std::string_view estado, const std::string& resultad
                             const std::string& hora,
                             const std::function<std::string(std::string_view)>& traducir);
 
-// What a fixture row's clock runs from: the match's kick-off instant and state.
+// What a screen reader says of a fixture row, worded as the match list words its rows.
+// `resultado` is "2 - 1", or empty while the match has no score; `hora` is HH:MM.
+MatchRowSpeech fixtureSpeech(std::string_view home, std::string_view away, std::string_view estado,
+                             const std::string& resultado, const std::string& hora,
+                             const std::function<std::string(std::string_view)>& traducir);
+
+// What a fixture row's clock runs from: the match's kick-off instant and state; `spoken` hears
+// the clock in words once a minute.
 struct FixtureClock {
     const MatchClock& clock;
     std::optional<std::int64_t> kickoffUtc;
     std::string_view estado;
+    SpokenClockListener spoken = {};
 };
 
 // Draws `centre` centred on (x, middle) of `row` in `style`; with a clock, the text rises to

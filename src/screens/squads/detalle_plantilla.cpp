@@ -5,6 +5,7 @@
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list_parts.h"
 #include "screens/squads/squad_pages.h"
+#include "shell/accessible_as.h"
 #include "style/bars.h"
 #include "text/ascii_case.h"
 #include "text/display_names.h"
@@ -27,7 +28,7 @@ constexpr double kIpadTabWidth = 192;
 DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites,
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}),
-      star_(context.platform, context.following, context.feed) {}
+      star_(context.platform, context.following, context.feed, context.traductor) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
                                      const std::string& returnScene) {
@@ -95,7 +96,8 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
     screens::textAt(
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
-    frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75});
+    frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75},
+                         context_.traductor.traducir("Volver"));
     star_.place(frame_.group(), equipo,
                 {context_.limites.bottomRight().x() - 45, topLeft.y() + 75});
 }
@@ -147,10 +149,12 @@ void DetallePlantilla::addTabStrip() {
         tab.onRelease = [this, number](const platform::TouchEvent&, platform::WidgetButton&) {
             mostrarTabla(number);
         };
+        // The tab holds its label, and speaks for it.
+        auto entry = display.newGroup(&strip_->content());
         tabs_.push_back(
-            platform::WidgetButton::create(context_.platform.widgets(), &strip_->content(), tab));
+            platform::WidgetButton::create(context_.platform.widgets(), entry.get(), tab));
         tabTexts_.push_back(screens::textAt(
-            display, &strip_->content(), context_.traductor.traducir(labels_[i]), tab.x, tab.y,
+            display, entry.get(), context_.traductor.traducir(labels_[i]), tab.x, tab.y,
             TextStyle{"Helvetica", 21, 130, TextAlign::Center, screens::colour(style::kWhite)}));
     }
     indicator_ = display.newImage(&strip_->content(), "images/tab_barra_over.png");
@@ -210,6 +214,8 @@ void DetallePlantilla::mostrarTabla(int tab) {
         const bool current = static_cast<int>(i) + 1 == tab;
         tabs_[i]->setEnabled(!current);
         tabTexts_[i]->setColor(screens::colour(current ? style::kLightBlue : style::kLightGrey));
+        tabs_[i]->node()->parent()->setAccessible(
+            shell::accessibleAs(platform::AccessibleRole::PageTab, tabTexts_[i]->text(), current));
         if (i < pages_.size()) {
             pages_[i]->group().setVisible(current);
         }

@@ -4,6 +4,7 @@
 #include "screens/matches/fixture_centre.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/opening_match.h"
+#include "shell/accessible_as.h"
 #include "text/display_names.h"
 #include "text/replace_all.h"
 #include "text/split.h"
@@ -159,6 +160,8 @@ void MatchPage::matchRow(std::size_t game, Group& slot, double top) {
     const PartidoPlantilla& shown = games_[game];
     platform::Display& display = frame_.widgets.display;
     const double middle = top + kMatchRow / 2;
+    // The row under the headings speaks for its own texts.
+    auto match = display.newGroup(&slot);
     platform::WidgetButtonOptions row;
     row.id = std::to_string(shown.matchIndex);
     row.defaultFile = "images/fondo_partido.png";
@@ -170,12 +173,12 @@ void MatchPage::matchRow(std::size_t game, Group& slot, double top) {
     row.onTouch = screens::handDragTo(view_, platform::ScrollDirection::Vertical);
     row.onRelease = [open = frame_.openMatch, index = shown.matchIndex](
                         const platform::TouchEvent&, platform::WidgetButton&) { open(index); };
-    auto button = platform::WidgetButton::create(frame_.widgets, &slot, std::move(row));
+    auto button = platform::WidgetButton::create(frame_.widgets, match.get(), std::move(row));
     button->setEnabled(listening_);
     buttons_[game] = std::move(button);
-    screens::teamPicture(display, &slot, shown.equipo_local, text::ImageNameForm::Form1,
+    screens::teamPicture(display, match.get(), shown.equipo_local, text::ImageNameForm::Form1,
                          kCrestInset, middle, 0.45);
-    screens::teamPicture(display, &slot, shown.equipo_visitante, text::ImageNameForm::Form1,
+    screens::teamPicture(display, match.get(), shown.equipo_visitante, text::ImageNameForm::Form1,
                          frame_.width - kCrestInset, middle, 0.45);
     const TextStyle nameStyle{"Helvetica", 17, 135, TextAlign::Left,
                               screens::colour(style::kLightGrey)};
@@ -184,17 +187,22 @@ void MatchPage::matchRow(std::size_t game, Group& slot, double top) {
         TextStyle style = nameStyle;
         style.align = align;
         style = screens::fitWords(named, style, kSmallestName);
-        screens::textAt(display, &slot, std::move(named), x, middle, style);
+        screens::textAt(display, match.get(), std::move(named), x, middle, style);
     };
     name(shown.equipo_local, kNameInset, TextAlign::Left);
     name(shown.equipo_visitante, frame_.width - kNameInset, TextAlign::Right);
+    const auto traducir = [this](std::string_view text) { return frame_.texts(text); };
     const matches::FixtureCentre centre =
-        matches::fixtureCentre(shown.estado, shown.resultado, shown.hora,
-                               [this](std::string_view text) { return frame_.texts(text); });
-    matches::drawFixtureCentre(display, slot, centre, frame_.width / 2, middle,
-                               TextStyle{"Helvetica-Bold", centre.toBeDefined ? 22.0 : 30.0, 100,
-                                         TextAlign::Center, screens::colour(style::kWhite)},
-                               {frame_.clock, shown.kickoffUtc, shown.estado});
+        matches::fixtureCentre(shown.estado, shown.resultado, shown.hora, traducir);
+    const matches::MatchRowSpeech speech =
+        matches::fixtureSpeech(shown.equipo_local, shown.equipo_visitante, shown.estado,
+                               shown.resultado, shown.hora, traducir);
+    match->setAccessible(shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name()));
+    matches::drawFixtureCentre(
+        display, *match, centre, frame_.width / 2, middle,
+        TextStyle{"Helvetica-Bold", centre.toBeDefined ? 22.0 : 30.0, 100, TextAlign::Center,
+                  screens::colour(style::kWhite)},
+        {frame_.clock, shown.kickoffUtc, shown.estado, matches::renamedByClock(match, speech)});
 }
 
 std::shared_ptr<platform::ScrollView>

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/scorers_tab.h"
 
+#include "screens/matches/list_parts.h"
 #include "screens/standings/scrollable_row.h"
+#include "screens/standings/spoken_scorer.h"
 #include "screens/standings/tab_lists.h"
+#include "shell/accessible_as.h"
 #include "text/first_to_upper.h"
 
 namespace velmora::standings {
@@ -35,7 +38,8 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         listNotice(d, *out.list, d.traducir(kNoScorersNotice));
         return out;
     }
-    platform::Group* g = &out.list->content();
+    out.list->content().setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::List, d.traducir("Goleadores")));
     const double rowHeight = d.imageHeight(kRowImage, 60);
     const double crest = Painter::baseColumn() + 10;
     const double caption = crest + 55;
@@ -47,6 +51,10 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         out.rows.push_back(
             createScrollableRow(d.platform.widgets(), out.list,
                                 {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
+        platform::Group* g = &screens::rowGroup(*out.rows.back());
+        g->setAccessible(
+            shell::accessibleAs(platform::AccessibleRole::ListItem,
+                                spokenScorer(static_cast<int>(i) + 1, scorer, d.texts)));
         d.crest(g, scorer.equipo, crest, centre, kCrestSize);
         d.caption(g, posicion + ". " + std::string(scorer.jugador), caption,
                   centre - rowHeight / 4 + 4,

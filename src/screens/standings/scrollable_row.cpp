@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/scrollable_row.h"
 
+#include "screens/matches/list_parts.h"
+
 #include <cmath>
 
 namespace velmora::standings {
@@ -31,7 +33,8 @@ createScrollableRow(platform::WidgetContext widgets,
             onRowReleased(button.id());
         }
     };
-    return platform::WidgetButton::create(widgets, &list->content(), std::move(options));
+    return platform::WidgetButton::create(widgets, screens::newRowGroup(widgets, *list).get(),
+                                          std::move(options));
 }
 
 } // namespace velmora::standings

@@ -19,8 +19,9 @@ struct ScrollableRow {
     std::function<void(const std::string& id)> onRowReleased;
 };
 
-// A full-width row button in a vertical scroll view: a finger that moves more than the touch
-// slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
+// A full-width row button in a vertical scroll view, in its own group (`screens::rowGroup`): a
+// finger that moves more than the touch slop vertically hands its touch to the list, which scrolls,
+// and the row opens nothing.
 std::shared_ptr<platform::WidgetButton>
 createScrollableRow(platform::WidgetContext widgets,
                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);

@@ -9,6 +9,7 @@
 #include "screens/standings/scorers_tab.h"
 #include "screens/standings/standings_tab.h"
 #include "screens/standings/team_filter.h"
+#include "shell/accessible_as.h"
 #include "style/bars.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
@@ -75,7 +76,7 @@ void StandingsScreen::buildFrame(const std::string& nombre) {
         bar->setSize(platform::Canvas::kWidth, style::kTopBarHeight);
     }
     // Level with the bar's bottom edge, flush with the visible left.
-    platform::Group& back = frame_.addBackButton("volver", {}).group();
+    platform::Group& back = frame_.addBackButton("volver", {}, d.traducir("Volver")).group();
     const QRectF bounds = back.localBounds();
     back.setPosition(d.topLeft.x() + bounds.width() / 2, barBottom() - bounds.height() / 2);
     d.caption(&frame_.group(), text::toUpperUnicode(d.traducir(text::replaceCharsB(nombre))),
@@ -211,6 +212,10 @@ void StandingsScreen::mostrarTabla(int n) {
         const bool actual = static_cast<int>(i) + 1 == n;
         tabs_[i]->setEnabled(!actual);
         labels_[i]->setColor(color(actual ? style::kTabGreen : style::kLightGrey));
+        // The labels are drawn above the marker, apart from their tabs, and read again on
+        // their own; the tab still says which it is and whether it shows.
+        tabs_[i]->group().setAccessible(
+            shell::accessibleAs(platform::AccessibleRole::PageTab, labels_[i]->text(), actual));
         if (actual && indicator_) {
             indicator_->setX(tabs_[i]->group().x());
         }
