@@ -4,6 +4,7 @@
 #include "platform/display/damage_tracker.h"
 #include "platform/display/renderer.h"
 #include "platform/host/scaled_damage.h"
+#include "platform/host/window_access.h"
 #include "platform/notify/desktop_notifier.h"
 
 #include <QAbstractEventDispatcher>
@@ -51,6 +52,8 @@ public:
                          &QAbstractEventDispatcher::aboutToBlock, &frames_,
                          [this] { beforeSleep(); });
     }
+
+    QAccessibleInterface* accessibleRoot() const override { return access_.root(); }
 
     bool eventFilter(QObject*, QEvent*) override {
         catchUp();
@@ -107,6 +110,9 @@ protected:
         }
     }
     void keyPressEvent(QKeyEvent* e) override {
+        if (access_.keyPressed(*e)) {
+            return;
+        }
         if (isBack(e)) {
             platform_.input().key("back", KeyPhase::Down);
         }
@@ -163,6 +169,7 @@ private:
     }
 
     void beforeSleep() {
+        access_.beforeSleep();
         if (displayRevision() != checked_) {
             checked_ = displayRevision();
             const QRegion changed = damage_.changedPixels(platform_.display());
@@ -212,6 +219,9 @@ private:
     double last_ = 0;
     bool stepping_ = false;
     std::uint64_t checked_ = 0;
+    WindowAccess access_{*this, platform_, [this] {
+                             return platform_.display().canvas().toScreen() * deviceToWindow();
+                         }};
 };
 
 } // namespace

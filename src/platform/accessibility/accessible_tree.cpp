@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+#include "platform/accessibility/accessible_tree.h"
+
+#include "platform/display/drawn.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace velmora::platform {
+namespace {
+
+bool exposed(const Node& node) {
+    return node.accessible() && node.accessible()->role != AccessibleRole::None;
+}
+
+bool tappableRole(AccessibleRole role) {
+    return role == AccessibleRole::Button || role == AccessibleRole::ListItem ||
+           role == AccessibleRole::PageTab || role == AccessibleRole::TableRow;
+}
+
+struct Found {
+    AccessibleItem item;
+    std::vector<int> children;
+};
+
+// Collects the exposed items of one layer from what it draws, so that the reader sees exactly
+// what the screen shows: a named group is there while any of its content is drawn, and its
+// bounds are the drawn part.
+class LayerReader {
+public:
+    explicit LayerReader(std::vector<Found>& found) : found_(found) {}
+
+    void visit(const DrawnNode& drawn) {
+        const QRectF shown = drawn.bounds.intersected(drawn.clip);
+        std::vector<const Node*> named;
+        for (const Node* n = &drawn.node; n; n = n->parent()) {
+            if (exposed(*n)) {
+                named.push_back(n);
+            }
+        }
+        // Outermost first, so that each item's parent is already there.
+        int parent = -1;
+        for (auto it = named.rbegin(); it != named.rend(); ++it) {
+            parent = itemFor(**it, parent);
+            AccessibleItem& item = found_[static_cast<std::size_t>(parent)].item;
+            item.bounds = item.bounds.isNull() ? shown : item.bounds.united(shown);
+            item.tappable = item.tappable || (tappableRole(item.info.role) && drawn.listening);
+        }
+        if (drawn.node.kind() != NodeKind::Text || exposed(drawn.node)) {
+            return;
+        }
+        // A named row or button speaks for the texts drawn inside it.
+        const bool spokenFor = std::any_of(named.begin(), named.end(), [](const Node* n) {
+            return !isContainer(n->accessible()->role);
+        });
+        const auto& text = static_cast<const TextNode&>(drawn.node);
+        if (spokenFor || text.text().find_first_not_of(" \t\n") == std::string::npos) {
+            return;
+        }
+        AccessibleItem item;
+        item.node = drawn.node.weak_from_this();
+        item.key = &drawn.node;
+        item.info.role = AccessibleRole::StaticText;
+        item.info.name = text.text();
+        item.bounds = shown;
+        add(std::move(item), parent);
+    }
+
+    const std::vector<int>& tops() const { return tops_; }
+
+private:
+    int itemFor(const Node& node, int parent) {
+        if (const auto it = index_.find(&node); it != index_.end()) {
+            return it->second;
+        }
+        AccessibleItem item;
+        item.node = node.weak_from_this();
+        item.key = &node;
+        item.info = *node.accessible();
+        const int at = add(std::move(item), parent);
+        index_.emplace(&node, at);
+        return at;
+    }
+
+    int add(AccessibleItem item, int parent) {
+        const int at = static_cast<int>(found_.size());
+        item.parent = parent;
+        found_.push_back({std::move(item), {}});
+        (parent < 0 ? tops_ : found_[static_cast<std::size_t>(parent)].children).push_back(at);
+        return at;
+    }
+
+    std::vector<Found>& found_;
+    std::unordered_map<const Node*, int> index_;
+    std::vector<int> tops_;
+};
+
+// Top to bottom, then left to right: items whose tops lie above the middle of a line's first
+// item read as part of that line.
+void sortIntoReadingOrder(std::vector<int>& ids, const std::vector<Found>& found) {
+    const auto box = [&](int id) { return found[static_cast<std::size_t>(id)].item.bounds; };
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](int a, int b) { return box(a).top() < box(b).top(); });
+    for (auto line = ids.begin(); line != ids.end();) {
+        const double middle = box(*line).center().y();
+        auto end = std::find_if(line, ids.end(), [&](int id) { return box(id).top() >= middle; });
+        if (end == line) {
+            ++end;
+        }
+        std::stable_sort(line, end, [&](int a, int b) { return box(a).left() < box(b).left(); });
+        line = end;
+    }
+}
+
+void flatten(const std::vector<int>& ids, int parent, std::vector<Found>& found,
+             std::vector<AccessibleItem>& out) {
+    std::vector<int> ordered = ids;
+    sortIntoReadingOrder(ordered, found);
+    for (const int id : ordered) {
+        Found& entry = found[static_cast<std::size_t>(id)];
+        entry.item.parent = parent;
+        const int at = static_cast<int>(out.size());
+        out.push_back(entry.item);
+        flatten(entry.children, at, found, out);
+    }
+}
+
+} // namespace
+
+bool isContainer(AccessibleRole role) {
+    return role == AccessibleRole::List || role == AccessibleRole::Table ||
+           role == AccessibleRole::TabBar;
+}
+
+const char* roleName(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::None:
+        return "";
+    case AccessibleRole::Button:
+        return "button";
+    case AccessibleRole::ListItem:
+        return "list_item";
+    case AccessibleRole::TableRow:
+        return "table_row";
+    case AccessibleRole::PageTab:
+        return "page_tab";
+    case AccessibleRole::List:
+        return "list";
+    case AccessibleRole::Table:
+        return "table";
+    case AccessibleRole::TabBar:
+        return "tab_bar";
+    case AccessibleRole::StaticText:
+        return "static_text";
+    case AccessibleRole::Dialog:
+        return "dialog";
+    }
+    return "";
+}
+
+std::vector<int> AccessibleTree::childrenOf(int parent) const {
+    std::vector<int> children;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].parent == parent) {
+            children.push_back(static_cast<int>(i));
+        }
+    }
+    return children;
+}
+
+int AccessibleTree::indexOf(const Node* node) const {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].key == node && !items[i].node.expired()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int AccessibleTree::containerOf(int index) const {
+    for (int at = items[static_cast<std::size_t>(index)].parent; at >= 0;
+         at = items[static_cast<std::size_t>(at)].parent) {
+        if (isContainer(items[static_cast<std::size_t>(at)].info.role)) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+AccessibleTree readAccessibleTree(const Display& display) {
+    const QRectF area = display.canvas().visibleArea();
+    std::vector<Found> found;
+    AccessibleTree tree;
+    // The overlay's alerts lie above the whole app and are read after it.
+    for (const Group* layer : {&display.root(), &display.overlay()}) {
+        found.clear();
+        LayerReader reader(found);
+        forEachDrawn(*layer, area, [&](const DrawnNode& drawn) { reader.visit(drawn); });
+        flatten(reader.tops(), -1, found, tree.items);
+    }
+    return tree;
+}
+
+} // namespace velmora::platform
