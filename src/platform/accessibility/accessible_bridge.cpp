@@ -231,9 +231,9 @@ private:
 
 AccessibleBridge::AccessibleBridge(QWindow& window, Display& display, Runtime& runtime,
                                    KeyboardFocus& keyboard,
-                                   std::function<QRect(const QRectF&)> toScreen)
+                                   std::function<QRect(const QRectF&)> toScreen, EventSink sink)
     : window_(window), display_(display), runtime_(runtime), keyboard_(keyboard),
-      toScreen_(std::move(toScreen)) {
+      toScreen_(std::move(toScreen)), sink_(std::move(sink)) {
     if (bridges().empty()) {
         QAccessible::installFactory(windowFactory);
     }
@@ -284,7 +284,13 @@ void AccessibleBridge::press(const Node* node) {
 }
 
 void AccessibleBridge::update() {
-    if (!QAccessible::isActive() || runtime_.timeMs() == checkedAtMs_) {
+    if (QAccessible::isActive()) {
+        followScreen();
+    }
+}
+
+void AccessibleBridge::followScreen() {
+    if (runtime_.timeMs() == checkedAtMs_) {
         return;
     }
     checkedAtMs_ = runtime_.timeMs();
@@ -296,10 +302,14 @@ void AccessibleBridge::update() {
     }
     for (const Node* key : limit_.due(runtime_.timeMs())) {
         if (const int at = indexOf(key); at >= 0) {
-            QAccessibleEvent renamed(interfaceOf(at), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+            tell(interfaceOf(at), QAccessible::NameChanged);
         }
     }
+}
+
+void AccessibleBridge::tell(QAccessibleInterface* interface, QAccessible::Event type) {
+    QAccessibleEvent event(interface, type);
+    sink_ ? sink_(event) : QAccessible::updateAccessibility(&event);
 }
 
 void AccessibleBridge::forget(const Node* key) {
@@ -307,8 +317,7 @@ void AccessibleBridge::forget(const Node* key) {
     if (it == registered_.end()) {
         return;
     }
-    QAccessibleEvent gone(it->second.interface, QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&gone);
+    tell(it->second.interface, QAccessible::ObjectDestroyed);
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(it->second.interface));
     registered_.erase(it);
     limit_.forget(key);
@@ -351,19 +360,16 @@ void AccessibleBridge::rebuild() {
         const auto was = before.find(item.key);
         QAccessibleInterface* interface = interfaceOf(static_cast<int>(i));
         if (was == before.end() || gone.end() != std::find(gone.begin(), gone.end(), item.key)) {
-            QAccessibleEvent came(interface, QAccessible::ObjectCreated);
-            QAccessible::updateAccessibility(&came);
+            tell(interface, QAccessible::ObjectCreated);
             continue;
         }
         const AccessibleInfo& old = was->second.info;
         if (old.name != item.info.name &&
             (item.info.role != AccessibleRole::StaticText || limit_.tellNow(item.key, now))) {
-            QAccessibleEvent renamed(interface, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+            tell(interface, QAccessible::NameChanged);
         }
         if (old.description != item.info.description) {
-            QAccessibleEvent described(interface, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&described);
+            tell(interface, QAccessible::DescriptionChanged);
         }
         QAccessible::State changed;
         changed.selected = old.selected != item.info.selected;
@@ -371,13 +377,12 @@ void AccessibleBridge::rebuild() {
         changed.focusable = was->second.tappable != item.tappable;
         if (changed.selected || changed.checked || changed.focusable) {
             QAccessibleStateChangeEvent event(interface, changed);
-            QAccessible::updateAccessibility(&event);
+            sink_ ? sink_(event) : QAccessible::updateAccessibility(&event);
         }
     }
     if (pendingFocus_) {
         if (const int at = indexOf(pendingFocus_); at >= 0) {
-            QAccessibleEvent focus(interfaceOf(at), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+            tell(interfaceOf(at), QAccessible::Focus);
         }
         pendingFocus_ = nullptr;
     }

@@ -23,18 +23,22 @@ class AccessibleItemInterface;
 // while a screen reader listens does it read the tree at all.
 class AccessibleBridge {
 public:
-    // `toScreen` maps canvas units to the desktop's pixels.
+    using EventSink = std::function<void(QAccessibleEvent& event)>;
+    // `toScreen` maps canvas units to the desktop's pixels; the events go to Qt's accessibility
+    // unless `sink` takes them (a test listening without a screen reader).
     AccessibleBridge(QWindow& window, Display& display, Runtime& runtime, KeyboardFocus& keyboard,
-                     std::function<QRect(const QRectF&)> toScreen);
+                     std::function<QRect(const QRectF&)> toScreen, EventSink sink = {});
     ~AccessibleBridge();
     AccessibleBridge(const AccessibleBridge&) = delete;
     AccessibleBridge& operator=(const AccessibleBridge&) = delete;
 
     // The window's interface, for `QWindow::accessibleRoot`.
     QAccessibleInterface* root() const;
-    // At most once a frame: reads the tree again when the screen changed and tells the reader
-    // what came, went, was renamed or changed state, and where the keyboard's focus went.
+    // While a screen reader listens, at most once a frame: `followScreen`.
     void update();
+    // Reads the tree again when the screen changed and tells the reader what came, went, was
+    // renamed or changed state, and where the keyboard's focus went.
+    void followScreen();
 
     // For the interfaces: the tree as last read.
     const AccessibleTree& tree() const { return tree_; }
@@ -53,6 +57,7 @@ private:
         AccessibleItemInterface* interface;
     };
     void rebuild();
+    void tell(QAccessibleInterface* interface, QAccessible::Event type);
     void forget(const Node* key);
 
     QWindow& window_;
@@ -60,6 +65,7 @@ private:
     Runtime& runtime_;
     KeyboardFocus& keyboard_;
     std::function<QRect(const QRectF&)> toScreen_;
+    EventSink sink_;
     AccessibleTree tree_;
     std::vector<std::vector<int>> children_;
     std::vector<int> tops_;

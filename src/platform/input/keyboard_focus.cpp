@@ -93,13 +93,11 @@ void KeyboardFocus::press(const AccessibleItem& item) {
 bool KeyboardFocus::key(FocusKey key) {
     used_ = true;
     ringWanted_ = true;
-    AccessibleTree tree = readAccessibleTree(display_);
-    std::vector<int> reachable = focusable(tree);
+    const AccessibleTree tree = readAccessibleTree(display_);
+    const std::vector<int> reachable = focusable(tree);
     const bool done = move(key, tree, reachable);
     // The move may have scrolled or pressed: the ring goes where the focus is now.
-    tree = readAccessibleTree(display_);
-    reachable = focusable(tree);
-    showRing(tree, reachable);
+    follow();
     return done;
 }
 
@@ -251,9 +249,12 @@ void KeyboardFocus::focus(const AccessibleItem& item, bool reveal) {
 }
 
 void KeyboardFocus::refresh() {
-    if (!used_ || (displayRevision() == seenDisplay_ && accessibleRevision() == seenAccessible_)) {
-        return;
+    if (used_ && (displayRevision() != seenDisplay_ || accessibleRevision() != seenAccessible_)) {
+        follow();
     }
+}
+
+void KeyboardFocus::follow() {
     const AccessibleTree tree = readAccessibleTree(display_);
     const std::vector<int> reachable = focusable(tree);
     std::erase_if(openers_, [](const auto& opener) { return opener.expired(); });

@@ -55,6 +55,7 @@ private:
     bool moveWithin(bool forward, const AccessibleTree& tree, const std::vector<int>& reachable);
     bool scroll(FocusKey key, const AccessibleTree& tree, const std::vector<int>& reachable);
     bool reaches(const AccessibleItem& item) const;
+    void follow();
     void focus(const AccessibleItem& item, bool reveal);
     void showRing(const AccessibleTree& tree, const std::vector<int>& reachable);
     void hideRing();

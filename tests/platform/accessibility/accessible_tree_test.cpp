@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "platform/accessibility/accessible_tree.h"
+#include "platform/dialogs/alerts.h"
+#include "platform/widgets/widget_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+namespace {
+
+AccessibleInfo spoken(AccessibleRole role, std::string name) {
+    AccessibleInfo info;
+    info.role = role;
+    info.name = std::move(name);
+    return info;
+}
+
+class AccessibleTreeTest : public WidgetTest {
+protected:
+    TextStyle style{"Helvetica", 22, 0, TextAlign::Left, {1, 1, 1, 1}};
+
+    std::shared_ptr<Group> row(Group* parent, double y, const std::string& name) {
+        auto group = display.newGroup(parent);
+        display.newRect(group.get(), 384, y, 576, 100)->setFill({0.2f, 0.2f, 0.2f, 1});
+        display.newText(group.get(), name + " home", 200, y, style);
+        display.newText(group.get(), name + " away", 500, y, style);
+        group->setTouchHandler([](const TouchEvent&) { return true; });
+        group->setAccessible(spoken(AccessibleRole::ListItem, name));
+        return group;
+    }
+
+    // Each item as "role name" with its depth, in the tree's order.
+    std::vector<std::string> outline() const {
+        const AccessibleTree tree = readAccessibleTree(display);
+        std::vector<std::string> lines;
+        for (const AccessibleItem& item : tree.items) {
+            std::string indent;
+            for (int p = item.parent; p >= 0; p = tree.items[static_cast<std::size_t>(p)].parent) {
+                indent += "  ";
+            }
+            lines.push_back(indent + roleName(item.info.role) + " " + item.info.name);
+        }
+        return lines;
+    }
+};
+
+TEST_F(AccessibleTreeTest, NamedNodesSpeakForTheirTextsAndDecorationStaysOut) {
+    display.newRect(&display.root(), 384, 512, 768, 1024)->setFill({0, 0, 0, 1});
+    display.newText(&display.root(), "TODAY", 150, 150, style);
+    auto list = display.newGroup(&display.root());
+    list->setAccessible(spoken(AccessibleRole::List, "Matches"));
+    display.newText(list.get(), "Group A", 150, 220, style);
+    row(list.get(), 300, "Arsenal against Everton, 17:30");
+    row(list.get(), 400, "Liverpool 1, Napoli 0, minute 67");
+    display.newText(&display.root(), " ", 150, 900, style);
+
+    EXPECT_EQ(outline(), (std::vector<std::string>{
+                             "static_text TODAY",
+                             "list Matches",
+                             "  static_text Group A",
+                             "  list_item Arsenal against Everton, 17:30",
+                             "  list_item Liverpool 1, Napoli 0, minute 67",
+                         }));
+}
+
+TEST_F(AccessibleTreeTest, ReadsTopToBottomThenLeftToRight) {
+    // Inserted out of order; the two on one line differ a little in their tops.
+    display.newText(&display.root(), "bottom", 150, 700, style);
+    display.newText(&display.root(), "right", 500, 302, style);
+    display.newText(&display.root(), "left", 150, 300, style);
+    display.newText(&display.root(), "top", 400, 100, style);
+
+    EXPECT_EQ(outline(), (std::vector<std::string>{"static_text top", "static_text left",
+                                                   "static_text right", "static_text bottom"}));
+}
+
+TEST_F(AccessibleTreeTest, OnlyWhatTheScreenShowsIsExposedWithItsShownPart) {
+    auto clipped = display.newGroup(&display.root());
+    clipped->setClip(QRectF(96, 200, 576, 250));
+    auto shown = row(clipped.get(), 300, "shown");
+    auto cut = row(clipped.get(), 420, "cut");
+    row(clipped.get(), 600, "scrolled away");
+    row(&display.root(), 800, "hidden")->setVisible(false);
+    row(&display.root(), 900, "transparent")->setAlpha(0);
+
+    const AccessibleTree tree = readAccessibleTree(display);
+    ASSERT_EQ(tree.items.size(), 2u);
+    EXPECT_EQ(tree.items[0].info.name, "shown");
+    EXPECT_EQ(tree.items[0].bounds, QRectF(96, 250, 576, 100));
+    EXPECT_EQ(tree.items[1].info.name, "cut");
+    // Only the 80 units above the clip's edge show.
+    EXPECT_EQ(tree.items[1].bounds, QRectF(96, 370, 576, 80));
+    EXPECT_EQ(tree.indexOf(cut.get()), 1);
+}
+
+TEST_F(AccessibleTreeTest, OnlyRowsTabsAndButtonsThatReactAreTappable) {
+    row(&display.root(), 300, "reacts");
+    auto still = row(&display.root(), 400, "turned off");
+    still->clearTouchHandler();
+    auto text = display.newText(&display.root(), "tap me", 150, 600, style);
+    text->setTouchHandler([](const TouchEvent&) { return true; });
+
+    const AccessibleTree tree = readAccessibleTree(display);
+    ASSERT_EQ(tree.items.size(), 3u);
+    EXPECT_TRUE(tree.items[0].tappable);
+    EXPECT_FALSE(tree.items[1].tappable);
+    EXPECT_FALSE(tree.items[2].tappable) << "a text stands on its own, it is read, not pressed";
+}
+
+TEST_F(AccessibleTreeTest, AnAlertIsADialogWithItsButtonsAfterTheApp) {
+    display.newText(&display.root(), "beneath", 150, 500, style);
+    Alerts alerts(display, input);
+    alerts.show({"Velmora", "No connection", {"OK", "Try again"}}, {});
+
+    EXPECT_EQ(outline(), (std::vector<std::string>{"static_text beneath", "dialog Velmora",
+                                                   "  button OK", "  button Try again"}));
+    const AccessibleTree tree = readAccessibleTree(display);
+    EXPECT_EQ(tree.items[1].info.description, "No connection");
+    EXPECT_TRUE(tree.items[2].tappable);
+}
+
+} // namespace
+} // namespace velmora::testing
