@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "screens/follow_star.h"
 
+#include "i18n/fill_in.h"
+#include "shell/accessible_as.h"
+#include "text/unicode_case.h"
+
 namespace velmora::screens {
 
 void FollowStar::place(platform::Group& parent, std::string team, QPointF centre) {
@@ -22,6 +26,11 @@ void FollowStar::draw() {
     options.y = centre_.y();
     options.onRelease = [this](const platform::TouchEvent&, platform::WidgetButton&) { toggle(); };
     button_ = platform::WidgetButton::create(platform_.widgets(), parent_, std::move(options));
+    // Named after the team as it is followed, in capitals; its state says whether it is.
+    button_->group().setAccessible(shell::accessibleAs(
+        platform::AccessibleRole::Button,
+        i18n::fillIn(traductor_.traducir("Seguir a #"), {text::toUpperUnicode(team_)}),
+        std::nullopt, followed));
 }
 
 void FollowStar::toggle() {

@@ -3,6 +3,7 @@
 
 #include "app/followed_teams.h"
 #include "feed/feed_lists.h"
+#include "i18n/traductor.h"
 #include "platform/platform.h"
 #include "platform/widgets/widget_button.h"
 
@@ -19,8 +20,9 @@ public:
     static constexpr const char* kFollowedImage = "images/icon_follow_on.png";
     static constexpr const char* kNotFollowedImage = "images/icon_follow_off.png";
 
-    FollowStar(platform::Platform& platform, app::FollowedTeams& following, feed::FeedLists& lists)
-        : platform_(platform), following_(following), lists_(lists) {}
+    FollowStar(platform::Platform& platform, app::FollowedTeams& following, feed::FeedLists& lists,
+               const i18n::Traductor& traductor)
+        : platform_(platform), following_(following), lists_(lists), traductor_(traductor) {}
 
     // Draws the star for `team` centred at `centre` in `parent`, replacing an earlier one.
     void place(platform::Group& parent, std::string team, QPointF centre);
@@ -32,6 +34,7 @@ private:
     platform::Platform& platform_;
     app::FollowedTeams& following_;
     feed::FeedLists& lists_;
+    const i18n::Traductor& traductor_;
     platform::Group* parent_ = nullptr;
     std::string team_;
     QPointF centre_;

@@ -52,12 +52,13 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
                     centreX, topLeft.y() + kControlsY,
                     {"Helvetica", kTitleSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
 
-    menuButton_ = UiButton::create(
-        platform, navbarGroup_.get(),
-        {"images/btn_menu.png", "images/btn_menu_over.png", [this](const platform::TouchEvent&) {
-             mostrarMenu();
-             return true;
-         }});
+    menuButton_ = UiButton::create(platform, navbarGroup_.get(),
+                                   {"images/btn_menu.png", "images/btn_menu_over.png",
+                                    [this](const platform::TouchEvent&) {
+                                        mostrarMenu();
+                                        return true;
+                                    },
+                                    app_.traductor().traducir("Menú")});
     menuButton_->group().setPosition(topLeft.x() + kButtonSize / 2, topLeft.y() + kControlsY);
     refreshButton_ =
         UiButton::create(platform, navbarGroup_.get(),
@@ -65,7 +66,8 @@ std::shared_ptr<platform::Group> Navbar::crear(const std::string& /*sceneName*/)
                           [this](const platform::TouchEvent&) {
                               actualizarApp();
                               return true;
-                          }});
+                          },
+                          app_.traductor().traducir("Actualizar")});
     refreshButton_->group().setPosition(bottomRight.x() - kButtonSize / 2,
                                         topLeft.y() + kControlsY);
     drawOfflineLine();

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "platform/log/console_log.h"
+#include "shell/accessible_as.h"
 #include "shell/tab_table.h"
 #include "style/palette.h"
 
@@ -69,12 +70,16 @@ void Tabs::crearTabs() {
     scroll_ = platform::ScrollView::create(platform.widgets(), group_.get(), std::move(bar));
     *resting = scroll_;
     platform::Group& strip = scroll_->content();
+    strip.setAccessible(
+        accessibleAs(platform::AccessibleRole::TabBar, app_.traductor().traducir("Pestañas")));
     std::weak_ptr<platform::ScrollView> scroll = scroll_;
     for (int i = 1; i <= shown; ++i) {
         const TabEntry& entry = kTabTable[static_cast<std::size_t>(i - 1)];
         const double x = tabWidth_ / 2 + (i - 1) * tabWidth_;
         Tab tab;
         tab.scene = app::sceneName(entry.scene);
+        // The tab speaks for its label, which it holds with its button.
+        tab.group = display.newGroup(&strip);
         platform::WidgetButtonOptions button;
         button.id = std::to_string(i);
         button.defaultFile = "images/tab.png";
@@ -93,12 +98,14 @@ void Tabs::crearTabs() {
                 view->takeFocus(e);
             }
         };
-        tab.button = platform::WidgetButton::create(platform.widgets(), &strip, std::move(button));
-        tab.label =
-            display.newText(&strip, app_.traductor().traducir(entry.label), x, kTabImageHeight / 2,
-                            {"Helvetica", kLabelSize, kLabelWidth, platform::TextAlign::Center,
-                             colour(style::kWhite)});
+        tab.button =
+            platform::WidgetButton::create(platform.widgets(), tab.group.get(), std::move(button));
+        tab.label = display.newText(tab.group.get(), app_.traductor().traducir(entry.label), x,
+                                    kTabImageHeight / 2,
+                                    {"Helvetica", kLabelSize, kLabelWidth,
+                                     platform::TextAlign::Center, colour(style::kWhite)});
         tabs_.push_back(std::move(tab));
+        nameTab(tabs_.back(), false);
     }
     indicator_ = display.newImage(&strip, "images/tab_barra_over.png");
     if (indicator_) {
@@ -125,6 +132,7 @@ void Tabs::removerListenerTab(const std::string& sceneName) {
         for (const Tab& tab : tabs_) {
             tab.button->setEnabled(true);
             tab.label->setColor(colour(style::kLightGrey));
+            nameTab(tab, false);
         }
         return;
     }
@@ -138,10 +146,16 @@ void Tabs::mark(std::size_t index) {
         const bool current = i == index;
         tab.button->setEnabled(!current);
         tab.label->setColor(colour(current ? style::kTabGreen : style::kLightGrey));
+        nameTab(tab, current);
         if (current && indicator_) {
             indicator_->setX(tab.button->node()->x());
         }
     }
+}
+
+void Tabs::nameTab(const Tab& tab, bool current) {
+    tab.group->setAccessible(
+        accessibleAs(platform::AccessibleRole::PageTab, tab.label->text(), current));
 }
 
 void Tabs::removeListeners() {

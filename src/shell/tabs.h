@@ -54,10 +54,13 @@ public:
 private:
     struct Tab {
         std::string scene;
+        std::shared_ptr<platform::Group> group;
         std::shared_ptr<platform::WidgetButton> button;
         std::shared_ptr<platform::TextNode> label;
     };
 
+    // What a screen reader hears of a tab: its label, and whether it is the one marked.
+    static void nameTab(const Tab& tab, bool current);
     void cambiarPantalla(const platform::TouchEvent& event, platform::WidgetButton& button);
     // Lights one tab and turns every other on: several tabs may lead to the same scene, and the
     // one the user pressed is the one marked.

@@ -3,6 +3,7 @@
 
 #include "platform/log/console_log.h"
 #include "platform/widgets/forward_to.h"
+#include "shell/accessible_as.h"
 
 namespace velmora::shell {
 
@@ -19,6 +20,10 @@ std::shared_ptr<UiButton> UiButton::create(platform::Platform& platform, platfor
     button->default_ = display.newImage(button->group_.get(), button->options_.defaultImage);
     if (!button->default_) {
         platform::logLine("Button image missing: " + button->options_.defaultImage);
+    }
+    if (!button->options_.accessibleName.empty()) {
+        button->group_->setAccessible(
+            accessibleAs(platform::AccessibleRole::Button, button->options_.accessibleName));
     }
     button->addListener();
     return button;

@@ -16,6 +16,9 @@ struct ButtonOptions {
     // Called when a touch that began on the button ends inside it; its result is reported to
     // the platform. None: the button only swallows touches.
     std::function<bool(const platform::TouchEvent&)> onRelease;
+    // What the button does, for a screen reader, in the interface language; a picture's file
+    // name means nothing to a listener. None: the button is left out of the reader's way.
+    std::string accessibleName = {};
 };
 
 // The app's image button (`ui.newButton`): a group with the default image shown at rest and the

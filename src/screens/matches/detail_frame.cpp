@@ -2,6 +2,8 @@
 #include "screens/matches/detail_frame.h"
 
 #include "platform/display/whole_area.h"
+#include "shell/accessible_as.h"
+
 namespace velmora::matches {
 namespace {
 
@@ -46,13 +48,16 @@ platform::Group& DetailFrame::open(std::function<void()> onBack, std::function<v
     return *mainGroup_;
 }
 
-platform::WidgetButton& DetailFrame::addBackButton() {
+platform::WidgetButton& DetailFrame::addBackButton(std::string spokenName) {
     const QPointF topLeft = limites_.topLeft();
-    return addBackButton("btn_volver", {topLeft.x() + kBackButtonSize / 2,
-                                        topLeft.y() + kTopBarBottom - kBackButtonSize / 2});
+    return addBackButton(
+        "btn_volver",
+        {topLeft.x() + kBackButtonSize / 2, topLeft.y() + kTopBarBottom - kBackButtonSize / 2},
+        std::move(spokenName));
 }
 
-platform::WidgetButton& DetailFrame::addBackButton(std::string id, QPointF centre) {
+platform::WidgetButton& DetailFrame::addBackButton(std::string id, QPointF centre,
+                                                   std::string spokenName) {
     platform::WidgetButtonOptions options;
     options.id = std::move(id);
     options.defaultFile = "images/btn_volver_white.png";
@@ -67,6 +72,8 @@ platform::WidgetButton& DetailFrame::addBackButton(std::string id, QPointF centr
     };
     backButton_ =
         platform::WidgetButton::create(platform_.widgets(), mainGroup_.get(), std::move(options));
+    backButton_->group().setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::Button, std::move(spokenName)));
     return *backButton_;
 }
 

@@ -54,9 +54,10 @@ public:
 
     // The back button (`btn_volver`) in the top left corner, its bottom edge level with that of
     // a top bar hanging from the visible top, drawn over what the screen holds so far.
-    platform::WidgetButton& addBackButton();
+    // `spokenName` is what a screen reader calls it, in the screen's language.
+    platform::WidgetButton& addBackButton(std::string spokenName);
     // A back button of its own name and centre, for a screen that draws it elsewhere.
-    platform::WidgetButton& addBackButton(std::string id, QPointF centre);
+    platform::WidgetButton& addBackButton(std::string id, QPointF centre, std::string spokenName);
     // A screen laid under another detail keeps its back button deaf meanwhile.
     void setBackEnabled(bool enabled);
 

@@ -52,7 +52,7 @@ double fittingSize(const std::string& name, TextStyle style) {
 
 DetalleEquipo::DetalleEquipo(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites),
-      star_(context.platform, context.following, context.feed),
+      star_(context.platform, context.following, context.feed, context.traductor),
       clock_(context.platform.runtime(), context.platform.device(), context.traductor) {}
 
 void DetalleEquipo::crearDetalles(const std::string& club,
@@ -69,7 +69,7 @@ void DetalleEquipo::crearDetalles(const std::string& club,
     matches_ = matches;
     drawHeader(screen, club, matches);
     drawRows(screen);
-    frame_.addBackButton();
+    frame_.addBackButton(context_.traductor.traducir("Volver"));
     frame_.slideIn();
     context_.updates.addFixtureListener(*this);
 }

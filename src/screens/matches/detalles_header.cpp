@@ -74,7 +74,7 @@ double Detalles::buildHeader() {
     markerSlot_ = g->size();
     drawMarker();
 
-    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30});
+    frame_.addBackButton("btn_volver", {d.topLeft().x() + 50, caption + 30}, d.tr("Volver"));
     return bottom;
 }
 

@@ -27,7 +27,7 @@ constexpr double kIpadTabWidth = 192;
 DetallePlantilla::DetallePlantilla(screens::ScreenContext& context)
     : context_(context), frame_(context.platform, context.limites,
                                 {.name = "DetallePlantilla", .backdropCatchesTouches = true}),
-      star_(context.platform, context.following, context.feed) {}
+      star_(context.platform, context.following, context.feed, context.traductor) {}
 
 void DetallePlantilla::crearDetalles(const std::string& equipo, SquadMatches matches,
                                      const std::string& returnScene) {
@@ -95,7 +95,8 @@ void DetallePlantilla::addTitleBand(const std::string& equipo) {
     screens::textAt(
         display, &frame_.group(), title, platform::Canvas::kWidth / 2, topLeft.y() + 75,
         TextStyle{"Helvetica", 22, 0, TextAlign::Center, screens::colour(style::kWhite)});
-    frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75});
+    frame_.addBackButton("volver", {topLeft.x() + 45, topLeft.y() + 75},
+                         context_.traductor.traducir("Volver"));
     star_.place(frame_.group(), equipo,
                 {context_.limites.bottomRight().x() - 45, topLeft.y() + 75});
 }

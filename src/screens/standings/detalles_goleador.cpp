@@ -48,7 +48,7 @@ void DetallesGoleador::crearGoleador(int posicion, const std::pmr::vector<feed::
     const ScorerFigures figures = scorerFigures(scorer);
     drawGrid(card, figures);
     drawShots(card, figures);
-    frame_.addBackButton();
+    frame_.addBackButton(context_.traductor.traducir("Volver"));
     frame_.slideIn();
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/scorers_tab.h"
 
+#include "screens/spoken_name.h"
 #include "screens/standings/scrollable_row.h"
 #include "screens/standings/tab_lists.h"
+#include "shell/accessible_as.h"
 #include "text/first_to_upper.h"
 
 namespace velmora::standings {
@@ -35,7 +37,8 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         listNotice(d, *out.list, d.traducir(kNoScorersNotice));
         return out;
     }
-    platform::Group* g = &out.list->content();
+    out.list->content().setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::List, d.traducir("Goleadores")));
     const double rowHeight = d.imageHeight(kRowImage, 60);
     const double crest = Painter::baseColumn() + 10;
     const double caption = crest + 55;
@@ -47,6 +50,12 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         out.rows.push_back(
             createScrollableRow(d.platform.widgets(), out.list,
                                 {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
+        platform::Group* g = &rowGroup(*out.rows.back());
+        g->setAccessible(
+            shell::accessibleAs(platform::AccessibleRole::ListItem,
+                                posicion + ", " + std::string(scorer.jugador) + ", " +
+                                    screens::spokenName(scorer.equipo) + ", " +
+                                    d.counted(scorer.cantidad_goles, "1 gol", "# goles")));
         d.crest(g, scorer.equipo, crest, centre, kCrestSize);
         d.caption(g, posicion + ". " + std::string(scorer.jugador), caption,
                   centre - rowHeight / 4 + 4,

@@ -31,7 +31,10 @@ createScrollableRow(platform::WidgetContext widgets,
             onRowReleased(button.id());
         }
     };
-    return platform::WidgetButton::create(widgets, &list->content(), std::move(options));
+    // Its own group, so that the row's texts drawn beside the button are the row's for a screen
+    // reader; at the content's origin, so that everything keeps its place.
+    auto row = widgets.display.newGroup(&list->content());
+    return platform::WidgetButton::create(widgets, row.get(), std::move(options));
 }
 
 } // namespace velmora::standings

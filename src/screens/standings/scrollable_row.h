@@ -25,4 +25,10 @@ std::shared_ptr<platform::WidgetButton>
 createScrollableRow(platform::WidgetContext widgets,
                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);
 
+// The group that holds a scrollable row's button: the row's texts go there, in the content's
+// coordinates, and the group carries what a screen reader says of the whole row.
+inline platform::Group& rowGroup(const platform::WidgetButton& row) {
+    return *row.node()->parent();
+}
+
 } // namespace velmora::standings

@@ -75,7 +75,7 @@ void StandingsScreen::buildFrame(const std::string& nombre) {
         bar->setSize(platform::Canvas::kWidth, style::kTopBarHeight);
     }
     // Level with the bar's bottom edge, flush with the visible left.
-    platform::Group& back = frame_.addBackButton("volver", {}).group();
+    platform::Group& back = frame_.addBackButton("volver", {}, d.traducir("Volver")).group();
     const QRectF bounds = back.localBounds();
     back.setPosition(d.topLeft.x() + bounds.width() / 2, barBottom() - bounds.height() / 2);
     d.caption(&frame_.group(), text::toUpperUnicode(d.traducir(text::replaceCharsB(nombre))),

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/standings_tab.h"
 
+#include "i18n/fill_in.h"
+#include "screens/spoken_name.h"
 #include "screens/standings/group_letter.h"
 #include "screens/standings/scrollable_row.h"
 #include "screens/standings/tab_lists.h"
+#include "shell/accessible_as.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 
@@ -73,7 +76,7 @@ struct Tabla {
         out.rows.push_back(createScrollableRow(
             d.platform.widgets(), out.list,
             {std::string(f.equipos), kRowImage, kRowPressedImage, y, onRowReleased}));
-        platform::Group* g = content();
+        platform::Group* g = &rowGroup(*out.rows.back());
         if (auto zone = zoneColour(variant.zones, i)) {
             auto separatorBand = d.platform.display().newRect(g, d.topLeft.x() + kBandWidth / 2, y,
                                                               kBandWidth, rowHeight - 2);
@@ -94,10 +97,27 @@ struct Tabla {
                   y, cellStyle(70, kFont, style::kLightGrey));
         // A whole number prints its minus sign when negative and no sign otherwise. The feed's
         // two counts may each be any int, so their difference is taken in 64 bits.
-        d.caption(g, std::to_string(std::int64_t{f.goles_favor} - f.goles_contra), c.dg, y,
-                  cellStyle(50, kFont, style::kLightGrey));
+        const std::int64_t difference = std::int64_t{f.goles_favor} - f.goles_contra;
+        d.caption(g, std::to_string(difference), c.dg, y, cellStyle(50, kFont, style::kLightGrey));
         d.caption(g, std::to_string(f.puntos), c.pts, y,
                   cellStyle(50, kBoldFont, style::kBrightest));
+        g->setAccessible(shell::accessibleAs(
+            platform::AccessibleRole::TableRow,
+            i18n::fillIn(d.traducir("#, #, jugados #, diferencia de goles #, #"),
+                         {std::to_string(i), screens::spokenName(nombre),
+                          std::to_string(f.partidos_jugados), spokenDifference(difference),
+                          d.counted(f.puntos, "1 punto", "# puntos")})));
+    }
+
+    // A screen reader reads a bare "-3" as a dash: the sign is said in words.
+    std::string spokenDifference(std::int64_t difference) const {
+        if (difference == 0) {
+            return "0";
+        }
+        const std::uint64_t size = difference < 0 ? 0 - static_cast<std::uint64_t>(difference)
+                                                  : static_cast<std::uint64_t>(difference);
+        return i18n::fillIn(d.traducir(difference < 0 ? "menos #" : "más #"),
+                            {std::to_string(size)});
     }
 
     // Rows of one group, the first one's top edge at `top` of the content.
@@ -123,6 +143,11 @@ struct Tabla {
     }
 };
 
+void nameTable(const Painter& d, platform::ScrollView& list) {
+    list.content().setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::Table, d.traducir("Tabla de posiciones")));
+}
+
 bool noStandings(const std::pmr::vector<feed::GroupTable>& groups) {
     return groups.empty() || groups.front().empty();
 }
@@ -137,6 +162,7 @@ TabRows crearTablaGeneral(const Painter& d, platform::Group& tab, const Standing
     const Tabla table{d, variant, out, onRowReleased, d.imageHeight(kRowImage, 60)};
     if (!variant.blockPerGroup) {
         out.list = verticalList(d, tab, top + barHeight, true);
+        nameTable(d, *out.list);
         if (noStandings(groups)) {
             listNotice(d, *out.list, std::string(kNoDrawNotice));
             return out;
@@ -149,6 +175,7 @@ TabRows crearTablaGeneral(const Painter& d, platform::Group& tab, const Standing
         return out;
     }
     out.list = verticalList(d, tab, top, true);
+    nameTable(d, *out.list);
     if (noStandings(groups)) {
         listNotice(d, *out.list, std::string(kNoDrawNotice));
         return out;

@@ -23,7 +23,7 @@ protected:
     }
     void open(const std::function<void()>& onReturn) {
         frame_->open([this] { frame_->slideOut(); }, onReturn);
-        frame_->addBackButton();
+        frame_->addBackButton("Back");
         frame_->slideIn();
     }
     // Something of the screen beneath that answers every touch.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/matches/list/match_clock.h"
 
+#include "i18n/fill_in.h"
 #include "platform/log/console_log.h"
 
 #include <cstdio>
@@ -41,54 +42,94 @@ bool within(std::int64_t e, std::int64_t from, std::int64_t below) {
 
 } // namespace
 
-std::string clockText(std::int64_t e, std::string_view estado,
-                      const std::function<std::string(std::string_view)>& traducir) {
+ClockReading readClock(std::int64_t e, std::string_view estado) {
+    using Kind = ClockReading::Kind;
     // A second the timetable leaves between two windows goes to the later one.
     if (e >= 0 && e <= kFirstHalfEnd) {
-        return minutesAndSeconds(e + 1);
+        return {Kind::Running, e + 1};
     }
     if (e > kFirstHalfEnd && e < kAdded1) {
-        return "45+1'";
+        return {Kind::Added, 45, 1};
     }
     if (within(e, kAdded1, kAdded2)) {
-        return "45+2'";
+        return {Kind::Added, 45, 2};
     }
     if (within(e, kAdded2, kBreakStart)) {
-        return "45+3'";
+        return {Kind::Added, 45, 3};
     }
     if (within(e, kBreakStart, kSecondHalfStart)) {
-        return traducir("half-time");
+        return {Kind::Break};
     }
     if (e >= kSecondHalfStart && e <= kSecondHalfEnd) {
-        return minutesAndSeconds(e - kSecondHalfShift);
+        return {Kind::Running, e - kSecondHalfShift};
     }
     if (e > kSecondHalfEnd && e < kAdded91) {
-        return "90+1'";
+        return {Kind::Added, 90, 1};
     }
     if (within(e, kAdded91, kAdded92)) {
-        return "90+2'";
+        return {Kind::Added, 90, 2};
     }
     if (within(e, kAdded92, kNinetyEnd)) {
-        return "90+3'";
+        return {Kind::Added, 90, 3};
     }
     // From here on the match is past its ninety minutes, or not started yet (e below 0).
     if (estado == "EXTRATIME") {
         if (within(e, kNinetyEnd, kExtraFirstStart) ||
             within(e, kExtraBreakStart, kExtraSecondStart)) {
-            return traducir("half-time");
+            return {Kind::Break};
         }
         if (within(e, kExtraFirstStart, kExtraBreakStart)) {
-            return minutesAndSeconds(e - kExtraFirstShift);
+            return {Kind::Running, e - kExtraFirstShift};
         }
         if (within(e, kExtraSecondStart, kExtraSecondEnd)) {
-            return minutesAndSeconds(e - kExtraSecondShift);
+            return {Kind::Running, e - kExtraSecondShift};
         }
-        return traducir("En Vivo");
+        return {Kind::InPlay};
     }
     if (estado == "PENALTIES") {
+        return {Kind::ShootOut};
+    }
+    return {Kind::InPlay};
+}
+
+std::string clockText(const ClockReading& reading,
+                      const std::function<std::string(std::string_view)>& traducir) {
+    switch (reading.kind) {
+    case ClockReading::Kind::Running:
+        return minutesAndSeconds(reading.value);
+    case ClockReading::Kind::Added:
+        return std::to_string(reading.value) + "+" + std::to_string(reading.added) + "'";
+    case ClockReading::Kind::Break:
+        return traducir("half-time");
+    case ClockReading::Kind::ShootOut:
         return traducir("Penalties");
+    case ClockReading::Kind::InPlay:
+        break;
     }
     return traducir("En Vivo");
+}
+
+std::string clockText(std::int64_t elapsed, std::string_view estado,
+                      const std::function<std::string(std::string_view)>& traducir) {
+    return clockText(readClock(elapsed, estado), traducir);
+}
+
+std::string spokenClock(const ClockReading& reading,
+                        const std::function<std::string(std::string_view)>& traducir) {
+    switch (reading.kind) {
+    case ClockReading::Kind::Running:
+        return i18n::fillIn(traducir("minuto #"), {std::to_string(reading.spokenMinute())});
+    case ClockReading::Kind::Added:
+        return i18n::fillIn(traducir("minuto # más #"),
+                            {std::to_string(reading.value), std::to_string(reading.added)});
+    case ClockReading::Kind::Break:
+        return traducir("descanso");
+    case ClockReading::Kind::ShootOut:
+        return traducir("tanda de penales");
+    case ClockReading::Kind::InPlay:
+        break;
+    }
+    return traducir("en juego");
 }
 
 MatchClock::MatchClock(platform::Runtime& runtime, const platform::Device& device,
@@ -96,38 +137,61 @@ MatchClock::MatchClock(platform::Runtime& runtime, const platform::Device& devic
     : runtime_(runtime), device_(device), traductor_(traductor) {}
 
 platform::TimerId MatchClock::restarFechas(const feed::Partido& partido,
-                                           const std::shared_ptr<platform::TextNode>& label) {
+                                           const std::shared_ptr<platform::TextNode>& label,
+                                           SpokenClockListener spoken) {
     if (!partido.kickoffUtc) {
         platform::logLine("Hora de inicio no valida: " + std::string(partido.fecha) + " " +
                           std::string(partido.hora));
     }
-    return startClock(partido.kickoffUtc, partido.estado, label);
+    return startClock(partido.kickoffUtc, partido.estado, label, std::move(spoken));
 }
 
 platform::TimerId MatchClock::startClock(std::optional<std::int64_t> kickoffUtc,
                                          std::string_view estado,
-                                         const std::shared_ptr<platform::TextNode>& label) const {
+                                         const std::shared_ptr<platform::TextNode>& label,
+                                         SpokenClockListener spoken) const {
     // Only the two fields a tick reads; the record itself may go with the next download.
     feed::Partido snapshot;
     snapshot.kickoffUtc = kickoffUtc;
     snapshot.write({.estado = estado});
+    std::optional<ClockReading> heard;
+    if (spoken) {
+        heard = reading(snapshot);
+        spoken(spokenClock(*heard, translator()));
+    }
     std::weak_ptr<platform::TextNode> weak = label;
     // The tick carries its own copy of the clock, so it depends on nothing the list owns.
     return runtime_.addTimer(
         kTickMs,
-        [clock = *this, snapshot = std::move(snapshot), weak] {
-            if (auto label = weak.lock()) {
-                clock.updateTime(snapshot, *label);
+        [clock = *this, snapshot = std::move(snapshot), weak, spoken = std::move(spoken),
+         heard]() mutable {
+            const auto label = weak.lock();
+            if (!label) {
+                return;
+            }
+            const ClockReading now = clock.reading(snapshot);
+            label->setText(clockText(now, clock.translator()));
+            // The words are made only when the minute moved on, not on every second.
+            if (spoken && !heard->sameMinute(now)) {
+                heard = now;
+                spoken(spokenClock(now, clock.translator()));
             }
         },
         0, weak);
 }
 
 void MatchClock::updateTime(const feed::Partido& partido, platform::TextNode& label) const {
-    const auto traducir = [this](std::string_view text) { return traductor_.traducir(text); };
+    label.setText(clockText(reading(partido), translator()));
+}
+
+ClockReading MatchClock::reading(const feed::Partido& partido) const {
     const std::int64_t elapsed =
         partido.kickoffUtc ? device_.nowSeconds() - *partido.kickoffUtc : -1;
-    label.setText(clockText(elapsed, partido.estado, traducir));
+    return readClock(elapsed, partido.estado);
+}
+
+std::function<std::string(std::string_view)> MatchClock::translator() const {
+    return [&traductor = traductor_](std::string_view text) { return traductor.traducir(text); };
 }
 
 } // namespace velmora::matches

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "screens/matches/list/match_row.h"
 
+#include "screens/matches/list/match_row_speech.h"
 #include "screens/matches/list/row_centre.h"
 #include "screens/matches/lookups/competition_logo.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "shell/accessible_as.h"
 #include "style/message_band.h"
 #include "style/palette.h"
 #include "text/display_names.h"
@@ -128,7 +130,11 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
     button.height = kRowHeight;
     button.onTouch = std::move(abrirPartido);
     entry.button = platform::WidgetButton::create(platform.widgets(), row.get(), std::move(button));
-    if (canvas.followed && canvas.followed(partido)) {
+    const bool followed = canvas.followed && canvas.followed(partido);
+    // The row speaks for the texts drawn in it.
+    const MatchRowSpeech speech(partido, canvas.traducir, followed);
+    row->setAccessible(shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name()));
+    if (followed) {
         // A quiet bar along the row's edge: nothing else in the row moves for it.
         auto mark = display.newRect(row.get(), left + kFollowedMarkWidth / 2, kMiddle,
                                     kFollowedMarkWidth, kRowHeight - 2 * kFollowedMarkInset);
@@ -211,6 +217,12 @@ MatchRow drawMatchRow(const ListCanvas& canvas, Group& content, double top,
                             {"Helvetica", 19, 0, TextAlign::Center, colour(style::kTabGreen)});
         entry.clock->setAnchor(0.5, 0);
         entry.clock->setName("clock:" + std::to_string(index));
+        entry.spokenClock = [weak = std::weak_ptr<Group>(row), speech](const std::string& clock) {
+            if (const auto named = weak.lock()) {
+                named->setAccessible(
+                    shell::accessibleAs(platform::AccessibleRole::ListItem, speech.name(clock)));
+            }
+        };
     }
     return entry;
 }

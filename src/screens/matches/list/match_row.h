@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/widgets/widget_button.h"
 #include "screens/matches/list/fitted_names.h"
+#include "screens/matches/list/match_clock.h"
 
 #include <QPointF>
 #include <functional>
@@ -32,10 +33,12 @@ inline constexpr double kHeaderHeight = 40;
 inline constexpr double kRowAnchor = 35;
 
 // A drawn match row: its touch button and, for a match in play without a message, the clock
-// label (text "--" until the clock's first tick).
+// label (text "--" until the clock's first tick) and what renames the row for a screen reader
+// as the clock's minute changes.
 struct MatchRow {
     std::shared_ptr<platform::WidgetButton> button;
     std::shared_ptr<platform::TextNode> clock;
+    SpokenClockListener spokenClock;
 };
 
 // The row of `partido` (match index `index`) with its top edge at `top` of `content`.

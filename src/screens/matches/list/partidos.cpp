@@ -4,6 +4,7 @@
 #include "platform/log/console_log.h"
 #include "screens/matches/list/date_window.h"
 #include "screens/matches/list/window_matches.h"
+#include "shell/accessible_as.h"
 #include "text/ascii_case.h"
 
 #include <algorithm>
@@ -116,6 +117,8 @@ void Partidos::graficarDatos(platform::Group& view) {
     const double viewLength = pane.height;
     scrollView_main_ = platform::ScrollView::create(platform.widgets(), &view, std::move(pane));
     scrollView_main_->group().setName("scrollView_main");
+    scrollView_main_->content().setAccessible(shell::accessibleAs(
+        platform::AccessibleRole::List, context_.traductor.traducir("Partidos")));
 
     const bool withButton = !state_.carga_partidos;
     rows_.emplace(
@@ -223,7 +226,7 @@ bool Partidos::build(std::size_t entry, platform::Group& slot) {
     built.button->setEnabled(listening_);
     if (row.clock) {
         clocks_[index] = row.clock;
-        built.timer = restarFechas(p, index);
+        built.timer = restarFechas(p, index, std::move(row.spokenClock));
         if (clocksNow_) {
             clock_->updateTime(p, *row.clock);
         }
@@ -275,8 +278,9 @@ void Partidos::moveEntriesBelow(std::size_t entry, double delta, double oldTop) 
     }
 }
 
-platform::TimerId Partidos::restarFechas(const feed::Partido& partido, int index) {
-    return clock_->restarFechas(partido, clocks_.at(index));
+platform::TimerId Partidos::restarFechas(const feed::Partido& partido, int index,
+                                         SpokenClockListener spoken) {
+    return clock_->restarFechas(partido, clocks_.at(index), std::move(spoken));
 }
 
 void Partidos::abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry) {

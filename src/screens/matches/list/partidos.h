@@ -70,7 +70,8 @@ private:
 
     // Off while another screen covers the list: the scroll view locked, rows and button deaf.
     void listen(bool on) override;
-    platform::TimerId restarFechas(const feed::Partido& partido, int index);
+    platform::TimerId restarFechas(const feed::Partido& partido, int index,
+                                   SpokenClockListener spoken);
     void abrirPartido(const platform::TouchEvent& event, platform::WidgetButton& entry);
     static void actualizarApp(screens::ScreenContext& context, MatchListState& estado);
 
