@@ -18,9 +18,25 @@ bool tappableRole(AccessibleRole role) {
            role == AccessibleRole::PageTab || role == AccessibleRole::TableRow;
 }
 
+// A row, tab or button is one thing to the reader: it speaks for the named nodes inside it too
+// (the image button a row is drawn with), while a list, a table or an alert holds its own.
+bool speaksForAll(AccessibleRole role) {
+    return tappableRole(role) || role == AccessibleRole::StaticText;
+}
+
 struct Found {
     AccessibleItem item;
     std::vector<int> children;
+    // Where its last drawn object comes in the stage's drawing order.
+    int lastDrawn = 0;
+};
+
+// Something drawn that takes touches: drawn after an item and over its middle, it covers the
+// item (a detail sliding over the list, the side menu, an alert's backdrop).
+struct Cover {
+    const Node* node;
+    QRectF shown;
+    int drawn;
 };
 
 // Collects the exposed items of one layer from what it draws, so that the reader sees exactly
@@ -28,23 +44,35 @@ struct Found {
 // bounds are the drawn part.
 class LayerReader {
 public:
-    explicit LayerReader(std::vector<Found>& found) : found_(found) {}
+    LayerReader(std::vector<Found>& found, std::vector<Cover>& covers, int& drawnCount)
+        : found_(found), covers_(covers), drawnCount_(drawnCount) {}
 
     void visit(const DrawnNode& drawn) {
         const QRectF shown = drawn.bounds.intersected(drawn.clip);
+        const int order = drawnCount_++;
+        if (drawn.listening) {
+            covers_.push_back({&drawn.node, shown, order});
+        }
         std::vector<const Node*> named;
         for (const Node* n = &drawn.node; n; n = n->parent()) {
             if (exposed(*n)) {
                 named.push_back(n);
             }
         }
-        // Outermost first, so that each item's parent is already there.
+        // Outermost first, so that each item's parent is already there; nothing below a row.
+        const auto speaker = std::find_if(named.rbegin(), named.rend(), [](const Node* n) {
+            return speaksForAll(n->accessible()->role);
+        });
+        if (speaker != named.rend()) {
+            named.erase(named.begin(), std::prev(speaker.base()));
+        }
         int parent = -1;
         for (auto it = named.rbegin(); it != named.rend(); ++it) {
             parent = itemFor(**it, parent);
             AccessibleItem& item = found_[static_cast<std::size_t>(parent)].item;
             item.bounds = item.bounds.isNull() ? shown : item.bounds.united(shown);
             item.tappable = item.tappable || (tappableRole(item.info.role) && drawn.listening);
+            found_[static_cast<std::size_t>(parent)].lastDrawn = order;
         }
         if (drawn.node.kind() != NodeKind::Text || exposed(drawn.node)) {
             return;
@@ -63,7 +91,7 @@ public:
         item.info.role = AccessibleRole::StaticText;
         item.info.name = text.text();
         item.bounds = shown;
-        add(std::move(item), parent);
+        found_[static_cast<std::size_t>(add(std::move(item), parent))].lastDrawn = order;
     }
 
     const std::vector<int>& tops() const { return tops_; }
@@ -91,6 +119,8 @@ private:
     }
 
     std::vector<Found>& found_;
+    std::vector<Cover>& covers_;
+    int& drawnCount_;
     std::unordered_map<const Node*, int> index_;
     std::vector<int> tops_;
 };
@@ -112,16 +142,37 @@ void sortIntoReadingOrder(std::vector<int>& ids, const std::vector<Found>& found
     }
 }
 
+bool inside(const Node* node, const Node* around) {
+    for (const Node* n = node; n; n = n->parent()) {
+        if (n == around) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool covered(const Found& entry, const std::vector<Cover>& covers) {
+    const QPointF middle = entry.item.bounds.center();
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+        return cover.drawn > entry.lastDrawn && cover.shown.contains(middle) &&
+               !inside(cover.node, entry.item.key);
+    });
+}
+
+// A covered item goes with everything inside it.
 void flatten(const std::vector<int>& ids, int parent, std::vector<Found>& found,
-             std::vector<AccessibleItem>& out) {
+             const std::vector<Cover>& covers, std::vector<AccessibleItem>& out) {
     std::vector<int> ordered = ids;
     sortIntoReadingOrder(ordered, found);
     for (const int id : ordered) {
         Found& entry = found[static_cast<std::size_t>(id)];
+        if (covered(entry, covers)) {
+            continue;
+        }
         entry.item.parent = parent;
         const int at = static_cast<int>(out.size());
         out.push_back(entry.item);
-        flatten(entry.children, at, found, out);
+        flatten(entry.children, at, found, covers, out);
     }
 }
 
@@ -189,15 +240,20 @@ int AccessibleTree::containerOf(int index) const {
 
 AccessibleTree readAccessibleTree(const Display& display) {
     const QRectF area = display.canvas().visibleArea();
-    std::vector<Found> found;
+    // The overlay's alerts lie above the whole app and are read after it; what covers an item
+    // may lie in either layer, so both are read before either is put in order.
+    std::vector<Found> app;
+    std::vector<Found> overlay;
+    std::vector<Cover> covers;
+    int drawnCount = 0;
+    LayerReader appReader(app, covers, drawnCount);
+    forEachDrawn(display.root(), area, [&](const DrawnNode& drawn) { appReader.visit(drawn); });
+    LayerReader overlayReader(overlay, covers, drawnCount);
+    forEachDrawn(display.overlay(), area,
+                 [&](const DrawnNode& drawn) { overlayReader.visit(drawn); });
     AccessibleTree tree;
-    // The overlay's alerts lie above the whole app and are read after it.
-    for (const Group* layer : {&display.root(), &display.overlay()}) {
-        found.clear();
-        LayerReader reader(found);
-        forEachDrawn(*layer, area, [&](const DrawnNode& drawn) { reader.visit(drawn); });
-        flatten(reader.tops(), -1, found, tree.items);
-    }
+    flatten(appReader.tops(), -1, app, covers, tree.items);
+    flatten(overlayReader.tops(), -1, overlay, covers, tree.items);
     return tree;
 }
 

@@ -22,7 +22,11 @@ protected:
 
     std::shared_ptr<Group> row(Group* parent, double y, const std::string& name) {
         auto group = display.newGroup(parent);
-        display.newRect(group.get(), 384, y, 576, 100)->setFill({0.2f, 0.2f, 0.2f, 1});
+        // The image button the row is drawn on is the row to the reader, not a second item.
+        auto button = display.newGroup(group.get());
+        display.newRect(button.get(), 384, y, 576, 100)->setFill({0.2f, 0.2f, 0.2f, 1});
+        button->setAccessible(spoken(AccessibleRole::Button, ""));
+        button->setTouchHandler([](const TouchEvent&) { return true; });
         display.newText(group.get(), name + " home", 200, y, style);
         display.newText(group.get(), name + " away", 500, y, style);
         group->setTouchHandler([](const TouchEvent&) { return true; });
@@ -96,8 +100,9 @@ TEST_F(AccessibleTreeTest, OnlyWhatTheScreenShowsIsExposedWithItsShownPart) {
 
 TEST_F(AccessibleTreeTest, OnlyRowsTabsAndButtonsThatReactAreTappable) {
     row(&display.root(), 300, "reacts");
-    auto still = row(&display.root(), 400, "turned off");
-    still->clearTouchHandler();
+    auto still = display.newGroup(&display.root());
+    display.newRect(still.get(), 384, 400, 576, 100)->setFill({0.2f, 0.2f, 0.2f, 1});
+    still->setAccessible(spoken(AccessibleRole::ListItem, "turned off"));
     auto text = display.newText(&display.root(), "tap me", 150, 600, style);
     text->setTouchHandler([](const TouchEvent&) { return true; });
 
@@ -113,11 +118,31 @@ TEST_F(AccessibleTreeTest, AnAlertIsADialogWithItsButtonsAfterTheApp) {
     Alerts alerts(display, input);
     alerts.show({"Velmora", "No connection", {"OK", "Try again"}}, {});
 
-    EXPECT_EQ(outline(), (std::vector<std::string>{"static_text beneath", "dialog Velmora",
-                                                   "  button OK", "  button Try again"}));
+    // Modal: what lies beneath its backdrop is not read until it closes.
+    EXPECT_EQ(outline(),
+              (std::vector<std::string>{"dialog Velmora", "  button OK", "  button Try again"}));
     const AccessibleTree tree = readAccessibleTree(display);
-    EXPECT_EQ(tree.items[1].info.description, "No connection");
-    EXPECT_TRUE(tree.items[2].tappable);
+    EXPECT_EQ(tree.items[0].info.description, "No connection");
+    EXPECT_TRUE(tree.items[1].tappable);
+}
+
+TEST_F(AccessibleTreeTest, WhatATouchTakingLayerCoversStaysOutAndWhatItLeavesShowsStays) {
+    auto list = display.newGroup(&display.root());
+    list->setAccessible(spoken(AccessibleRole::List, "Matches"));
+    row(list.get(), 300, "covered row");
+    display.newText(&display.root(), "top bar", 384, 50, style);
+    // A detail over everything below y 100, taking the touches there.
+    auto detail = display.newGroup(&display.root());
+    display.newRect(detail.get(), 384, 600, 576, 1000)->setTouchHandler([](const TouchEvent&) {
+        return true;
+    });
+    display.newText(detail.get(), "AS MONACO", 200, 200, style);
+    EXPECT_EQ(outline(),
+              (std::vector<std::string>{"static_text top bar", "static_text AS MONACO"}));
+
+    detail->removeFromParent();
+    EXPECT_EQ(outline(), (std::vector<std::string>{"static_text top bar", "list Matches",
+                                                   "  list_item covered row"}));
 }
 
 } // namespace
