@@ -17,4 +17,8 @@ std::string fillIn(std::string_view phrase, std::initializer_list<std::string_vi
     return filled;
 }
 
+std::string fillInCount(long long count, std::string_view one, std::string_view many) {
+    return count == 1 ? std::string(one) : fillIn(many, {std::to_string(count)});
+}
+
 } // namespace velmora::i18n

@@ -12,4 +12,7 @@ namespace velmora::i18n {
 // beyond the values stay as they are; values beyond the blanks are left out.
 std::string fillIn(std::string_view phrase, std::initializer_list<std::string_view> values);
 
+// A count in words, from the translated phrases for one and for more ("1 punto", "# puntos").
+std::string fillInCount(long long count, std::string_view one, std::string_view many);
+
 } // namespace velmora::i18n

@@ -3,6 +3,7 @@
 
 #include "platform/display/canvas.h"
 #include "platform/log/console_log.h"
+#include "shell/accessible_as.h"
 #include "style/palette.h"
 #include "text/replace_all.h"
 
@@ -56,15 +57,19 @@ void ErrorScene::addLastResultsButton(platform::Group& view, std::int64_t savedU
     platform::Display& display = platform_.display();
     const double x = platform::Canvas::kWidth / 2;
     const double y = contentTop_ + kButtonGap;
-    button_ = display.newRect(&view, x, y, kButtonWidth, kButtonHeight);
+    // The button and its label in one group, which a screen reader hears as the button.
+    auto button = display.newGroup(&view);
+    button_ = display.newRect(button.get(), x, y, kButtonWidth, kButtonHeight);
     button_->setFill(colour(style::kBarSlate));
     button_->setStroke(colour(style::kTabGreen), 2);
     button_->setCornerRadius(kButtonHeight / 2);
     button_->setName("last-results");
     const std::int64_t age = platform_.device().nowSeconds() - savedUtc;
-    display.newText(&view, lastResultsLabel(traductor_, age), x, y,
+    const std::string label = lastResultsLabel(traductor_, age);
+    display.newText(button.get(), label, x, y,
                     {"RobotoCondensed-Regular", kLabelSize, 0, platform::TextAlign::Center,
                      colour(style::kWhite)});
+    button->setAccessible(accessibleAs(platform::AccessibleRole::Button, label));
     addListeners();
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "platform/display/whole_area.h"
+#include "shell/accessible_as.h"
 #include "shell/navbar.h"
 
 namespace velmora::shell {
@@ -59,16 +60,22 @@ void Idioma::crearIdioma() {
         cerrarPlantilla();
     };
     back_ = platform::WidgetButton::create(platform.widgets(), group_.get(), std::move(back));
+    back_->group().setAccessible(
+        accessibleAs(platform::AccessibleRole::Button, app_.traductor().traducir("Volver")));
     display.newText(
         group_.get(), app_.traductor().traducir("Idioma"), centreX, topLeft.y() + kTitleY,
         {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Center, {1, 1, 1, 1}});
 
     radioSwitches_.clear();
     rows_.clear();
-    radios_ = platform::RadioGroup::create(
-        [this](const std::string& code) { app_.store().updateTablaIdioma(code, 1); });
+    rowNames_.clear();
+    radios_ = platform::RadioGroup::create([this](const std::string& code) {
+        app_.store().updateTablaIdioma(code, 1);
+        nameRows();
+    });
     addRow("Español", "es", barBottom + kRowHeight / 2, language == "es");
     addRow("English", "en", barBottom + kRowHeight * 1.5, language == "en");
+    nameRows();
 
     // Grow into place from the canvas centre with a bounce.
     group_->setScale(kStartScale, kStartScale);
@@ -82,6 +89,8 @@ void Idioma::addRow(const std::string& name, const std::string& code, double y, 
     platform::Display& display = app_.platform().display();
     // The whole row chooses its language, as its switch does; the switch on top keeps its own.
     const std::size_t index = radioSwitches_.size();
+    // The row holds its label and its switch, and speaks for both.
+    auto entry = display.newGroup(group_.get());
     platform::WidgetButtonOptions row;
     row.id = code;
     row.defaultFile = "images/fondo_partido.png";
@@ -92,20 +101,29 @@ void Idioma::addRow(const std::string& name, const std::string& code, double y, 
         radioSwitches_.at(index)->choose();
     };
     rows_.push_back(
-        platform::WidgetButton::create(app_.platform().widgets(), group_.get(), std::move(row)));
+        platform::WidgetButton::create(app_.platform().widgets(), entry.get(), std::move(row)));
     auto label = display.newText(
-        group_.get(), name, app_.limites().topLeft().x() + kTextInset, y,
+        entry.get(), name, app_.limites().topLeft().x() + kTextInset, y,
         {"RobotoCondensed-Regular", kFontSize, 0, platform::TextAlign::Left, {1, 1, 1, 1}});
     label->setAnchor(0, 0.5);
     const double radius = platform::RadioSwitch::kRadius * kRadioScale;
     auto radio =
-        platform::RadioSwitch::create(app_.platform().widgets(), group_.get(), radios_,
+        platform::RadioSwitch::create(app_.platform().widgets(), entry.get(), radios_,
                                       {.id = code,
                                        .x = app_.limites().bottomRight().x() - kRadioInset - radius,
                                        .y = y,
                                        .on = on});
     radio->group().setScale(kRadioScale, kRadioScale);
     radioSwitches_.push_back(std::move(radio));
+    rowNames_.push_back(name);
+}
+
+void Idioma::nameRows() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        // Each language is named in its own words, as the row shows it.
+        rows_[i]->node()->parent()->setAccessible(accessibleAs(
+            platform::AccessibleRole::ListItem, rowNames_[i], radioSwitches_[i]->isOn()));
+    }
 }
 
 void Idioma::cerrarPlantilla() {

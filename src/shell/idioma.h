@@ -39,6 +39,8 @@ public:
 
 private:
     void addRow(const std::string& name, const std::string& code, double y, bool on);
+    // What a screen reader hears of each row: its language, and whether it is the one chosen.
+    void nameRows();
 
     app::App& app_;
     std::shared_ptr<platform::Group> group_;
@@ -46,6 +48,7 @@ private:
     std::shared_ptr<platform::RadioGroup> radios_;
     std::vector<std::shared_ptr<platform::RadioSwitch>> radioSwitches_;
     std::vector<std::shared_ptr<platform::WidgetButton>> rows_;
+    std::vector<std::string> rowNames_;
 };
 
 } // namespace velmora::shell

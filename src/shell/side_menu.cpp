@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "platform/log/console_log.h"
+#include "shell/accessible_as.h"
 #include "style/bars.h"
 #include "style/palette.h"
 
@@ -83,9 +84,10 @@ void SideMenu::build() {
         return "images/" + app_.traductor().traducir(key) + ".png";
     };
     double y = top + style::kTopBarHeight + kEntryHeight / 2;
-    addEntry("sugerencia", image("menu_btn_sugerencias"), image("menu_btn_sugerencias_over"), y);
+    addEntry("sugerencia", image("menu_btn_sugerencias"), image("menu_btn_sugerencias_over"), y,
+             "Enviar sugerencia");
     y += kEntryHeight;
-    addEntry("twitter", image("menu_btn_twitter"), image("menu_btn_twitter_over"), y);
+    addEntry("twitter", image("menu_btn_twitter"), image("menu_btn_twitter_over"), y, "Síguenos");
     y += kEntryHeight;
     if (auto reminders = display.newImage(menuGroup_.get(), image("menu_btn_notificaciones"))) {
         reminders->setPosition(kMenuWidth / 2, y);
@@ -101,8 +103,9 @@ void SideMenu::build() {
                  self->onReminders(on);
              }
          }});
+    nameRemindersSwitch();
     y += kEntryHeight;
-    addEntry("idioma", image("menu_btn_idioma"), image("menu_btn_idioma_over"), y);
+    addEntry("idioma", image("menu_btn_idioma"), image("menu_btn_idioma_over"), y, "Idioma");
 
     // Slide in from wholly left of the visible area while the screen dims.
     platform::Group& frame = scrollView_->group();
@@ -113,7 +116,7 @@ void SideMenu::build() {
 }
 
 void SideMenu::addEntry(const std::string& id, const std::string& image, const std::string& over,
-                        double y) {
+                        double y, std::string_view spokenName) {
     std::weak_ptr<SideMenu> weak = weak_from_this();
     const auto listener = [weak](const TouchEvent& event, platform::WidgetButton&) {
         if (auto self = weak.lock()) {
@@ -134,6 +137,9 @@ void SideMenu::addEntry(const std::string& id, const std::string& image, const s
     options.onTouch = listener;
     buttons_.push_back(
         platform::WidgetButton::create(app_.platform().widgets(), menuGroup_.get(), options));
+    // The entry's words are drawn in its picture, which a screen reader cannot read.
+    buttons_.back()->group().setAccessible(
+        accessibleAs(platform::AccessibleRole::Button, app_.traductor().traducir(spokenName)));
 }
 
 void SideMenu::botonListener(const TouchEvent& event) {
@@ -167,7 +173,14 @@ void SideMenu::onSwipe(const TouchEvent& event) {
     }
 }
 
+void SideMenu::nameRemindersSwitch() {
+    switch_->group().setAccessible(accessibleAs(platform::AccessibleRole::Button,
+                                                app_.traductor().traducir("Recordatorios"),
+                                                std::nullopt, switch_->isOn()));
+}
+
 void SideMenu::onReminders(bool on) {
+    nameRemindersSwitch();
     if (on) {
         // Reminders come back with the next download.
         app_.store().updateTablaNotificaciones(1, 1);

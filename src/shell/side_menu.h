@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::app {
@@ -49,10 +50,13 @@ public:
 private:
     SideMenu(app::App& app, Handlers handlers) : app_(app), handlers_(std::move(handlers)) {}
     void build();
+    // `spokenName`: what the entry does, for a screen reader, before translation.
     void addEntry(const std::string& id, const std::string& image, const std::string& over,
-                  double y);
+                  double y, std::string_view spokenName);
     void onSwipe(const platform::TouchEvent& event);
     void botonListener(const platform::TouchEvent& event);
+    // The reminders switch reads its state: on or off.
+    void nameRemindersSwitch();
     void onReminders(bool on);
     void close();
     void fadeDimming(std::function<void()> done);

@@ -99,20 +99,21 @@ double Detalles::crearTabs(double top) {
         painter().imagen(&frame_.group(), "images/fondo_tabs_partido.png", kCentre, top, kTop);
     const double middle = top + (band ? band->height() : kTabsHeight) / 2;
     // The two buttons meet at the centre line, each filling its half.
-    auto tab = [&](int side, void (Detalles::*action)()) {
+    auto tab = [&](int side, void (Detalles::*action)(), std::string_view spokenName) {
         auto button =
             shell::UiButton::create(platform, &frame_.group(),
                                     {"images/btn_tab_tabla.png", "images/btn_tab_tabla.png",
                                      [this, action](const platform::TouchEvent&) {
                                          (this->*action)();
                                          return true;
-                                     }});
+                                     },
+                                     painter().tr(spokenName)});
         const double width = button->group().localBounds().width();
         button->group().setPosition(kCentre + side * width / 2, middle);
         return button;
     };
-    btnMatch_ = tab(-1, &Detalles::mostrarMatch);
-    lineupButton_ = tab(1, &Detalles::mostrarFormacion);
+    btnMatch_ = tab(-1, &Detalles::mostrarMatch, "Resumen");
+    lineupButton_ = tab(1, &Detalles::mostrarFormacion, "Alineaciones");
 
     const double quarter = painter().visibleWidth() / 4;
     iconMatch_ =

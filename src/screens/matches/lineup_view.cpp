@@ -5,6 +5,7 @@
 #include "platform/log/console_log.h"
 #include "screens/matches/formation_drawing.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "screens/spoken_name.h"
 #include "text/display_names.h"
 #include "text/unicode_case.h"
 
@@ -116,13 +117,17 @@ void LineupView::crearTabs(platform::Group* g) {
     auto tab = [&](TeamSide& equipo, const char* normal, const char* pressed, int side,
                    void (LineupView::*action)(), const std::string& nombre) {
         std::weak_ptr<LineupView> weak = weak_from_this();
-        equipo.tab = shell::UiButton::create(context_.platform, g,
-                                             {normal, pressed, [weak, action](const auto&) {
-                                                  if (auto self = weak.lock()) {
-                                                      (self.get()->*action)();
-                                                  }
-                                                  return true;
-                                              }});
+        // Named after its team, whose name is drawn over the marker rather than in the tab.
+        equipo.tab =
+            shell::UiButton::create(context_.platform, g,
+                                    {normal, pressed,
+                                     [weak, action](const auto&) {
+                                         if (auto self = weak.lock()) {
+                                             (self.get()->*action)();
+                                         }
+                                         return true;
+                                     },
+                                     screens::spokenName(d.tr(text::replaceCharsA(nombre)))});
         const QRectF box = equipo.tab->group().localBounds();
         tabHeight_ = box.isNull() ? kTabHeight : box.height();
         const double x = kCentre + side * (box.isNull() ? 280 : box.width()) / 2;
@@ -144,15 +149,17 @@ void LineupView::crearTabs(platform::Group* g) {
 void LineupView::buildShareButton(platform::Group* g) {
     std::weak_ptr<LineupView> weak = weak_from_this();
     const std::string& language = context_.traductor.consultarIdioma();
-    shareButton_ = shell::UiButton::create(
-        context_.platform, g,
-        {"images/btn_compartir_formacion_" + language + ".png",
-         "images/btn_compartir_formacion_over_" + language + ".png", [weak](const auto&) {
-             if (auto self = weak.lock()) {
-                 self->compartirFormacion();
-             }
-             return true;
-         }});
+    shareButton_ =
+        shell::UiButton::create(context_.platform, g,
+                                {"images/btn_compartir_formacion_" + language + ".png",
+                                 "images/btn_compartir_formacion_over_" + language + ".png",
+                                 [weak](const auto&) {
+                                     if (auto self = weak.lock()) {
+                                         self->compartirFormacion();
+                                     }
+                                     return true;
+                                 },
+                                 context_.traductor.traducir("Compartir alineaciones")});
     shareButton_->group().setName("btn_compartir_formacion");
     const QRectF box = shareButton_->group().localBounds();
     shareButton_->group().setPosition(kCentre, pitchBottom_ + 24 + box.height() / 2);

@@ -112,6 +112,19 @@ inline platform::ButtonHandler handDragTo(std::weak_ptr<platform::ScrollView> vi
     };
 }
 
+// A row's own group at the origin of a list's content, so that the texts drawn beside its button
+// belong to the row for a screen reader while everything keeps its place.
+inline std::shared_ptr<platform::Group> newRowGroup(platform::WidgetContext widgets,
+                                                    platform::ScrollView& list) {
+    return widgets.display.newGroup(&list.content());
+}
+
+// The group that holds a list row's button: the row's texts go there, in the content's
+// coordinates, and the group carries what a screen reader says of the whole row.
+inline platform::Group& rowGroup(const platform::WidgetButton& row) {
+    return *row.node()->parent();
+}
+
 // A canvas-wide row button in a vertical list, centred at `middle` of the list's content; a drag
 // that starts on it scrolls the list.
 inline std::shared_ptr<platform::WidgetButton>
@@ -128,7 +141,8 @@ listRow(platform::WidgetContext widgets, const std::shared_ptr<platform::ScrollV
     row.height = height;
     row.onTouch = handDragTo(list, platform::ScrollDirection::Vertical);
     row.onRelease = std::move(onRelease);
-    return platform::WidgetButton::create(widgets, &list->content(), std::move(row));
+    return platform::WidgetButton::create(widgets, newRowGroup(widgets, *list).get(),
+                                          std::move(row));
 }
 
 // A list's part of the touch protocol: the view locked and every row deaf, or both back on.

@@ -3,6 +3,7 @@
 
 #include "screens/matches/list_parts.h"
 #include "screens/squads/partido_plantilla.h"
+#include "shell/accessible_as.h"
 #include "style/bars.h"
 #include "text/display_names.h"
 
@@ -67,7 +68,6 @@ double Equipos::addSectionHeader(const std::string& title, double top) {
 
 double Equipos::addRow(const std::string& equipo, double top) {
     platform::Display& display = context_.platform.display();
-    platform::Group& content = scroll_->content();
     const double middle = top + kRowHeight / 2;
     const double left = context_.limites.topLeft().x();
 
@@ -77,14 +77,16 @@ double Equipos::addRow(const std::string& equipo, double top) {
         [this](const platform::TouchEvent&, platform::WidgetButton& button) {
             abrirPlantilla(button.id());
         }));
+    platform::Group& row = screens::rowGroup(*rows_.back());
+    const std::string nombre = context_.traductor.traducir(text::replaceCharsD(equipo));
+    row.setAccessible(shell::accessibleAs(platform::AccessibleRole::ListItem, nombre));
 
-    if (auto crest = screens::teamPicture(display, &content, equipo, text::ImageNameForm::Form3,
+    if (auto crest = screens::teamPicture(display, &row, equipo, text::ImageNameForm::Form3,
                                           left + kTextMargin + kCrestSize / 2, middle, 1)) {
         crest->setSize(kCrestSize, kCrestSize);
     }
     screens::textAt(
-        display, &content, context_.traductor.traducir(text::replaceCharsD(equipo)),
-        left + kTextMargin * 2 + kCrestSize, middle,
+        display, &row, nombre, left + kTextMargin * 2 + kCrestSize, middle,
         TextStyle{"Helvetica", 20, 420, TextAlign::Left, screens::colour(style::kWhite)});
     return top + kRowHeight;
 }

@@ -4,6 +4,8 @@
 #include "platform/log/console_log.h"
 #include "screens/matches/list_parts.h"
 #include "screens/matches/lookups/team_pictures.h"
+#include "screens/standings/spoken_scorer.h"
+#include "shell/accessible_as.h"
 #include "text/first_to_upper.h"
 #include "text/replace_all.h"
 
@@ -86,7 +88,6 @@ void Goleadores::addHeader(platform::Group& view, double top) {
 
 void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
     platform::Display& display = context_.platform.display();
-    platform::Group& content = scroll_->content();
     const double middle = kRowHeight / 2 + (posicion - 1) * kRowHeight;
     const double left = context_.limites.topLeft().x();
 
@@ -96,21 +97,25 @@ void Goleadores::addRow(int posicion, const feed::Goleador& scorer) {
         [this, posicion](const platform::TouchEvent&, platform::WidgetButton&) {
             abrirGoleador(posicion);
         }));
+    platform::Group& row = screens::rowGroup(*rows_.back());
+    row.setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::ListItem,
+                            spokenScorer(posicion, scorer, i18n::Frases(context_.traductor))));
 
-    screens::pictureAt(display, &content,
+    screens::pictureAt(display, &row,
                        scorerCrest(std::string(scorer.equipo), screens::loadableOn(display)),
                        left + kCrestOffset, middle, matches::getSizeEscudo());
     screens::textAt(
-        display, &content,
+        display, &row,
         std::to_string(posicion) + ". " + text::firstToUpperLeadingLetter(scorer.jugador),
         left + kNameOffset, middle - 17,
         TextStyle{"Helvetica-Bold", 22, 0, TextAlign::Left, screens::colour(style::kWhite)});
     screens::textAt(
-        display, &content, text::firstToUpperLeadingLetter(scorer.equipo), left + kNameOffset,
+        display, &row, text::firstToUpperLeadingLetter(scorer.equipo), left + kNameOffset,
         middle + 17,
         TextStyle{"Helvetica", 19, 0, TextAlign::Left, screens::colour(style::kLightGrey)});
     screens::textAt(
-        display, &content, std::to_string(scorer.cantidad_goles), goalsX_, middle,
+        display, &row, std::to_string(scorer.cantidad_goles), goalsX_, middle,
         TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, screens::colour(style::kWhite)});
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/painter.h"
 
-#include "i18n/fill_in.h"
 #include "platform/log/console_log.h"
 #include "screens/matches/lookups/team_pictures.h"
 #include "text/split.h"
@@ -18,10 +17,6 @@ Painter Painter::forScreen(const screens::ScreenContext& context) {
 
 std::string Painter::traducir(std::string_view caption) const {
     return texts(caption);
-}
-
-std::string Painter::counted(int count, std::string_view one, std::string_view many) const {
-    return count == 1 ? texts(one) : i18n::fillIn(texts(many), {std::to_string(count)});
 }
 
 std::shared_ptr<platform::TextNode> Painter::caption(platform::Group* parent, std::string content,

@@ -32,8 +32,6 @@ struct Painter {
     static Painter forScreen(const screens::ScreenContext& context);
 
     std::string traducir(std::string_view caption) const;
-    // A count in words for a screen reader, the phrase for one apart: ("1 punto", "# puntos").
-    std::string counted(int count, std::string_view one, std::string_view many) const;
 
     // A text whose anchor is at (anchorX, 0.5): 0 puts its left edge on x, 0.5 its centre.
     std::shared_ptr<platform::TextNode> caption(platform::Group* parent, std::string content,

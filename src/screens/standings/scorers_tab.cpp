@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/scorers_tab.h"
 
-#include "screens/spoken_name.h"
+#include "screens/matches/list_parts.h"
 #include "screens/standings/scrollable_row.h"
+#include "screens/standings/spoken_scorer.h"
 #include "screens/standings/tab_lists.h"
 #include "shell/accessible_as.h"
 #include "text/first_to_upper.h"
@@ -50,12 +51,10 @@ TabRows tablaGoleadores(const Painter& d, platform::Group& tab,
         out.rows.push_back(
             createScrollableRow(d.platform.widgets(), out.list,
                                 {posicion, kRowImage, kRowPressedImage, centre, onRowReleased}));
-        platform::Group* g = &rowGroup(*out.rows.back());
+        platform::Group* g = &screens::rowGroup(*out.rows.back());
         g->setAccessible(
             shell::accessibleAs(platform::AccessibleRole::ListItem,
-                                posicion + ", " + std::string(scorer.jugador) + ", " +
-                                    screens::spokenName(scorer.equipo) + ", " +
-                                    d.counted(scorer.cantidad_goles, "1 gol", "# goles")));
+                                spokenScorer(static_cast<int>(i) + 1, scorer, d.texts)));
         d.crest(g, scorer.equipo, crest, centre, kCrestSize);
         d.caption(g, posicion + ". " + std::string(scorer.jugador), caption,
                   centre - rowHeight / 4 + 4,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "screens/standings/scrollable_row.h"
 
+#include "screens/matches/list_parts.h"
+
 #include <cmath>
 
 namespace velmora::standings {
@@ -31,10 +33,8 @@ createScrollableRow(platform::WidgetContext widgets,
             onRowReleased(button.id());
         }
     };
-    // Its own group, so that the row's texts drawn beside the button are the row's for a screen
-    // reader; at the content's origin, so that everything keeps its place.
-    auto row = widgets.display.newGroup(&list->content());
-    return platform::WidgetButton::create(widgets, row.get(), std::move(options));
+    return platform::WidgetButton::create(widgets, screens::newRowGroup(widgets, *list).get(),
+                                          std::move(options));
 }
 
 } // namespace velmora::standings

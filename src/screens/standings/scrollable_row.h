@@ -19,16 +19,11 @@ struct ScrollableRow {
     std::function<void(const std::string& id)> onRowReleased;
 };
 
-// A full-width row button in a vertical scroll view: a finger that moves more than the touch
-// slop vertically hands its touch to the list, which scrolls, and the row opens nothing.
+// A full-width row button in a vertical scroll view, in its own group (`screens::rowGroup`): a
+// finger that moves more than the touch slop vertically hands its touch to the list, which scrolls,
+// and the row opens nothing.
 std::shared_ptr<platform::WidgetButton>
 createScrollableRow(platform::WidgetContext widgets,
                     const std::shared_ptr<platform::ScrollView>& list, ScrollableRow entry);
-
-// The group that holds a scrollable row's button: the row's texts go there, in the content's
-// coordinates, and the group carries what a screen reader says of the whole row.
-inline platform::Group& rowGroup(const platform::WidgetButton& row) {
-    return *row.node()->parent();
-}
 
 } // namespace velmora::standings

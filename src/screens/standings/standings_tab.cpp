@@ -2,6 +2,7 @@
 #include "screens/standings/standings_tab.h"
 
 #include "i18n/fill_in.h"
+#include "screens/matches/list_parts.h"
 #include "screens/spoken_name.h"
 #include "screens/standings/group_letter.h"
 #include "screens/standings/scrollable_row.h"
@@ -76,7 +77,7 @@ struct Tabla {
         out.rows.push_back(createScrollableRow(
             d.platform.widgets(), out.list,
             {std::string(f.equipos), kRowImage, kRowPressedImage, y, onRowReleased}));
-        platform::Group* g = &rowGroup(*out.rows.back());
+        platform::Group* g = &screens::rowGroup(*out.rows.back());
         if (auto zone = zoneColour(variant.zones, i)) {
             auto separatorBand = d.platform.display().newRect(g, d.topLeft.x() + kBandWidth / 2, y,
                                                               kBandWidth, rowHeight - 2);
@@ -103,10 +104,11 @@ struct Tabla {
                   cellStyle(50, kBoldFont, style::kBrightest));
         g->setAccessible(shell::accessibleAs(
             platform::AccessibleRole::TableRow,
-            i18n::fillIn(d.traducir("#, #, jugados #, diferencia de goles #, #"),
-                         {std::to_string(i), screens::spokenName(nombre),
-                          std::to_string(f.partidos_jugados), spokenDifference(difference),
-                          d.counted(f.puntos, "1 punto", "# puntos")})));
+            i18n::fillIn(
+                d.traducir("#, #, jugados #, diferencia de goles #, #"),
+                {std::to_string(i), screens::spokenName(nombre), std::to_string(f.partidos_jugados),
+                 spokenDifference(difference),
+                 i18n::fillInCount(f.puntos, d.traducir("1 punto"), d.traducir("# puntos"))})));
     }
 
     // A screen reader reads a bare "-3" as a dash: the sign is said in words.

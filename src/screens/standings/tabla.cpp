@@ -3,10 +3,12 @@
 
 #include "app/scene_id.h"
 #include "platform/log/console_log.h"
+#include "screens/matches/list_parts.h"
 #include "screens/standings/competition.h"
 #include "screens/standings/painter.h"
 #include "screens/standings/scrollable_row.h"
 #include "screens/standings/tab_lists.h"
+#include "shell/accessible_as.h"
 
 namespace velmora::standings {
 namespace {
@@ -42,14 +44,17 @@ void Tabla::create(platform::Group& view) {
             ctx_.platform.widgets(), scrollView_,
             {std::to_string(i + 1), kRowImage, "images/fondo_partido_over.png", centre,
              [this](const std::string& id) { abrirDetalleTabla(id); }}));
+        platform::Group& row = screens::rowGroup(*rows_.back());
+        row.setAccessible(shell::accessibleAs(platform::AccessibleRole::ListItem,
+                                              std::string(competition.nombre)));
         const std::string logo = "images/leagues/" + std::string(competition.pais) + ".png";
         double logoCentre = d.topLeft.x() + kLogoMargin;
-        if (auto imagen = d.imagen(&scrollView_->content(), logo, 0, centre)) {
+        if (auto imagen = d.imagen(&row, logo, 0, centre)) {
             imagen->setScale(kLogoScale, kLogoScale);
             logoCentre += imagen->width() * kLogoScale / 2;
             imagen->setX(logoCentre);
         }
-        d.caption(&scrollView_->content(), std::string(competition.nombre), logoCentre + 35, centre,
+        d.caption(&row, std::string(competition.nombre), logoCentre + 35, centre,
                   {kFont, 23, 0, platform::TextAlign::Left, color(style::kWhite)}, 0);
     }
     d.transparentBlock(&scrollView_->content(), 200, kListFooterHeight);
