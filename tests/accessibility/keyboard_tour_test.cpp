@@ -19,7 +19,7 @@ std::string repeated(const std::string& line, int times) {
     return lines;
 }
 
-TEST_F(KeyboardOnly, OpensADetailGoesBackChangesTabAndReachesTheLanguageScreen) {
+TEST_F(KeyboardOnly, ADetailItsLineUpsBackTheStandingsTheMenuAndTheLanguageScreen) {
     const auto feedRoot = temp.path() / "feed";
     ASSERT_EQ(feedtest::generateFeed(feedRoot, {"--now", "2018-12-11T20:31:00Z"}), 0);
     feedtest::ServedFeed server(feedRoot, {});
@@ -29,8 +29,12 @@ TEST_F(KeyboardOnly, OpensADetailGoesBackChangesTabAndReachesTheLanguageScreen) 
     const std::string script = "wait 4200\nsettle 10000\nwait 2000\n" + repeated("key tab", 5) +
                                "key enter\nwait 1500\n"
                                "expect-text Possession\n"
-                               // The detail has the focus on its back button.
-                               "key enter\nwait 1500\n"
+                               // The detail has the focus on its back button; the line-ups
+                               // tab comes next.
+                               "key tab\nkey enter\nwait 1000\n"
+                               "expect-text 5-3-2\n"
+                               // The shown tab takes no tap: the focus is on the summary's.
+                               "key shift-tab\nkey enter\nwait 1500\n"
                                // Leaving it shows the full-screen ad: its close button.
                                "key tab\nkey enter\nsettle 10000\n"
                                "expect-no-text Possession\n" +
