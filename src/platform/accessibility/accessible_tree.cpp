@@ -31,8 +31,31 @@ struct Found {
     int lastDrawn = 0;
 };
 
-// Something drawn that takes touches: drawn after an item and over its middle, it covers the
-// item (a detail sliding over the list, the side menu, an alert's backdrop).
+// Whether a drawn object hides what lies beneath it: a solid rectangle or disc, or a JPEG
+// picture, which has no transparent parts (a detail's backdrop).
+bool opaque(const DrawnNode& drawn) {
+    if (drawn.alpha < 1) {
+        return false;
+    }
+    switch (drawn.node.kind()) {
+    case NodeKind::Rect:
+    case NodeKind::Circle:
+        return static_cast<const ShapeNode&>(drawn.node).fill().a >= 1;
+    case NodeKind::Image: {
+        const std::string& file = static_cast<const ImageNode&>(drawn.node).file();
+        return file.ends_with(".jpg") || file.ends_with(".jpeg");
+    }
+    case NodeKind::Group:
+    case NodeKind::Line:
+    case NodeKind::Text:
+        return false;
+    }
+    return false;
+}
+
+// Something drawn that takes touches or hides what is beneath: drawn after an item and over its
+// middle, it covers the item (a detail sliding over the list, the side menu, an alert's
+// backdrop).
 struct Cover {
     const Node* node;
     QRectF shown;
@@ -50,7 +73,7 @@ public:
     void visit(const DrawnNode& drawn) {
         const QRectF shown = drawn.bounds.intersected(drawn.clip);
         const int order = drawnCount_++;
-        if (drawn.listening) {
+        if (drawn.listening || opaque(drawn)) {
             covers_.push_back({&drawn.node, shown, order});
         }
         std::vector<const Node*> named;

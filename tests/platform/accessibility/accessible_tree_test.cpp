@@ -143,6 +143,12 @@ TEST_F(AccessibleTreeTest, WhatATouchTakingLayerCoversStaysOutAndWhatItLeavesSho
     detail->removeFromParent();
     EXPECT_EQ(outline(), (std::vector<std::string>{"static_text top bar", "list Matches",
                                                    "  list_item covered row"}));
+
+    // A solid panel hides the top bar without taking touches; a dimming veil does not.
+    display.newRect(&display.root(), 384, 50, 576, 100)->setFill({0.5f, 0.5f, 0.5f, 0.6f});
+    EXPECT_EQ(outline().front(), "static_text top bar");
+    display.newRect(&display.root(), 384, 50, 576, 100)->setFill({0.1f, 0.1f, 0.1f, 1});
+    EXPECT_EQ(outline().front(), "list Matches");
 }
 
 } // namespace
