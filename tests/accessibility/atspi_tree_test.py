@@ -77,6 +77,21 @@ def walk(acc, depth=0, lines=None):
     return lines
 
 
+def settled(root):
+    """The tree once the detail has come to rest: the same in two walks half a second apart."""
+    last = None
+    for _ in range(20):
+        try:
+            lines = walk(root)
+        except Exception:  # the tree changed under the walk
+            lines = None
+        if lines is not None and lines == last:
+            return lines
+        last = lines
+        time.sleep(0.5)
+    return last or walk(root)
+
+
 def everything(acc):
     yield acc
     for i in range(acc.childCount):
@@ -152,7 +167,7 @@ def check_language(app_bin, url, lang, documents):
         wait_for("the detail's back button", lambda: names["back"] in [
             b.name for b in with_role(root, "push button")], 30)
         print("--- the match detail of " + pressed + " (" + lang + ") ---")
-        print("\n".join(walk(root)))
+        print("\n".join(settled(root)))
     finally:
         app.terminate()
         try:

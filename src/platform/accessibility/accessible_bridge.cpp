@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_set>
 
 namespace velmora::platform {
@@ -337,6 +338,43 @@ void AccessibleBridge::rebuild() {
             gone.push_back(key);
         }
     }
+    // A reader keeps its own copy of each parent's children and hears only what came and went:
+    // items that stayed but changed places (a detail's parts settling as it slides in) go and
+    // come again, so that its copy keeps the reading order.
+    std::unordered_set<const Node*> stayed;
+    for (const AccessibleItem& item : tree_.items) {
+        if (present.count(item.key)) {
+            stayed.insert(item.key);
+        }
+    }
+    const auto orderOf = [&stayed](const AccessibleTree& tree) {
+        std::unordered_map<const Node*, std::vector<const Node*>> children;
+        for (const AccessibleItem& item : tree.items) {
+            if (stayed.count(item.key)) {
+                const Node* parent = item.parent < 0
+                                         ? nullptr
+                                         : tree.items[static_cast<std::size_t>(item.parent)].key;
+                children[parent].push_back(item.key);
+            }
+        }
+        return children;
+    };
+    const auto wasOrder = orderOf(tree_);
+    const auto nowOrder = orderOf(fresh);
+    for (const auto& [parent, keys] : wasOrder) {
+        const auto now = nowOrder.find(parent);
+        if (now != nowOrder.end() && now->second == keys) {
+            continue;
+        }
+        for (const Node* key : keys) {
+            if (registered_.count(key) && std::find(gone.begin(), gone.end(), key) == gone.end()) {
+                gone.push_back(key);
+            }
+        }
+    }
+    // The last first, so that each one's place among its siblings is still the one told.
+    std::sort(gone.begin(), gone.end(),
+              [this](const Node* a, const Node* b) { return indexOf(a) > indexOf(b); });
     for (const Node* key : gone) {
         forget(key);
     }

@@ -4,6 +4,7 @@
 #include "platform/display/drawn.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 namespace velmora::platform {
@@ -185,13 +186,14 @@ bool covered(const Found& entry, const std::vector<Cover>& covers) {
 // A covered item goes with everything inside it.
 void flatten(const std::vector<int>& ids, int parent, std::vector<Found>& found,
              const std::vector<Cover>& covers, std::vector<AccessibleItem>& out) {
-    std::vector<int> ordered = ids;
+    // Covered items go before the order is found: a covered list would make one line of all
+    // that lies beside its height.
+    std::vector<int> ordered;
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(ordered),
+                 [&](int id) { return !covered(found[static_cast<std::size_t>(id)], covers); });
     sortIntoReadingOrder(ordered, found);
     for (const int id : ordered) {
         Found& entry = found[static_cast<std::size_t>(id)];
-        if (covered(entry, covers)) {
-            continue;
-        }
         entry.item.parent = parent;
         const int at = static_cast<int>(out.size());
         out.push_back(entry.item);

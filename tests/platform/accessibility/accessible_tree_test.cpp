@@ -79,6 +79,35 @@ TEST_F(AccessibleTreeTest, ReadsTopToBottomThenLeftToRight) {
                                                    "static_text right", "static_text bottom"}));
 }
 
+TEST_F(AccessibleTreeTest, AMatchDetailReadsLineByLine) {
+    // Where a match detail's parts lie, inserted in the order the detail builds them.
+    const std::vector<std::pair<std::string, QRectF>> parts{
+        {"date", {280, 40, 206, 23}},        {"stage", {203, 72, 360, 19}},
+        {"score", {334, 132, 100, 56}},      {"home", {106, 210, 190, 21}},
+        {"away", {472, 210, 190, 43}},       {"back", {101, 15, 90, 90}},
+        {"summary", {96, 300, 288, 80}},     {"line-ups", {384, 300, 288, 80}},
+        {"possession", {323, 408, 122, 25}}, {"home share", {126, 407, 48, 27}},
+        {"away share", {594, 407, 48, 27}},  {"minute", {372, 541, 25, 21}},
+        {"scorer", {484, 540, 200, 25}},
+    };
+    // Beneath it, the list it covers, as tall as the screen.
+    auto list = display.newGroup(&display.root());
+    list->setAccessible(spoken(AccessibleRole::List, "Matches"));
+    display.newRect(list.get(), 384, 612, 576, 824)->setFill({0.1f, 0.1f, 0.1f, 1});
+    display.newRect(&display.root(), 384, 512, 576, 1024)->setFill({0, 0, 0, 1});
+    for (const auto& [name, box] : parts) {
+        auto part = display.newGroup(&display.root());
+        display.newRect(part.get(), box.center().x(), box.center().y(), box.width(), box.height())
+            ->setFill({0.2f, 0.2f, 0.2f, 0.5f});
+        part->setAccessible(spoken(AccessibleRole::Button, name));
+    }
+    EXPECT_EQ(outline(),
+              (std::vector<std::string>{
+                  "button back", "button date", "button stage", "button score", "button home",
+                  "button away", "button summary", "button line-ups", "button home share",
+                  "button possession", "button away share", "button minute", "button scorer"}));
+}
+
 TEST_F(AccessibleTreeTest, OnlyWhatTheScreenShowsIsExposedWithItsShownPart) {
     auto clipped = display.newGroup(&display.root());
     clipped->setClip(QRectF(96, 200, 576, 250));
