@@ -136,6 +136,23 @@ TEST_F(AccessibleBridgeTest, TheReaderHearsWhatCameWentWasRenamedAndWhereTheFocu
     EXPECT_TRUE(bridge.root()->child(0)->state().focused);
 }
 
+TEST_F(AccessibleBridgeTest, ItemsThatChangePlacesGoAndComeAgainInTheirNewOrder) {
+    auto first = row(&display.root(), 300, "first");
+    auto second = row(&display.root(), 400, "second");
+    row(&display.root(), 700, "stays below");
+    frame();
+    heard().clear();
+    first->setY(200);
+    second->setY(-200);
+    frame();
+    EXPECT_EQ(heardOf(QAccessible::ObjectDestroyed),
+              (std::vector<std::string>{"stays below", "second", "first"}))
+        << "the last first, each at its place as told";
+    EXPECT_EQ(heardOf(QAccessible::ObjectCreated),
+              (std::vector<std::string>{"second", "first", "stays below"}));
+    EXPECT_EQ(bridge.root()->child(0)->text(QAccessible::Name), "second");
+}
+
 TEST_F(AccessibleBridgeTest, ARunningClockIsAnnouncedOnceAMinute) {
     TextStyle style{"Helvetica", 22, 0, TextAlign::Left, {1, 1, 1, 1}};
     auto clock = display.newText(&display.root(), "67:00", 150, 150, style);
