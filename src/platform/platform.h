@@ -8,6 +8,7 @@
 #include "platform/dialogs/share_sheet.h"
 #include "platform/display/display.h"
 #include "platform/input/input.h"
+#include "platform/input/keyboard_focus.h"
 #include "platform/net/http_client.h"
 #include "platform/notify/local_notifications.h"
 #include "platform/notify/push_client.h"
@@ -41,6 +42,7 @@ public:
     Display& display() { return display_; }
     const Display& display() const { return display_; }
     Input& input() { return input_; }
+    KeyboardFocus& keyboard() { return keyboard_; }
     SceneManager& scenes() { return scenes_; }
     Alerts& alerts() { return alerts_; }
     ShareSheet& share() { return share_; }
@@ -65,6 +67,7 @@ private:
     Runtime runtime_;
     Display display_;
     Input input_;
+    KeyboardFocus keyboard_;
     SceneManager scenes_;
     Alerts alerts_;
     ShareSheet share_;

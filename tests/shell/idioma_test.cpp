@@ -102,7 +102,7 @@ TEST_F(IdiomaTest, ATapAnywhereOnARowChoosesItAsItsSwitchDoes) {
 TEST_F(IdiomaTest, BackRebuildsTheBarsAndScenesAndDownloadsAgainEvenWithoutAChoice) {
     startToMatchList();
     ASSERT_TRUE(harness.tapText("STANDINGS"));
-    StandInScene* before = scene("Tabla");
+    const int before = scene("Tabla")->serial;
     openLanguageScreen();
     tap(kBack);
     EXPECT_FALSE(languageScreen().showing());
@@ -121,8 +121,8 @@ TEST_F(IdiomaTest, BackRebuildsTheBarsAndScenesAndDownloadsAgainEvenWithoutAChoi
     EXPECT_TRUE(navbar().menuListening());
     EXPECT_TRUE(tabs().listening(2));
     ASSERT_TRUE(harness.tapText("STANDINGS"));
-    EXPECT_NE(scene("Tabla"), nullptr);
-    EXPECT_NE(scene("Tabla"), before);
+    ASSERT_NE(scene("Tabla"), nullptr);
+    EXPECT_NE(scene("Tabla")->serial, before);
 }
 
 struct LanguageChange {

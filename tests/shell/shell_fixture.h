@@ -29,8 +29,11 @@ public:
     void addListeners() override { listening = true; }
 
     bool listening = true;
+    // Tells a scene made anew from the one it replaces, whose address it may well reuse.
+    const int serial = ++made_;
 
 private:
+    inline static int made_ = 0;
     AppHarness& harness_;
     std::string name_;
 };

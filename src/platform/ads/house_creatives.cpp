@@ -162,6 +162,11 @@ HouseInterstitial drawHouseInterstitial(Display& display, Group& layer, const Ho
                     area.bottom() - 90, {"Helvetica-Bold", 22, 0, TextAlign::Center, kWhite});
     adTag(display, group.get(), area.right() - 96, area.top() + 40, spanish);
     auto close = drawClose(display, group.get(), area.right() - 46, area.top() + 46);
+    // The one way out of the full-screen ad for a screen reader and the keyboard.
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Button;
+    spoken.name = spanish ? "Cerrar" : "Close";
+    close->setAccessible(std::move(spoken));
     return {group, close};
 }
 

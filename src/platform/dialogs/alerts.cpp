@@ -64,6 +64,11 @@ std::shared_ptr<Group> Alerts::build(AlertId id, const AlertInfo& info) {
     Display& d = display_;
     auto view = d.newGroup(&d.overlay());
     view->setName("alert");
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Dialog;
+    spoken.name = info.title;
+    spoken.description = info.message;
+    view->setAccessible(std::move(spoken));
     const QRectF area = d.canvas().visibleArea();
     const QPointF centre = area.center();
 

@@ -18,12 +18,18 @@ constexpr Color kRest{kDialogPanel.r, kDialogPanel.g, kDialogPanel.b, 0};
 void addDialogButton(Display& display, Input& input, Group& parent, DialogButton button) {
     const double x = button.centre.x();
     const double y = button.centre.y();
-    auto divider = display.newRect(&parent, x, y - button.height / 2, button.width, 2);
+    // One group, so that a screen reader finds one button named by its label.
+    const auto group = display.newGroup(&parent);
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Button;
+    spoken.name = button.label;
+    group->setAccessible(std::move(spoken));
+    auto divider = display.newRect(group.get(), x, y - button.height / 2, button.width, 2);
     divider->setFill(kDivider);
-    auto area = display.newRect(&parent, x, y, button.width - 4, button.height - 6);
+    auto area = display.newRect(group.get(), x, y, button.width - 4, button.height - 6);
     area->setFill(kRest);
     area->setCornerRadius(12);
-    display.newText(&parent, button.label, x, y,
+    display.newText(group.get(), button.label, x, y,
                     TextStyle{"Helvetica-Bold", 26, 0, TextAlign::Center, button.labelColour});
     std::weak_ptr<RectNode> weakArea = area;
     auto tracker = std::make_shared<PressTracker>();

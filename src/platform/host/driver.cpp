@@ -109,6 +109,13 @@ void Driver::backKey() {
     }
 }
 
+void Driver::keyboardKey(FocusKey key) {
+    KeyboardFocus& keyboard = platform_.keyboard();
+    if (!keyboard.key(key)) {
+        logLine(std::string("key: nothing to move, press or scroll"));
+    }
+}
+
 void Driver::push(const std::string& json) {
     PushNotification notification;
     if (json != "-") {
@@ -152,6 +159,8 @@ bool Driver::dump(const std::string& file) {
 }
 
 int Driver::execute(const ScriptCommand& c) {
+    // The keyboard's focus follows what the last command changed before this one looks.
+    platform_.keyboard().refresh();
     const auto number = [&c](std::size_t i) { return c.numbers.at(i); };
     const std::string where = "line " + std::to_string(c.line) + ": ";
     if (c.name == "wait") {
@@ -174,7 +183,11 @@ int Driver::execute(const ScriptCommand& c) {
         drag({number(0), number(1)}, {number(2), number(3)},
              c.numbers.size() > 4 ? number(4) : 300);
     } else if (c.name == "key") {
-        backKey();
+        if (const auto focusKey = focusKeyNamed(c.args.at(0))) {
+            keyboardKey(*focusKey);
+        } else {
+            backKey();
+        }
     } else if (c.name == "push") {
         push(c.args.at(0));
     } else if (c.name == "tap-notification") {

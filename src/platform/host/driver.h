@@ -27,6 +27,8 @@ public:
     void drag(QPointF from, QPointF to, double ms = 300);
     // The back key, down then up; on Android an unhandled back quits, iOS has no back key.
     void backKey();
+    // A key of the window's keyboard (`key tab`, `key enter`, …), by its driver name.
+    void keyboardKey(FocusKey key);
     void push(const std::string& json);
     // The user opens the `place`-th notification shown this run (from 1), delivered or fired;
     // false when there is none there.

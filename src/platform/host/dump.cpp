@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/host/dump.h"
 
+#include "platform/accessibility/accessible_tree.h"
 #include "platform/display/drawn.h"
 #include "platform/host/host_options.h"
 
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace velmora::platform {
 namespace {
@@ -32,8 +35,59 @@ void forEachDrawnOnStage(const Platform& platform,
     forEachDrawn(display.overlay(), area, visit);
 }
 
+void addAccessible(QJsonObject& o, const AccessibleItem& item) {
+    o["role"] = roleName(item.info.role);
+    o["name"] = QString::fromStdString(item.info.name);
+    if (!item.info.description.empty()) {
+        o["description"] = QString::fromStdString(item.info.description);
+    }
+    if (item.info.selected) {
+        o["selected"] = *item.info.selected;
+    }
+    if (item.info.checked) {
+        o["checked"] = *item.info.checked;
+    }
+}
+
+// What the screen reader is told of the drawn objects: a named group appears as an entry of its
+// own just before the first object it draws; an exposed object carries its role and name.
+class AccessibleEntries {
+public:
+    explicit AccessibleEntries(const Display& display) : tree_(readAccessibleTree(display)) {
+        for (const AccessibleItem& item : tree_.items) {
+            items_.emplace(item.key, &item);
+        }
+    }
+
+    const AccessibleItem* of(const Node& node) const {
+        const auto it = items_.find(&node);
+        return it == items_.end() ? nullptr : it->second;
+    }
+
+    void groupsAround(const Node& leaf, QJsonArray& objects) {
+        std::vector<const AccessibleItem*> around;
+        for (const Node* n = leaf.parent(); n; n = n->parent()) {
+            if (const AccessibleItem* item = of(*n); item && !written_.count(n)) {
+                around.push_back(item);
+                written_.insert(n);
+            }
+        }
+        for (auto it = around.rbegin(); it != around.rend(); ++it) {
+            QJsonObject o{{"kind", "group"}, {"bounds", boundsArray((*it)->bounds)}};
+            addAccessible(o, **it);
+            objects.append(o);
+        }
+    }
+
+private:
+    AccessibleTree tree_;
+    std::unordered_map<const Node*, const AccessibleItem*> items_;
+    std::unordered_set<const Node*> written_;
+};
+
 // `reactsNow` is false for the app beneath a modal alert.
-QJsonObject describe(const DrawnNode& drawn, const QRectF& visibleArea, bool reactsNow) {
+QJsonObject describe(const DrawnNode& drawn, const QRectF& visibleArea, bool reactsNow,
+                     const AccessibleItem* exposed) {
     QJsonObject o;
     const Node& node = drawn.node;
     switch (node.kind()) {
@@ -76,8 +130,13 @@ QJsonObject describe(const DrawnNode& drawn, const QRectF& visibleArea, bool rea
     }
     o["bounds"] = boundsArray(drawn.bounds);
     o["alpha"] = rounded(drawn.alpha);
+    // The name is what a screen reader speaks when it has one; the free-form label then moves
+    // aside.
     if (!node.name().empty()) {
-        o["name"] = QString::fromStdString(node.name());
+        o[exposed ? "label" : "name"] = QString::fromStdString(node.name());
+    }
+    if (exposed) {
+        addAccessible(o, *exposed);
     }
     o["listening"] = reactsNow && drawn.listening;
     return o;
@@ -156,10 +215,15 @@ QJsonObject dumpState(Platform& platform) {
     const Display& display = platform.display();
     const QRectF area = display.canvas().visibleArea();
     const bool appReacts = !platform.alerts().showing();
-    forEachDrawn(display.root(), area,
-                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, area, appReacts)); });
-    forEachDrawn(display.overlay(), area,
-                 [&](const DrawnNode& drawn) { objects.append(describe(drawn, area, true)); });
+    AccessibleEntries entries(display);
+    const auto describeIn = [&](bool reactsNow) {
+        return [&, reactsNow](const DrawnNode& drawn) {
+            entries.groupsAround(drawn.node, objects);
+            objects.append(describe(drawn, area, reactsNow, entries.of(drawn.node)));
+        };
+    };
+    forEachDrawn(display.root(), area, describeIn(appReacts));
+    forEachDrawn(display.overlay(), area, describeIn(true));
     root["objects"] = objects;
     return root;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/host/script.h"
 
+#include "platform/input/keyboard_focus.h"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -152,7 +154,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
                 command.numbers.push_back(*value);
             }
         }
-        if (command.name == "key" && command.args[0] != "back") {
+        if (command.name == "key" && command.args[0] != "back" && !focusKeyNamed(command.args[0])) {
             return refuse("unknown key " + command.args[0]);
         }
         commands.push_back(std::move(command));

@@ -25,7 +25,7 @@ struct ScriptCommand {
     int line;
     std::string name;
     // For tap-text, tap-image, expect-*, push, shot and dump: one argument, the rest of the line;
-    // for key, its name.
+    // for key, its name (back, or one of the keyboard's).
     std::vector<std::string> args;
     // For wait, settle, tap, drag and tap-notification: their numbers, finite and within their
     // command's range.

@@ -2,6 +2,7 @@
 #include "platform/host/window_host.h"
 
 #include "platform/host/frame_pacer.h"
+#include "platform/host/window_access.h"
 #include "platform/host/window_painter.h"
 #include "platform/notify/desktop_notifier.h"
 
@@ -61,6 +62,8 @@ public:
                          [this] { beforeSleep(); });
     }
 
+    QAccessibleInterface* accessibleRoot() const override { return access_.root(); }
+
     bool eventFilter(QObject*, QEvent*) override {
         if (!moving()) {
             catchUp();
@@ -113,6 +116,9 @@ protected:
         });
     }
     void keyPressEvent(QKeyEvent* e) override {
+        if (access_.keyPressed(*e)) {
+            return;
+        }
         if (isBack(e)) {
             platform_.input().key("back", KeyPhase::Down);
         }
@@ -196,6 +202,7 @@ private:
     }
 
     void beforeSleep() {
+        access_.beforeSleep();
         Runtime& runtime = platform_.runtime();
         const double now = elapsedMs();
         const bool busy = moving() || (isExposed() && painted_ != displayRevision());
@@ -225,6 +232,11 @@ private:
     // The display's revision the window last painted; none before the first paint and after
     // a resize.
     std::optional<std::uint64_t> painted_;
+    WindowAccess access_{*this, platform_, [this] {
+                             return platform_.display().canvas().toScreen() *
+                                    WindowPainter::deviceToWindow(
+                                        platform_.display().canvas().screen(), size());
+                         }};
 };
 
 } // namespace

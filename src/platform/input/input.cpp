@@ -123,6 +123,9 @@ bool Input::deliver(Node& node, TouchPhase phase, QPointF pos, const Touch& touc
 
 void Input::touch(TouchPhase phase, QPointF point, int id) {
     if (phase == TouchPhase::Began) {
+        if (touchWatcher_) {
+            touchWatcher_();
+        }
         touches_[id] = Touch{point, {}};
     } else if (!touches_.count(id)) {
         return;
@@ -200,6 +203,27 @@ void Input::setZoomHandler(Node& node, std::function<bool(QPointF, double)> hand
         return h.node.expired() || h.node.lock().get() == &node;
     });
     zoomHandlers_.push_back({node.weak_from_this(), std::move(handler)});
+}
+
+void Input::setKeyScroller(Node& node, KeyScroller scroller) {
+    std::erase_if(keyScrollers_, [&](const KeyScrollerEntry& e) {
+        return e.node.expired() || e.node.lock().get() == &node;
+    });
+    keyScrollers_.push_back({node.weak_from_this(), std::move(scroller)});
+}
+
+bool Input::keyScroll(const Node& node, ScrollMove move, const QRectF& reveal) {
+    std::erase_if(keyScrollers_, [](const KeyScrollerEntry& e) { return e.node.expired(); });
+    for (const Node* around = &node; around; around = around->parent()) {
+        const auto found = std::find_if(keyScrollers_.begin(), keyScrollers_.end(),
+                                        [&](auto& e) { return e.node.lock().get() == around; });
+        if (found != keyScrollers_.end()) {
+            // Copied: scrolling may build rows that register scrollers of their own.
+            const KeyScroller scroller = found->scroller;
+            return scroller(move, reveal);
+        }
+    }
+    return false;
 }
 
 int Input::addKeyListener(KeyListener listener) {

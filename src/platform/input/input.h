@@ -14,6 +14,11 @@ namespace velmora::platform {
 
 enum class KeyPhase { Down, Up };
 
+// How the keyboard asks a scroll view to move: a page back or forward, to either end, or just
+// far enough to bring a canvas rectangle into view.
+enum class ScrollMove { PageBack, PageForward, ToStart, ToEnd, Reveal };
+using KeyScroller = std::function<bool(ScrollMove move, const QRectF& reveal)>;
+
 struct KeyEvent {
     std::string name; // "back", …
     KeyPhase phase;
@@ -47,6 +52,15 @@ public:
     // The node keeps the handler for as long as it lives.
     void setZoomHandler(Node& node, std::function<bool(QPointF canvasPoint, double steps)> handler);
 
+    // The node keeps the scroller for as long as it lives; the keyboard scrolls the nearest one
+    // around what it has focused.
+    void setKeyScroller(Node& node, KeyScroller scroller);
+    // False when no node around `node` (itself included) scrolls by keys, or it did not move.
+    bool keyScroll(const Node& node, ScrollMove move, const QRectF& reveal = {});
+
+    // Hears every touch as it begins, before any node does (the keyboard hides its focus ring).
+    void setTouchWatcher(std::function<void()> watcher) { touchWatcher_ = std::move(watcher); }
+
     using KeyListener = std::function<bool(const KeyEvent&)>;
     int addKeyListener(KeyListener listener);
     void removeKeyListener(int handle);
@@ -72,6 +86,12 @@ private:
         std::function<bool(QPointF, double)> handler;
     };
     std::vector<ZoomHandler> zoomHandlers_;
+    struct KeyScrollerEntry {
+        std::weak_ptr<Node> node;
+        KeyScroller scroller;
+    };
+    std::vector<KeyScrollerEntry> keyScrollers_;
+    std::function<void()> touchWatcher_;
     std::map<int, KeyListener> keyListeners_;
     int nextKeyHandle_ = 1;
 };

@@ -57,6 +57,11 @@ void OnOffSwitch::show(int timeMs) {
     Runtime& runtime = context_.runtime;
     runtime.cancelTweensOf(knob_.get());
     runtime.cancelTweensOf(onTrack_.get());
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Button;
+    spoken.name = options_.accessibleName;
+    spoken.checked = on_;
+    group_->setAccessible(std::move(spoken));
     const double x = knobX(on_);
     const double alpha = on_ ? 1 : 0;
     if (timeMs <= 0) {

@@ -16,6 +16,8 @@ struct OnOffSwitchOptions {
     bool on = false;
     // Called after a tap has flipped the switch, with its new state.
     std::function<void(bool on)> onChange;
+    // What a screen reader calls the setting it turns on and off.
+    std::string accessibleName = {};
 };
 
 // A drawn on/off switch: a rounded track, green when on, and a knob that slides across when a

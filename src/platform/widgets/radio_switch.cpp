@@ -94,6 +94,11 @@ RadioSwitch::RadioSwitch(WidgetContext context, std::shared_ptr<RadioGroup> radi
 
 void RadioSwitch::show(bool on) {
     on_ = on;
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Button;
+    spoken.name = options_.accessibleName;
+    spoken.checked = on;
+    group_->setAccessible(std::move(spoken));
     ring_->setStroke(on ? theme::kAccentGreen : theme::kOutline, kRingWidth);
     dot_->setVisible(on);
 }

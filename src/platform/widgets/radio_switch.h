@@ -41,6 +41,8 @@ struct RadioSwitchOptions {
     std::string id;
     double x = 0, y = 0; // centre in the parent
     bool on = false;     // turning one on at creation turns the group's others off
+    // What a screen reader calls the choice.
+    std::string accessibleName = {};
 };
 
 // A drawn radio button: a ring, and a green dot inside it when on. A tap on a switch that is off

@@ -21,6 +21,8 @@ constexpr double kRubberBandFactor = 0.5;
 constexpr double kMaxOvershootShare = 0.15;
 constexpr int kBounceBackMs = 300;
 constexpr double kWheelStepUnits = 80;
+// A page by keys leaves a little of the last page in view, so the reader keeps their place.
+constexpr double kKeyPageShare = 0.9;
 
 } // namespace
 
@@ -53,6 +55,7 @@ ScrollView::ScrollView(WidgetContext context, ScrollViewOptions options)
 void ScrollView::installHandlers() {
     background_->setTouchHandler(forwardTo(shared_from_this(), &ScrollView::onTouch));
     background_->setWheelHandler(forwardTo(shared_from_this(), &ScrollView::onWheel));
+    context_.input.setKeyScroller(*frame_, forwardTo(shared_from_this(), &ScrollView::onKeyScroll));
 }
 
 double ScrollView::along(QPointF point) const {
@@ -161,6 +164,50 @@ void ScrollView::scrollTo(double position, int timeMs) {
         return;
     }
     animateTo(target, timeMs, QEasingCurve::OutQuad);
+}
+
+bool ScrollView::onKeyScroll(ScrollMove move, const QRectF& reveal) {
+    if (locked_) {
+        return false;
+    }
+    const double position = scrollPosition();
+    double target = position;
+    switch (move) {
+    case ScrollMove::PageBack:
+        target = position - viewLength() * kKeyPageShare;
+        break;
+    case ScrollMove::PageForward:
+        target = position + viewLength() * kKeyPageShare;
+        break;
+    case ScrollMove::ToStart:
+        target = 0;
+        break;
+    case ScrollMove::ToEnd:
+        target = maxScrollPosition();
+        break;
+    case ScrollMove::Reveal: {
+        const QRectF frame =
+            frame_->canvasTransform().mapRect(QRectF(0, 0, options_.width, options_.height));
+        const bool vertical = options_.direction == ScrollDirection::Vertical;
+        const double viewStart = vertical ? frame.top() : frame.left();
+        const double viewEnd = (vertical ? frame.bottom() : frame.right()) - coveredAtFoot();
+        const double start = vertical ? reveal.top() : reveal.left();
+        const double end = vertical ? reveal.bottom() : reveal.right();
+        if (start < viewStart) {
+            target = position - (viewStart - start);
+        } else if (end > viewEnd) {
+            target = position + std::min(end - viewEnd, start - viewStart);
+        }
+        break;
+    }
+    }
+    target = std::clamp(target, 0.0, maxScrollPosition());
+    if (std::abs(target - position) < 1e-9) {
+        return false;
+    }
+    // At once: the keyboard's focus moves on to what the new position shows.
+    scrollTo(target, 0);
+    return true;
 }
 
 bool ScrollView::takeFocus(const TouchEvent& event) {

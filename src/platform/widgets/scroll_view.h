@@ -96,6 +96,7 @@ private:
     void installHandlers();
     bool onTouch(const TouchEvent& event);
     bool onWheel(double steps);
+    bool onKeyScroll(ScrollMove move, const QRectF& reveal);
     void beginDrag(const TouchEvent& event);
     void followDrag(const TouchEvent& event);
     void endDrag(bool fling);

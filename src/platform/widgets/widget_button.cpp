@@ -34,6 +34,10 @@ WidgetButton::WidgetButton(WidgetContext context, WidgetButtonOptions options)
     if (!options_.label.empty()) {
         context_.display.newText(group_.get(), options_.label, 0, 0, options_.labelStyle);
     }
+    AccessibleInfo spoken;
+    spoken.role = AccessibleRole::Button;
+    spoken.name = options_.accessibleName.empty() ? options_.label : options_.accessibleName;
+    group_->setAccessible(std::move(spoken));
 }
 
 std::shared_ptr<Node> WidgetButton::makeImage(const std::string& file, bool reportMissing) {

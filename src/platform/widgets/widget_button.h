@@ -30,6 +30,9 @@ struct WidgetButtonOptions {
     // Every phase of a touch the button holds: began, moved, ended (lifted over the button) and
     // cancelled (lifted elsewhere or taken away). Rows use it to hand a drag to their scroll view.
     ButtonHandler onTouch;
+    // What a screen reader says the button does, in the interface language; the label when
+    // empty. A picture's file name is never read.
+    std::string accessibleName = {};
 };
 
 // The widget set's image button: a default picture at rest and a pressed picture while the finger

@@ -50,6 +50,30 @@ TEST_F(HeadlessDriverTest, ExitAlertThroughTheBackKeyAndTapText) {
     EXPECT_EQ(alert["buttons"].toArray(), (QJsonArray{"Si", "No"}));
 }
 
+TEST_F(HeadlessDriverTest, TheKeyboardAloneAnswersTheExitAlertAndTheDumpSaysWhatAReaderHears) {
+    const Outcome result =
+        run("wait 4500\nkey back\nkey tab\ndump " + path("alert.json") +
+                "\nkey tab\nkey enter\nwait 500\nexpect-no-text No\nexpect-no-text Si\n",
+            {"--lang", "es"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const QJsonArray objects = readDump("alert.json")["objects"].toArray();
+    std::vector<QString> spoken;
+    for (const auto& value : objects) {
+        const QJsonObject o = value.toObject();
+        if (o["kind"] == "group") {
+            spoken.push_back(o["role"].toString() + " " + o["name"].toString());
+        }
+    }
+    // The exit alert lies above the one that says the feed could not be reached.
+    ASSERT_GE(spoken.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(spoken.end() - 3, spoken.end()),
+              (std::vector<QString>{"dialog Velmora", "button Si", "button No"}));
+    // The ring drawn around the first button lies above everything else.
+    const QJsonObject ring = objects.last().toObject();
+    EXPECT_EQ(ring["kind"], "rect");
+    EXPECT_EQ(ring["fill"].toArray().last().toDouble(), 0);
+}
+
 TEST_F(HeadlessDriverTest, SiEndsTheRunCleanly) {
     const Outcome result =
         run("key back\ntap-text Si\nexpect-text never reached\n", {"--lang", "es"});
@@ -160,10 +184,21 @@ TEST(DriverScript, ParsesCommandsCommentsAndRestOfLineArguments) {
     EXPECT_EQ((*script)[4].args, (std::vector<std::string>{"{\"a\": 1}"}));
 }
 
+TEST(DriverScript, TakesEachKeyOfTheKeyboard) {
+    for (const char* key : {"back", "tab", "shift-tab", "enter", "space", "up", "down", "page-up",
+                            "page-down", "home", "end"}) {
+        std::string error;
+        const auto script = parseScript(std::string("key ") + key + "\n", error);
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ((*script)[0].args, (std::vector<std::string>{key}));
+    }
+}
+
 TEST(DriverScript, RejectsWhatItCannotCarryOutNamingTheLine) {
     const char* bad[] = {"tap 10\n",
                          "wait\n",
-                         "key home\n",
+                         "key escape\n",
+                         "key tab tab\n",
                          "drag 1 2 3\n",
                          "shot\n",
                          "zoom 2\n",
