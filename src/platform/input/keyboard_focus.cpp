@@ -11,6 +11,9 @@ constexpr Color kRingColour{1, 0.76f, 0.1f, 1};
 constexpr Color kRingFill{0, 0, 0, 0};
 constexpr double kRingWidth = 4;
 constexpr double kRingMargin = 4;
+// How many rows' lengths an arrow key scrolls at most to find the next row: a header and a
+// banner between two rows take less than two.
+constexpr int kRevealSteps = 3;
 
 bool within(const Node* node, const Node* around) {
     for (const Node* n = node; n; n = n->parent()) {
@@ -180,22 +183,38 @@ bool KeyboardFocus::moveWithin(bool forward, const AccessibleTree& tree,
         focus(tree.items[static_cast<std::size_t>(next)], true);
         return true;
     }
-    // At the edge of what shows: bring the next row of a scrolled list into view first.
-    const QRectF& box = current.bounds;
-    const QRectF beyond = box.translated(0, forward ? box.height() : -box.height());
+    // At the edge of what shows: the list scrolls a row further at a time until the next row
+    // can be reached, past a date header between them or a banner over the list's foot. The
+    // reach moves along both axes, so a tab bar scrolls sideways as a list scrolls down.
     const std::shared_ptr<const Node> node = current.node.lock();
-    if (!node || !input_.keyScroll(*node, ScrollMove::Reveal, beyond)) {
+    if (!node) {
         return false;
     }
-    const AccessibleTree moved = readAccessibleTree(display_);
-    const std::vector<int> now = focusable(moved);
-    const int from = find(moved, now, node.get());
-    if (from >= 0) {
+    const double sign = forward ? 1 : -1;
+    bool scrolled = false;
+    for (int step = 1; step <= kRevealSteps; ++step) {
+        const QRectF box = node->canvasBounds();
+        const QRectF beyond = box.translated(sign * step * box.width(), sign * step * box.height());
+        if (!input_.keyScroll(*node, ScrollMove::Reveal, beyond)) {
+            // Already in view (and covered), or the list's end.
+            if (scrolled) {
+                break;
+            }
+            continue;
+        }
+        scrolled = true;
+        const AccessibleTree moved = readAccessibleTree(display_);
+        const std::vector<int> now = focusable(moved);
+        const int from = find(moved, now, node.get());
+        if (from < 0) {
+            break;
+        }
         if (const int next = sibling(moved, now, from); next >= 0) {
             focus(moved.items[static_cast<std::size_t>(next)], true);
+            break;
         }
     }
-    return true;
+    return scrolled;
 }
 
 bool KeyboardFocus::scroll(FocusKey key, const AccessibleTree& tree,

@@ -159,6 +159,63 @@ TEST_F(KeyboardFocusTest, ArrowsStayInTheListAndBringTheNextRowIntoView) {
     EXPECT_EQ(focusedName(), "row 4");
 }
 
+TEST_F(KeyboardFocusTest, DownScrollsPastAHeaderUntilTheRowUnderABannerCanBeReached) {
+    auto view = list(0);
+    for (const auto& [name, top] :
+         {std::pair{"row 0", 0.0}, {"row 1", 100.0}, {"row 2", 280.0}, {"row 3", 380.0}}) {
+        block(&view->content(), {288, top + 50}, name, AccessibleRole::ListItem, {576, 100});
+    }
+    // The day's header between rows 1 and 2, and a banner over the list's foot that takes
+    // touches: row 2 first shows under the banner, out of a tap's reach.
+    display.newRect(&view->content(), 288, 240, 576, 80)->setFill({0.1f, 0.1f, 0.1f, 1});
+    display.setFooterTop(440);
+    display.newRect(&display.root(), 384, 470, 576, 60)->setTouchHandler([](const TouchEvent&) {
+        return true;
+    });
+
+    keyboard.key(FocusKey::Next);
+    keyboard.key(FocusKey::Down);
+    ASSERT_EQ(focusedName(), "row 1");
+    EXPECT_TRUE(keyboard.key(FocusKey::Down));
+    EXPECT_EQ(focusedName(), "row 2");
+    keyboard.key(FocusKey::Down);
+    EXPECT_EQ(focusedName(), "row 3");
+    EXPECT_FALSE(keyboard.key(FocusKey::Down)) << "the last row: nothing further";
+    keyboard.key(FocusKey::Up);
+    keyboard.key(FocusKey::Up);
+    EXPECT_EQ(focusedName(), "row 1");
+}
+
+TEST_F(KeyboardFocusTest, ArrowsScrollATabBarSidewaysToTheTabsBeyondItsEdges) {
+    ScrollViewOptions options;
+    options.direction = ScrollDirection::Horizontal;
+    options.left = 96;
+    options.top = 100;
+    options.width = 576;
+    options.height = 85;
+    auto bar = ScrollView::create(context, &display.root(), options);
+    bar->content().setAccessible(spoken(AccessibleRole::TabBar, "Tabs"));
+    for (int i = 0; i < 4; ++i) {
+        block(&bar->content(), {100 + 200.0 * i, 42}, "tab " + std::to_string(i),
+              AccessibleRole::PageTab, {200, 85});
+    }
+
+    keyboard.key(FocusKey::Next);
+    keyboard.key(FocusKey::Down);
+    keyboard.key(FocusKey::Down);
+    ASSERT_EQ(focusedName(), "tab 2");
+    // Tab 3 starts past the bar's right edge.
+    EXPECT_TRUE(keyboard.key(FocusKey::Down));
+    EXPECT_EQ(focusedName(), "tab 3");
+    EXPECT_DOUBLE_EQ(bar->scrollPosition(), bar->maxScrollPosition());
+    // Tab 0 is now past its left edge.
+    for (const std::string expected : {"tab 2", "tab 1", "tab 0"}) {
+        EXPECT_TRUE(keyboard.key(FocusKey::Up));
+        EXPECT_EQ(focusedName(), expected);
+    }
+    EXPECT_DOUBLE_EQ(bar->scrollPosition(), 0);
+}
+
 TEST_F(KeyboardFocusTest, PageKeysScrollTheFocusedListAndTheFocusStaysInIt) {
     auto view = list(12);
     keyboard.key(FocusKey::Next);
