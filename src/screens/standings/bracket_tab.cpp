@@ -2,6 +2,7 @@
 #include "screens/standings/bracket_tab.h"
 
 #include "platform/log/console_log.h"
+#include "shell/accessible_as.h"
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ std::shared_ptr<platform::ZoomView> copaFinales(const Painter& d, platform::Grou
         platform::logLine("Cannot load the bracket picture " + file);
         return view;
     }
+    // A shown picture's only action is the double tap, so its name says so: a keyboard user
+    // presses twice.
+    view->group().setAccessible(
+        shell::accessibleAs(platform::AccessibleRole::Button,
+                            d.traducir("Cuadro, dos toques para ampliarlo o reducirlo")));
     box->setAnchor(0, 0);
     box->setPosition(0, 1);
     // The picture is wider than a phone's visible width: it opens whole, and zooms to full size.
