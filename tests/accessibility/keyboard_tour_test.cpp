@@ -1,57 +1,85 @@
 // SPDX-License-Identifier: MIT
-// The app with the keyboard alone: the real binary on the sample feed, driven by keys only.
+// The app with the keyboard alone: the real binary on the sample feed runs the keyboard's own
+// tour script, the file users run, so that the script and what is tested cannot part.
 
 #include "platform/host/headless_app.h"
 #include "tools/feed/feed_process.h"
 
-#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <fstream>
+#include <sstream>
 
 namespace velmora::platform {
 namespace {
 
-class KeyboardOnly : public HeadlessAppTest {};
+constexpr auto kTourNow = "2018-12-11T20:31:00Z";
 
-std::string repeated(const std::string& line, int times) {
-    std::string lines;
-    for (int i = 0; i < times; ++i) {
-        lines += line + "\n";
-    }
-    return lines;
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-TEST_F(KeyboardOnly, ADetailItsLineUpsBackTheStandingsTheMenuAndTheLanguageScreen) {
+// The accessible names of a dump's objects with `role`.
+QStringList named(const QJsonObject& dump, const QString& role) {
+    QStringList names;
+    for (const auto& value : dump["objects"].toArray()) {
+        const QJsonObject object = value.toObject();
+        if (object["role"].toString() == role) {
+            names << object["name"].toString();
+        }
+    }
+    return names;
+}
+
+// The widest drawn picture from the documents folder: the bracket's, once downloaded.
+double widestDocumentImage(const QJsonObject& dump) {
+    double widest = 0;
+    for (const auto& value : dump["objects"].toArray()) {
+        const QJsonObject object = value.toObject();
+        if (object["kind"].toString() == "image" && object["base"].toString() == "documents") {
+            widest = std::max(widest, object["bounds"].toArray()[2].toDouble());
+        }
+    }
+    return widest;
+}
+
+class KeyboardTour : public HeadlessAppTest {};
+
+TEST_F(KeyboardTour, TheKeyboardAloneReachesEveryScreenOfTheTour) {
     const auto feedRoot = temp.path() / "feed";
-    ASSERT_EQ(feedtest::generateFeed(feedRoot, {"--now", "2018-12-11T20:31:00Z"}), 0);
+    ASSERT_EQ(feedtest::generateFeed(feedRoot, {"--now", kTourNow}), 0);
     feedtest::ServedFeed server(feedRoot, {});
     ASSERT_GT(server.port(), 0);
 
-    // Past the top bar's two buttons and the two tabs, to a row of the list.
-    const std::string script = "wait 4200\nsettle 10000\nwait 2000\n" + repeated("key tab", 5) +
-                               "key enter\nwait 1500\n"
-                               "expect-text Possession\n"
-                               // The detail has the focus on its back button; the line-ups
-                               // tab comes next.
-                               "key tab\nkey enter\nwait 1000\n"
-                               "expect-text 5-3-2\n"
-                               // The shown tab takes no tap: the focus is on the summary's.
-                               "key shift-tab\nkey enter\nwait 1500\n"
-                               // Leaving it shows the full-screen ad: its close button.
-                               "key tab\nkey enter\nsettle 10000\n"
-                               "expect-no-text Possession\n" +
-                               // Back to the list's first row, then the tab before the list.
-                               repeated("key up", 5) +
-                               "key shift-tab\nkey enter\nwait 1500\n"
-                               "expect-text Pick a tournament to see the standings:\n"
-                               // The tab shown takes no tap: back over the other to the menu.
-                               "key shift-tab\nkey shift-tab\nkey enter\nwait 1000\n" +
-                               // Suggestion, following, the reminders' switch, the language.
-                               repeated("key down", 3) +
-                               "key enter\nwait 1000\n"
-                               "expect-text Español\nexpect-text English\n";
+    // Five tabs, as the tour runs.
+    const std::string settings =
+        QString::fromStdString(
+            fileText(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf"))
+            .replace(QRegularExpression("^count *=.*$", QRegularExpression::MultilineOption),
+                     "count = 5")
+            .toStdString();
+    std::ofstream(path("tour.conf")) << settings;
+    const std::string script =
+        QString::fromStdString(fileText(VELMORA_SOURCE_DIR "/scripts/keyboard-tour.script"))
+            .replace("@OUT@", QString::fromStdString(temp.path().string()))
+            .toStdString();
+
     const Outcome outcome =
-        run(script, {"--feed", QString("http://127.0.0.1:%1/").arg(server.port()), "--now",
-                     "2018-12-11T20:31:00Z", "--lang", "en"});
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        run(script, {"--feed", QString("http://127.0.0.1:%1/").arg(server.port()), "--config",
+                     QString::fromStdString(path("tour.conf")), "--now", kTourNow, "--lang", "en"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    // Two screens draw no text to expect: what the script dumped there shows them.
+    EXPECT_GT(widestDocumentImage(readDump("bracket-zoomed.json")), 576)
+        << "the bracket picture is zoomed past the visible width";
+    const QStringList menu = named(readDump("side-menu.json"), "button");
+    for (const char* entry : {"Send a suggestion", "Follow us", "Reminders", "Language"}) {
+        EXPECT_TRUE(menu.contains(entry)) << entry << " in " << menu.join(", ").toStdString();
+    }
 }
 
 } // namespace
