@@ -156,7 +156,7 @@ constexpr auto kWholeTextRows = std::to_array<PhrasePair>({
     {"Resumen", "Summary"},
     {"Alineaciones", "Line-ups"},
     {"Compartir alineaciones", "Share the line-ups"},
-    {"Cuadro, dos toques para ampliarlo o reducirlo", "Bracket, double tap to zoom in or out"},
+    {"Cuadro: toca dos veces para ampliarlo o reducirlo", "Bracket: double tap to zoom in or out"},
     {"Tabla de posiciones", "Standings table"},
     {"#, #, jugados #, diferencia de goles #, #", "#, #, played #, goal difference #, #"},
     {"más #", "plus #"},

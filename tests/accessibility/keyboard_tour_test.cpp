@@ -5,22 +5,21 @@
 #include "platform/host/headless_app.h"
 #include "tools/feed/feed_process.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace velmora::platform {
 namespace {
 
 constexpr auto kTourNow = "2018-12-11T20:31:00Z";
 
-std::string fileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in) << file;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+QString fileText(const QString& name) {
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return QString::fromUtf8(file.readAll());
 }
 
 // The accessible names of a dump's objects with `role`.
@@ -57,16 +56,14 @@ TEST_F(KeyboardTour, TheKeyboardAloneReachesEveryScreenOfTheTour) {
 
     // Five tabs, as the tour runs.
     const std::string settings =
-        QString::fromStdString(
-            fileText(std::filesystem::path(VELMORA_RESOURCES_DIR) / "velmora.conf"))
+        fileText(VELMORA_RESOURCES_DIR "/velmora.conf")
             .replace(QRegularExpression("^count *=.*$", QRegularExpression::MultilineOption),
                      "count = 5")
             .toStdString();
     std::ofstream(path("tour.conf")) << settings;
-    const std::string script =
-        QString::fromStdString(fileText(VELMORA_SOURCE_DIR "/scripts/keyboard-tour.script"))
-            .replace("@OUT@", QString::fromStdString(temp.path().string()))
-            .toStdString();
+    const std::string script = fileText(VELMORA_SOURCE_DIR "/scripts/keyboard-tour.script")
+                                   .replace("@OUT@", QString::fromStdString(temp.path().string()))
+                                   .toStdString();
 
     const Outcome outcome =
         run(script, {"--feed", QString("http://127.0.0.1:%1/").arg(server.port()), "--config",

@@ -28,7 +28,7 @@ std::shared_ptr<platform::ZoomView> copaFinales(const Painter& d, platform::Grou
     // presses twice.
     view->group().setAccessible(
         shell::accessibleAs(platform::AccessibleRole::Button,
-                            d.traducir("Cuadro, dos toques para ampliarlo o reducirlo")));
+                            d.traducir("Cuadro: toca dos veces para ampliarlo o reducirlo")));
     box->setAnchor(0, 0);
     box->setPosition(0, 1);
     // The picture is wider than a phone's visible width: it opens whole, and zooms to full size.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "platform/accessibility/accessible_tree.h"
 #include "screens/standings/standings_fixture.h"
 
 #include <QImage>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -195,6 +197,16 @@ protected:
 
     std::filesystem::path file() { return app.harness().documents() / "img_ulvenor.png"; }
 
+    // Whether a screen reader, and so the keyboard, finds the picture as a button to press.
+    bool pictureIsAButton() {
+        const platform::AccessibleTree tree =
+            platform::readAccessibleTree(app.harness().platform().display());
+        return std::ranges::any_of(tree.items, [](const platform::AccessibleItem& item) {
+            return item.tappable && item.info.role == platform::AccessibleRole::Button &&
+                   item.info.name == "Bracket: double tap to zoom in or out";
+        });
+    }
+
     StandingsApp app;
 };
 
@@ -215,6 +227,7 @@ TEST_F(CupBracket, ShowsTheDownloadedPictureFittedToTheWidthFromItsTopAndScrolls
     EXPECT_NEAR(shown->center().x(), 384, 0.5);
     EXPECT_NEAR(shown->width(), 576, 0.01);
     EXPECT_NEAR(shown->height(), 1600 * 576.0 / 600, 0.01);
+    EXPECT_TRUE(pictureIsAButton());
 
     app.scrollBy({384, 800}, 300);
     const auto scrolled = bracket();
@@ -231,6 +244,7 @@ TEST_F(CupBracket, APictureThatCannotBeLoadedLeavesTheTabEmptyAndTheRestWorks) {
         open();
         app.tapAndSettle("Show picture");
         EXPECT_FALSE(bracket()) << garbage;
+        EXPECT_FALSE(pictureIsAButton()) << "an empty tab offers nothing to press";
         EXPECT_TRUE(app.harness().showsText("CHAMPIONS LEAGUE")) << garbage;
         app.tapAndSettle("Top Scorers");
         EXPECT_TRUE(app.harness().showsText("1. Aubameyang")) << garbage;
