@@ -156,6 +156,48 @@ void BM_DecodeAndBuildInKickOffOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndBuildInKickOffOrder)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// What a download leaves to the first match detail opened: finding where every fixture of its
+// document lies, from the kept text, and reading that one fixture's details. Reported against
+// the bare parse of the same documents; the download itself no longer pays for it.
+void BM_FirstDetailOpened(benchmark::State& state) {
+    const Documents& d = documentsAt(static_cast<int>(state.range(0)));
+    Builder b;
+    simdjson::dom::parser parser;
+    // The last listed match: whichever document it came from, its ranges are still to find.
+    std::size_t position = 0;
+    const auto openFirst = [&] { b.lists.readDetails(position); };
+    const auto download = [&] {
+        b.build(d);
+        position = b.lists.retornarPartidos().partido.size() - 1;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        download();
+        state.ResumeTiming();
+        openFirst();
+    }
+    std::vector<double> opens;
+    std::vector<double> parses;
+    const auto parse = [&] { bareParse(parser, d); };
+    for (int i = 0; i < kSamples; ++i) {
+        download();
+        opens.push_back(elapsedMs(openFirst));
+        parses.push_back(elapsedMs(parse));
+    }
+    const double opened = median(std::move(opens));
+    const double parsed = median(std::move(parses));
+    state.counters["median_open_ms"] = opened;
+    state.counters["median_parse_ms"] = parsed;
+    state.counters["ratio_to_parse"] = opened / parsed;
+    state.counters["read"] = b.lists.retornarPartidos().partido[position].detailSpan ? 0.0 : 1.0;
+}
+// A fixed count, as each round builds the lists again with the timing paused.
+BENCHMARK(BM_FirstDetailOpened)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(kSamples)
+    ->Unit(benchmark::kMillisecond);
+
 // A quiet refresh whose two requests are both answered 200, with documents in turns ten minutes
 // apart, so that every round changes the matches in play: reading the documents into the one
 // reused body and parser, finding each fixture in the download's index and writing what

@@ -12,82 +12,59 @@ namespace {
 
 using simdjson::SUCCESS;
 
-std::optional<DetailBodies::Spans> spansOf(simdjson::ondemand::parser& parser, const char* data,
-                                           std::size_t size, std::size_t capacity,
-                                           std::uint32_t document, std::string& problem) {
+std::string notJson(simdjson::error_code error) {
+    return std::string("not valid JSON: ") + simdjson::error_message(error);
+}
+
+// Where each element of the top-level "fixtures" array of `text` lies, in order, or the problem.
+std::string findRanges(const std::string& text, std::vector<std::optional<DetailRange>>& ranges) {
+    simdjson::ondemand::parser parser;
     simdjson::ondemand::document parsed;
     simdjson::ondemand::object root;
     simdjson::ondemand::array fixtures;
-    if (auto error = parser.iterate(data, size, capacity).get(parsed)) {
-        problem = std::string("not valid JSON: ") + simdjson::error_message(error);
-        return std::nullopt;
+    if (auto error = parser.iterate(text.data(), text.size(), text.capacity()).get(parsed)) {
+        return notJson(error);
     }
     if (parsed.get_object().get(root) != SUCCESS ||
         root.find_field_unordered("fixtures").get_array().get(fixtures) != SUCCESS) {
-        problem = "no array \"fixtures\" at the top level";
-        return std::nullopt;
+        return "no array \"fixtures\" at the top level";
     }
-    DetailBodies::Spans spans;
     for (auto item : fixtures) {
         simdjson::ondemand::value fixture;
         simdjson::ondemand::object object;
         std::string_view raw;
         if (auto error = item.get(fixture)) {
-            problem = std::string("not valid JSON: ") + simdjson::error_message(error);
-            return std::nullopt;
+            return notJson(error);
         }
         // The decode skips a fixture that is no object; an unread value is stepped over.
         if (fixture.get_object().get(object) != SUCCESS) {
-            spans.emplace_back();
+            ranges.emplace_back();
             continue;
         }
         if (auto error = object.raw_json().get(raw)) {
-            problem = std::string("not valid JSON: ") + simdjson::error_message(error);
-            return std::nullopt;
+            return notJson(error);
         }
-        spans.push_back(DetailSpan{document, static_cast<std::uint32_t>(raw.size()),
-                                   static_cast<std::uint64_t>(raw.data() - data)});
+        ranges.push_back(DetailRange{static_cast<std::uint64_t>(raw.data() - text.data()),
+                                     static_cast<std::uint32_t>(raw.size())});
     }
-    return spans;
-}
-
-bool written(std::FILE* file, std::string_view text) {
-    std::rewind(file);
-    return std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-           std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(text.size())) == 0;
+    return {};
 }
 
 } // namespace
 
-std::optional<DetailBodies::Spans> DetailBodies::keep(const DocumentBody& body,
-                                                      std::string& problem) {
+std::uint32_t DetailBodies::keep(const DocumentBody& body) {
     const std::string_view text = body.text();
-    const std::size_t padding = body.padding();
-    const auto number = static_cast<std::uint32_t>(kept_);
-    std::optional<Spans> spans;
-    if (padding >= simdjson::SIMDJSON_PADDING) {
-        spans = spansOf(parser_, text.data(), text.size(), text.size() + padding, number, problem);
-    } else {
-        const simdjson::padded_string padded(text);
-        spans = spansOf(parser_, padded.data(), padded.size(),
-                        padded.size() + simdjson::SIMDJSON_PADDING, number, problem);
-    }
-    if (isLargeDocument(body)) {
-        // Its structural index must not stand beside the parse that follows.
-        parser_ = simdjson::ondemand::parser();
-    }
-    if (!spans) {
-        return std::nullopt;
-    }
     // A file an earlier download wrote is written over: its pages are already there.
     if (kept_ == documents_.size()) {
         documents_.emplace_back();
     }
+    const auto number = static_cast<std::uint32_t>(kept_);
     Document& kept = documents_[kept_++];
+    kept.size = text.size();
     if (!kept.file && kept.memory.empty()) {
         kept.file = std::tmpfile();
     }
-    if (kept.file && !written(kept.file, text)) {
+    if (kept.file && !write(kept, text)) {
         std::fclose(kept.file);
         kept.file = nullptr;
     }
@@ -96,33 +73,85 @@ std::optional<DetailBodies::Spans> DetailBodies::keep(const DocumentBody& body,
                           "in memory");
         kept.memory.assign(text);
     }
-    return spans;
+    return number;
 }
 
-std::optional<std::string> DetailBodies::bytesOf(const DetailSpan& span, std::string& problem) {
-    if (span.document >= kept_) {
-        problem = "its document is no longer kept";
+bool DetailBodies::write(Document& document, std::string_view text) {
+    std::rewind(document.file);
+    if (std::fwrite(text.data(), 1, text.size(), document.file) != text.size() ||
+        std::fflush(document.file) != 0) {
+        return false;
+    }
+    if (text.size() < document.fileSize &&
+        ftruncate(fileno(document.file), static_cast<off_t>(text.size())) != 0) {
+        return false;
+    }
+    document.fileSize = text.size();
+    return true;
+}
+
+std::optional<std::string> DetailBodies::bytesOf(const Document& document, std::uint64_t offset,
+                                                 std::size_t size, std::string& problem) {
+    if (offset + size > document.size) {
+        problem = "it lies past the end of its document";
         return std::nullopt;
     }
-    const Document& document = documents_[span.document];
     std::string bytes;
-    // Room for the parser past the object.
-    bytes.reserve(span.size + simdjson::SIMDJSON_PADDING);
+    // Room for the parser past the bytes.
+    bytes.reserve(size + simdjson::SIMDJSON_PADDING);
     if (!document.file) {
-        if (span.offset + span.size > document.memory.size()) {
-            problem = "it lies past the end of its document";
-            return std::nullopt;
-        }
-        bytes.assign(document.memory, span.offset, span.size);
+        bytes.assign(document.memory, offset, size);
         return bytes;
     }
-    bytes.resize(span.size);
-    if (std::fseek(document.file, static_cast<long>(span.offset), SEEK_SET) != 0 ||
-        std::fread(bytes.data(), 1, span.size, document.file) != span.size) {
+    bytes.resize(size);
+    if (std::fseek(document.file, static_cast<long>(offset), SEEK_SET) != 0 ||
+        std::fread(bytes.data(), 1, size, document.file) != size) {
         problem = "its bytes cannot be read back from the temporary file";
         return std::nullopt;
     }
     return bytes;
+}
+
+const DetailBodies::Ranges* DetailBodies::rangesOf(Document& document, std::string& problem) {
+    if (!document.ranges && document.rangesProblem.empty()) {
+        // Held only while the ranges are found; each detail then reads its own bytes alone.
+        if (const std::optional<std::string> text =
+                bytesOf(document, 0, document.size, document.rangesProblem)) {
+            Ranges ranges;
+            document.rangesProblem = findRanges(*text, ranges);
+            if (document.rangesProblem.empty()) {
+                document.ranges = std::move(ranges);
+            }
+        }
+    }
+    if (!document.ranges) {
+        problem = "its document does not read (" + document.rangesProblem + ")";
+        return nullptr;
+    }
+    return &*document.ranges;
+}
+
+std::optional<std::string> DetailBodies::fixtureBytes(const DetailSpan& span,
+                                                      std::string& problem) {
+    if (span.document >= kept_) {
+        problem = "its document is no longer kept";
+        return std::nullopt;
+    }
+    Document& document = documents_[span.document];
+    const Ranges* ranges = rangesOf(document, problem);
+    if (!ranges) {
+        return std::nullopt;
+    }
+    if (span.fixture >= ranges->size()) {
+        problem = "its document has no fixture " + std::to_string(span.fixture + 1);
+        return std::nullopt;
+    }
+    const std::optional<DetailRange>& range = (*ranges)[span.fixture];
+    if (!range) {
+        problem = "not an object";
+        return std::nullopt;
+    }
+    return bytesOf(document, range->offset, range->size, problem);
 }
 
 void DetailBodies::readInto(Partido& partido) {
@@ -132,7 +161,7 @@ void DetailBodies::readInto(Partido& partido) {
     const DetailSpan span = *partido.detailSpan;
     partido.detailSpan.reset();
     std::string problem;
-    const std::optional<std::string> bytes = bytesOf(span, problem);
+    const std::optional<std::string> bytes = fixtureBytes(span, problem);
     simdjson::ondemand::document document;
     simdjson::ondemand::value fixture;
     DetailFixtureFields fields;
@@ -141,9 +170,9 @@ void DetailBodies::readInto(Partido& partido) {
     if (bytes) {
         if (auto error =
                 parser_.iterate(bytes->data(), bytes->size(), bytes->capacity()).get(document)) {
-            problem = std::string("not valid JSON: ") + simdjson::error_message(error);
+            problem = notJson(error);
         } else if (auto valueError = document.get_value().get(fixture)) {
-            problem = std::string("not valid JSON: ") + simdjson::error_message(valueError);
+            problem = notJson(valueError);
         } else {
             readDetailFixture(fixture, fields, problem, notes);
         }
@@ -163,7 +192,11 @@ void DetailBodies::readInto(Partido& partido) {
 void DetailBodies::clear() {
     // The files stay open for the next download, their texts no longer read.
     for (std::size_t i = 0; i < kept_; ++i) {
-        std::string().swap(documents_[i].memory);
+        Document& document = documents_[i];
+        std::string().swap(document.memory);
+        document.size = 0;
+        document.ranges.reset();
+        document.rangesProblem.clear();
     }
     kept_ = 0;
 }

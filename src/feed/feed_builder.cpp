@@ -54,15 +54,11 @@ std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
                                                          const std::string& language,
                                                          std::string_view name, Fixtures kind) {
     prepareDocument(parser_, document_, body);
-    std::string unkept;
-    const auto spans = lists_.detailBodies().keep(body, unkept);
+    // Before the parse, which may free a taken body's text.
+    const std::uint32_t kept = lists_.detailBodies().keep(body);
     const ParsedDocument parsed = parseDocument(parser_, document_, body);
     if (!parsed.problem.empty()) {
         return parsed.problem;
-    }
-    if (!spans) {
-        platform::logLine(std::string(name) + ": its fixtures are not kept for the details (" +
-                          unkept + "); they are decoded with the list");
     }
     simdjson::dom::object document;
     simdjson::dom::array fixtures;
@@ -71,7 +67,7 @@ std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
         return std::string("no array \"fixtures\" at the top level");
     }
     SkipCount skipped;
-    addFixtures(fixtures, spans ? *spans : DetailBodies::Spans(), language, kind, skipped);
+    addFixtures(fixtures, kept, language, kind, skipped);
     if (kind.cupOnly) {
         if (auto groups = arrayKey(document, "standingsChampions", name)) {
             buildGroups(*groups, TieBreak::DocumentOrder, lists_.retornarPosicionesChampions(),
@@ -89,7 +85,7 @@ std::optional<std::string> FeedBuilder::fixturesDocument(DocumentBody body,
     return std::nullopt;
 }
 
-void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const DetailBodies::Spans& spans,
+void FeedBuilder::addFixtures(simdjson::dom::array fixtures, std::uint32_t document,
                               const std::string& language, Fixtures kind, SkipCount& skipped) {
     DateTexts texts(traductor_, language);
     LocalZone zone(toLocal_);
@@ -113,7 +109,7 @@ void FeedBuilder::addFixtures(simdjson::dom::array fixtures, const DetailBodies:
             }
         }
         Partido& partido = calendar.append();
-        const auto span = place <= static_cast<int>(spans.size()) ? spans[place - 1] : std::nullopt;
+        const DetailSpan span{document, static_cast<std::uint32_t>(place - 1)};
         const std::tm* local =
             decodeFixture(fields, kind.withPenalties, span, zone, partido, draft, problem, skipped);
         if (!local) {

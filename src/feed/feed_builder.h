@@ -8,6 +8,7 @@
 #include "feed/local_time.h"
 #include "i18n/traductor.h"
 
+#include <cstdint>
 #include <optional>
 #include <simdjson.h>
 #include <string>
@@ -49,7 +50,8 @@ private:
     };
     std::optional<std::string> fixturesDocument(DocumentBody body, const std::string& language,
                                                 std::string_view name, Fixtures kind);
-    void addFixtures(simdjson::dom::array fixtures, const DetailBodies::Spans& spans,
+    // `document`: the number the details keep the document's text under.
+    void addFixtures(simdjson::dom::array fixtures, std::uint32_t document,
                      const std::string& language, Fixtures kind, SkipCount& skipped);
 
     FeedLists& lists_;

@@ -45,7 +45,7 @@ struct FixtureDraft {
 // instead, and counted in `notes` with the texts cut. `withPenalties`: only the league
 // document's records carry the shoot-out.
 //
-// With `detailSpan` (where the fixture lies in the kept document) the stadium, the channel and
+// With `detailSpan` (which fixture of the kept document it is) the stadium, the channel and
 // the line-ups are only checked, and left for the detail to read from there; without one they
 // are decoded here, as the record then has nowhere else to get them from.
 const std::tm* decodeFixture(const FixtureFields& fields, bool withPenalties,

@@ -145,12 +145,12 @@ struct MatchTexts {
     std::optional<ShootOutTexts> penalties = std::nullopt;
 };
 
-// Where a decoded fixture's object lies in the download's kept fixtures documents
-// (`DetailBodies`): which document, and the object's bytes in it.
+// Which fixture of the download's kept fixtures documents (`DetailBodies`) a decoded record
+// came from: the document, and the element's place in its top-level "fixtures" array. Where
+// that element's bytes lie is found only when a detail first opens.
 struct DetailSpan {
     std::uint32_t document = 0;
-    std::uint32_t size = 0;
-    std::uint64_t offset = 0;
+    std::uint32_t fixture = 0;
     friend bool operator==(const DetailSpan&, const DetailSpan&) = default;
 };
 
@@ -180,7 +180,7 @@ struct Partido {
     HeldOptional<HeldText> tv;
     HeldOptional<Penalties> penalties;
     // A download reads the stadium, the channel and the line-ups only when the match's detail
-    // first opens: until then this says where the fixture's object lies, and those fields are
+    // first opens: until then this says which fixture it came from, and those fields are
     // absent. None once they are read, or for a record a download did not decode.
     std::optional<DetailSpan> detailSpan;
 

@@ -181,16 +181,20 @@ TEST(DetailsWhenOpened, EachRecordFindsItsOwnFixturePastSkippedOnesAndTheSort) {
 }
 
 TEST(DetailsWhenOpened, AFixtureThatNoLongerReadsIsLoggedKeepsWhatItHasAndIsNotTriedAgain) {
-    const auto broken = [](feed::DetailSpan& span) { span.size = 12; };
+    // The document's second element is no fixture object.
+    const auto noObject = [](feed::DetailSpan& span) { span.fixture = 1; };
     const auto gone = [](feed::DetailSpan& span) { span.document = 9; };
-    const auto past = [](feed::DetailSpan& span) { span.offset = 1 << 30; };
-    for (const auto& breakSpan : {std::function<void(feed::DetailSpan&)>(broken),
+    const auto past = [](feed::DetailSpan& span) { span.fixture = 1 << 30; };
+    for (const auto& breakSpan : {std::function<void(feed::DetailSpan&)>(noObject),
                                   std::function<void(feed::DetailSpan&)>(gone),
                                   std::function<void(feed::DetailSpan&)>(past)}) {
         BuilderRig rig;
-        ASSERT_FALSE(rig.builder.leagueFixtures(
-            FixtureDocument().match("Liverpool", "Arsenal").text("stadium", "Anfield").text(), "en",
-            "league"));
+        ASSERT_FALSE(rig.builder.leagueFixtures(FixtureDocument()
+                                                    .match("Liverpool", "Arsenal")
+                                                    .text("stadium", "Anfield")
+                                                    .rawFixture("7")
+                                                    .text(),
+                                                "en", "league"));
         Partido& listed = rig.lists.retornarPartidos().partido.at(0);
         breakSpan(*listed.detailSpan);
         platform::LogCapture log;

@@ -113,7 +113,7 @@ TEST(MatchDetailOpenedDetails, AFixtureThatNoLongerReadsOpensWithWhatTheListHas)
     DetailHarness h(spanish());
     download(h);
     feed::Partido& listed = h.app().velmora().feed().retornarPartidos().partido.at(0);
-    listed.detailSpan->size = 5;
+    listed.detailSpan->fixture = 1000;
     platform::LogCapture log;
     h.open(1);
     EXPECT_TRUE(h.app().showsText("LIVERPOOL"));
