@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/accessibility/accessible_bridge.h"
+#include "platform/accessibility/spoken_info.h"
 #include "platform/widgets/widget_fixture.h"
 
 #include <QAccessibleEvent>
@@ -24,13 +25,6 @@ void record(QAccessibleEvent* event) {
     QAccessibleInterface* interface = event->accessibleInterface();
     heard().push_back(
         {event->type(), interface ? interface->text(QAccessible::Name).toStdString() : ""});
-}
-
-AccessibleInfo spoken(AccessibleRole role, std::string name) {
-    AccessibleInfo info;
-    info.role = role;
-    info.name = std::move(name);
-    return info;
 }
 
 // The window's interface as a screen reader meets it, with the events it hears recorded.

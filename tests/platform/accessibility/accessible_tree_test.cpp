@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/accessibility/accessible_tree.h"
+#include "platform/accessibility/spoken_info.h"
 #include "platform/dialogs/alerts.h"
 #include "platform/widgets/widget_fixture.h"
 
@@ -8,13 +9,6 @@
 
 namespace velmora::testing {
 namespace {
-
-AccessibleInfo spoken(AccessibleRole role, std::string name) {
-    AccessibleInfo info;
-    info.role = role;
-    info.name = std::move(name);
-    return info;
-}
 
 class AccessibleTreeTest : public WidgetTest {
 protected:

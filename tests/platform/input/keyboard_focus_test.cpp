@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/accessibility/spoken_info.h"
 #include "platform/dialogs/alerts.h"
 #include "platform/input/keyboard_focus.h"
 #include "platform/widgets/scroll_view.h"
@@ -9,13 +10,6 @@
 
 namespace velmora::testing {
 namespace {
-
-AccessibleInfo spoken(AccessibleRole role, std::string name) {
-    AccessibleInfo info;
-    info.role = role;
-    info.name = std::move(name);
-    return info;
-}
 
 class KeyboardFocusTest : public WidgetTest {
 protected:
